@@ -1,0 +1,34 @@
+#include "resources/resources.h"
+
+#include <stdexcept>
+
+namespace velmora {
+namespace {
+std::string Lower(const std::string& s) {
+  std::string r = s;
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+const detail::ResourceEntry* Find(const std::string& name) {
+  const std::string key = Lower(name);
+  for (const detail::ResourceEntry* e = detail::kResources; e->name; ++e)
+    if (key == e->name) return e;
+  return nullptr;
+}
+}  // namespace
+
+std::span<const std::uint8_t> ResourceBytes(const std::string& name) {
+  const detail::ResourceEntry* e = Find(name);
+  if (!e) throw std::runtime_error("Resource " + name + " not found");
+  return {e->data, e->size};
+}
+
+bool HasResource(const std::string& name) { return Find(name) != nullptr; }
+
+std::vector<std::string> ResourceNames() {
+  std::vector<std::string> names;
+  for (const detail::ResourceEntry* e = detail::kResources; e->name; ++e) names.emplace_back(e->name);
+  return names;
+}
+}  // namespace velmora
