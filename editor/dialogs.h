@@ -1,0 +1,47 @@
+#pragma once
+// Every message box, question, file and colour dialog and beep of the shell goes
+// through this interface, so windows can be tested with a scripted fake
+// (tests/support/fake_dialogs.h) and run for real with DialogsQt.
+//
+// Texts keep the character-13 line joins the rest of the program uses; the Qt
+// implementation turns them into line breaks when it shows them.
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "theme/messages.h"
+
+namespace velmora {
+
+// What a file dialog is asked to show. The filter is in the "Description|*.ext|
+// Description|*.a;*.b" form the callers carry; DialogsQt converts it.
+struct FileDialogOptions {
+  QString title;        // empty: the platform's own title
+  QString filter;
+  int filterIndex = 1;  // 1-based: the first filter entry is 1
+  QString defaultExt;   // with or without the point; appended to a typed name without one
+  QString initialDir;
+  QString fileName;     // proposed name, with or without folder
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // Modal message with the given icon and one OK button.
+  virtual void ShowMessage(MessageKind icon, const QString& text) = 0;
+  // Modal question with Yes and No; true only for Yes (closing the box is No).
+  virtual bool AskYesNo(MessageKind icon, const QString& text) = 0;
+  // The chosen file's full path, or nothing when cancelled. Open requires an
+  // existing file; save asks before overwriting one.
+  virtual std::optional<QString> OpenFile(const FileDialogOptions& options) = 0;
+  virtual std::optional<QString> SaveFile(const FileDialogOptions& options) = 0;
+  // Colour values are the core's layout: red in the lowest byte, then green,
+  // then blue, top byte 0. Returns the chosen colour, or nothing when cancelled.
+  virtual std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) = 0;
+  // The system's default beep, used for refused keys.
+  virtual void Beep() = 0;
+};
+
+}  // namespace velmora

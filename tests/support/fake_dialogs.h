@@ -1,0 +1,90 @@
+#pragma once
+// A scripted Dialogs for window tests: records every dialog shown and answers
+// from queues. An empty queue answers No / cancel and counts as unanswered, so
+// a test can tell an unexpected dialog from an expected one.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "editor/dialogs.h"
+
+namespace velmora {
+
+class FakeDialogs : public Dialogs {
+ public:
+  enum class Kind { Message, Question, OpenFile, SaveFile, Color };
+
+  struct Shown {
+    Kind kind;
+    MessageKind icon = MessageKind::Information;  // messages and questions
+    QString text;                                 // messages and questions
+    QString buttons;                              // "OK" or "Yes|No"
+    FileDialogOptions file;                       // file dialogs
+    std::uint32_t color = 0;                      // initial colour of a colour dialog
+  };
+
+  // Scripted answers, consumed front first.
+  std::deque<bool> yesNoAnswers;
+  std::deque<std::optional<QString>> fileAnswers;  // nothing = cancel
+  std::deque<std::optional<std::uint32_t>> colorAnswers;  // nothing = cancel
+
+  std::vector<Shown> shown;
+  int beeps = 0;
+  int unanswered = 0;
+
+  void ShowMessage(MessageKind icon, const QString& text) override {
+    shown.push_back({Kind::Message, icon, text, QStringLiteral("OK"), {}, 0});
+  }
+
+  bool AskYesNo(MessageKind icon, const QString& text) override {
+    shown.push_back({Kind::Question, icon, text, QStringLiteral("Yes|No"), {}, 0});
+    return Take(yesNoAnswers, false);
+  }
+
+  std::optional<QString> OpenFile(const FileDialogOptions& options) override {
+    shown.push_back({Kind::OpenFile, MessageKind::Information, {}, {}, options, 0});
+    return Take(fileAnswers, std::optional<QString>());
+  }
+
+  std::optional<QString> SaveFile(const FileDialogOptions& options) override {
+    shown.push_back({Kind::SaveFile, MessageKind::Information, {}, {}, options, 0});
+    return Take(fileAnswers, std::optional<QString>());
+  }
+
+  std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override {
+    shown.push_back({Kind::Color, MessageKind::Information, {}, {}, {}, initial});
+    return Take(colorAnswers, std::optional<std::uint32_t>());
+  }
+
+  void Beep() override { ++beeps; }
+
+  // Convenience for assertions.
+  int Count(Kind kind) const {
+    int n = 0;
+    for (const Shown& s : shown) n += s.kind == kind ? 1 : 0;
+    return n;
+  }
+  const Shown* Last() const { return shown.empty() ? nullptr : &shown.back(); }
+  void Clear() {
+    shown.clear();
+    beeps = 0;
+    unanswered = 0;
+  }
+
+ private:
+  template <typename T>
+  T Take(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) {
+      ++unanswered;
+      return fallback;
+    }
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+  }
+};
+
+}  // namespace velmora
