@@ -1,0 +1,61 @@
+#include "theme/element_catalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(ColorText, ConvertsBothWays) {
+  struct Case { const char* text; TColor want; };
+  const Case cases[] = {
+      {"FF4040", 0x4040FF},   {"ff4040", 0x4040FF}, {"0xff4040", 0x4040FF},
+      {"zzFF4040", 0x4040FF},  // the two leading characters are not looked at
+      {"#FF4040", 0},         {"", 0},              {"0xFF40G0", 0},
+      {"123", 0},             {"0000FF", 0xFF0000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ColorTextToColor(c.text), c.want) << c.text;
+  EXPECT_EQ(ColorToColorText(0x4040FF), "FF4040");
+  EXPECT_EQ(ColorToColorText(0xABCDEF), "EFCDAB");
+}
+
+TEST(HexText, AnyOtherCharacterGivesZero) {
+  EXPECT_EQ(HexTextToInt("1aF"), 0x1AFu);
+  EXPECT_EQ(HexTextToInt(""), 0u);
+  EXPECT_EQ(HexTextToInt("12 3"), 0u);
+}
+
+TEST(ElementNames, IndicesAndLookups) {
+  EXPECT_EQ(ElementIndex("  media_LINE\t"), 10);
+  EXPECT_EQ(ElementIndex("Media_portrait_background_image"), -1);
+  EXPECT_EQ(ImageIndex("Media_portrait_background_image"), 0);
+  EXPECT_EQ(ImageIndex(" MEDIA_LANDSCAPE_BACKGROUND_IMAGE "), 1);
+  EXPECT_EQ(ImageIndex("Media_line"), -1);
+  EXPECT_EQ(ElementName(0), "Media_background");
+  EXPECT_EQ(ElementName(20), "Media_walkman_mode_icon");
+  EXPECT_EQ(ElementName(21), "");
+  EXPECT_EQ(ElementName(-1), "");
+  for (int i = 0; i < kColorElementCount; ++i) EXPECT_EQ(ElementIndex(ElementName(i)), i);
+}
+
+TEST(ElementState, ResetAndOutOfRange) {
+  ResetElementState();
+  SetImageFileName(1, "x.png");
+  ResetElementState();
+  EXPECT_EQ(ColorToColorText(GetElementColor(14)), "8080FF");
+  EXPECT_EQ(ColorToColorText(GetElementColor(13)), "FF4040");
+  EXPECT_EQ(GetImageFileName(1), "");
+  EXPECT_EQ(GetElementColor(21), kNoElementColor);
+  EXPECT_EQ(GetElementColor(-1), kNoElementColor);
+  SetElementColor(21, 5);
+  SetElementColor(-1, 5);
+  SetElementColor(3, 0x123456);
+  EXPECT_EQ(GetElementColor(3), 0x123456u);
+  SetImageFileName(0, "p.png");
+  SetImageFileName(2, "ignored");
+  EXPECT_EQ(GetPortraitImageFileName(), "p.png");
+  EXPECT_EQ(GetImageFileName(2), "");
+  ResetElementState();
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+// The 23 media-player elements the editor changes (21 colours, 2 background
+// pictures), their defaults, and the process-wide state that holds their
+// current values. Everything runs on the UI thread, so the state has no lock.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+using TColor = std::uint32_t;  // red in the lowest byte, then green, then blue
+
+inline constexpr int kColorElementCount = 21;
+inline constexpr int kImageElementCount = 2;
+inline constexpr TColor kNoElementColor = 0x44000000;
+
+// Positions 0-1 are the image elements, 2-22 the colour elements (index + 2).
+extern const std::array<std::string_view, 23> MediaElementNames;
+
+void ResetElementState();
+TColor GetElementColor(int index);
+void SetElementColor(int index, TColor color);
+int ElementIndex(std::string_view name);
+std::string ElementName(int index);
+int ImageIndex(std::string_view name);
+std::string ImageElementName(int index);
+std::string GetImageFileName(int index);
+std::string GetPortraitImageFileName();
+std::string GetLandscapeImageFileName();
+void SetImageFileName(int index, const std::string& name);
+TColor DefaultElementColor(int index);
+
+std::uint32_t HexTextToInt(std::string_view text);
+TColor ColorTextToColor(std::string_view text);
+std::string ColorToColorText(TColor color);
+
+// Shared helpers for names compared with ASCII letter case ignored.
+bool SameText(std::string_view a, std::string_view b);
+// Removes blanks and control characters (bytes <= 32) at both ends.
+std::string_view TrimText(std::string_view s);
+
+}  // namespace velmora
