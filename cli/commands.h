@@ -33,4 +33,4 @@ struct Registrar {
 #define VELMORA_CLI_CONCAT2(a, b) a##b
 #define VELMORA_CLI_CONCAT(a, b) VELMORA_CLI_CONCAT2(a, b)
 #define VELMORA_CLI_COMMAND(...) \
-  static const ::velmora::cli::Registrar VELMORA_CLI_CONCAT(velmora_cli_reg_, __LINE__)({__VA_ARGS__})
+  static const ::velmora::cli::Registrar VELMORA_CLI_CONCAT(velmora_cli_reg_, __LINE__)(::velmora::cli::Command(__VA_ARGS__))
