@@ -1,0 +1,36 @@
+// velmora-cli list THEME.thm: the entries of a theme archive in sort order.
+#include <cstdio>
+#include <string>
+
+#include "cli/commands.h"
+#include "theme/stream.h"
+#include "theme/theme_file_list.h"
+
+namespace {
+
+int RunList(const velmora::cli::Args& args) {
+  if (args.size() != 1) throw velmora::cli::UsageError("expects one theme file");
+  const std::string& path = args[0];
+  velmora::TFileStream file(path, velmora::TFileStream::Mode::Read);
+  velmora::TThemeFileList list;
+  const int read = list.LoadFromStream(file);
+  list.SortEntries();
+  for (int i = 0; i < list.Count(); ++i) {
+    const velmora::TThemeFileEntry& e = list[i];
+    const std::string name = e.ArchiveName();
+    std::fwrite(name.data(), 1, name.size(), stdout);
+    std::printf("\t%lld\t%s\n", static_cast<long long>(e.Data.Size()), e.Utf7Name() ? "utf7" : "raw");
+  }
+  std::fflush(stdout);
+  if (read < 0) {
+    const auto slash = path.find_last_of('/');
+    std::fprintf(stderr, "Error in theme file %s\n",
+                 (slash == std::string::npos ? path : path.substr(slash + 1)).c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+VELMORA_CLI_COMMAND({"list", "THEME.thm", "list the files of a theme archive: name, size, utf7 or raw", RunList});

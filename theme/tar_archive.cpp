@@ -1,0 +1,112 @@
+#include "theme/tar_archive.h"
+
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+using Block = std::uint8_t[kTarBlockSize];
+
+// Bytes up to the first NUL, no further than the field's width.
+std::string FieldText(const Block& b, int offset, int width) {
+  const char* p = reinterpret_cast<const char*>(b + offset);
+  const void* nul = std::memchr(p, 0, static_cast<std::size_t>(width));
+  const std::size_t len = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - p)
+                              : static_cast<std::size_t>(width);
+  return std::string(p, len);
+}
+
+bool IsBlankOrControl(unsigned char c) { return c <= ' ' || c == 127; }
+
+std::string Trimmed(const std::string& s) {
+  std::size_t begin = 0, end = s.size();
+  while (begin < end && IsBlankOrControl(static_cast<unsigned char>(s[begin]))) ++begin;
+  while (end > begin && IsBlankOrControl(static_cast<unsigned char>(s[end - 1]))) --end;
+  return s.substr(begin, end - begin);
+}
+
+// A numeric field: trimmed, then octal digits up to the first character that
+// is not one. Anything else (a space, GNU's base-256 marker, junk) ends the
+// number, so a field of garbage reads as the digits before it, or 0. At most
+// 12 digits fit in a field, so 64 bits never overflow.
+std::uint64_t FieldOctal(const Block& b, int offset, int width) {
+  const std::string text = Trimmed(FieldText(b, offset, width));
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '7') break;
+    value = value * 8 + static_cast<std::uint64_t>(c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+TTarArchive::TTarArchive(TStream& stream) : FStream(stream) { Rewind(); }
+
+void TTarArchive::Rewind() {
+  FStream.SetPosition(0);
+  FBytesLeft = 0;
+}
+
+bool TTarArchive::ReadNextHeader(TTarDirRec& rec) {
+  if (FBytesLeft > 0) {
+    FStream.Seek(TarPaddedSize(FBytesLeft));
+    FBytesLeft = 0;
+  }
+  const std::int64_t pos = FStream.Position();
+  if (pos + kTarBlockSize > FStream.Size()) return false;
+  Block b;
+  FStream.ReadBuffer(b, sizeof b);
+  if (b[0] == 0) return false;
+
+  rec = TTarDirRec{};
+  rec.HeaderPos = pos;
+  rec.EntryName = FieldText(b, 0, 100);
+  const auto mode = static_cast<std::uint32_t>(FieldOctal(b, 100, 8));
+  rec.AccessBits = TarPermissionsFromMode(mode);
+  rec.SpecialBits = TarSpecialsFromMode(mode);
+  rec.OwnerId = static_cast<std::uint32_t>(FieldOctal(b, 108, 8));
+  rec.GroupId = static_cast<std::uint32_t>(FieldOctal(b, 116, 8));
+  rec.DataSize = static_cast<std::int64_t>(FieldOctal(b, 124, 12));
+  const auto mtime = static_cast<std::int32_t>(static_cast<std::uint32_t>(FieldOctal(b, 136, 12)));
+  rec.ModTime = UnixToDateTime(mtime);
+  const std::uint64_t stored = FieldOctal(b, 148, 8);
+  rec.Kind = TarKindFromTypeFlag(static_cast<char>(b[156]));
+  rec.LinkTarget = FieldText(b, 157, 100);
+  rec.MagicText = Trimmed(FieldText(b, 257, 8));
+  rec.OwnerName = FieldText(b, 265, 32);
+  rec.OwnerGroup = FieldText(b, 297, 32);
+  rec.DeviceMajor = static_cast<std::uint32_t>(FieldOctal(b, 329, 8));
+  rec.DeviceMinor = static_cast<std::uint32_t>(FieldOctal(b, 337, 8));
+
+  // The sum covers bytes 0-344 only, with the checksum field taken as spaces.
+  std::uint32_t sum = 0;
+  for (int i = 0; i < 345; ++i) sum += (i >= 148 && i < 156) ? ' ' : b[i];
+  rec.ChecksumValid = (sum & 0xFFFF) == (stored & 0xFFFF);
+
+  FBytesLeft = TarKindHasData(rec.Kind) ? rec.DataSize : 0;
+  return true;
+}
+
+void TTarArchive::ReadEntryData(TStream& dest) {
+  if (FBytesLeft <= 0) return;
+  // Checked before anything is copied or allocated: the size field is outside
+  // input and may claim gigabytes the stream does not hold.
+  if (FBytesLeft > FStream.Remaining()) throw StreamError("Stream read error");
+  const std::int64_t size = FBytesLeft;
+  if (auto* mem = dynamic_cast<TMemoryStream*>(&dest)) {
+    // Straight into the destination's buffer: one copy of the data.
+    const std::int64_t at = mem->Position();
+    if (at + size > mem->Size()) mem->SetSize(static_cast<std::size_t>(at + size));
+    mem->SetPosition(at);
+    FStream.ReadBuffer(mem->Bytes().data() + at, static_cast<std::size_t>(size));
+    mem->SetPosition(at + size);
+  } else {
+    dest.CopyFrom(FStream, size);
+  }
+  FStream.Seek(TarPaddedSize(size) - size);
+  FBytesLeft = 0;
+}
+
+}  // namespace velmora

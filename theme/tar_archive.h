@@ -1,0 +1,32 @@
+#pragma once
+// Reads the entries of a tar archive held in a seekable stream.
+#include <cstdint>
+
+#include "theme/stream.h"
+#include "theme/tar_dir_rec.h"
+
+namespace velmora {
+
+class TTarArchive {
+ public:
+  // Keeps the stream (not owned) and rewinds it.
+  explicit TTarArchive(TStream& stream);
+  TTarArchive(const TTarArchive&) = delete;
+  TTarArchive& operator=(const TTarArchive&) = delete;
+
+  void Rewind();
+  // Fills rec with the next header; false at the end of the archive (a zero
+  // block, a header whose name starts with NUL, or less than one block left).
+  // Skips the previous entry's data when it was not read.
+  bool ReadNextHeader(TTarDirRec& rec);
+  // Appends the current entry's data to dest. Throws StreamError("Stream read
+  // error") when the stream holds less than the header promised; nothing is
+  // copied then, so a forged size never drives an allocation.
+  void ReadEntryData(TStream& dest);
+
+ private:
+  TStream& FStream;
+  std::int64_t FBytesLeft = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+// Writes regular-file entries and the end block of a tar archive, in the
+// older GNU ustar layout ("ustar" and three spaces).
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "theme/stream.h"
+#include "theme/tar_dir_rec.h"
+
+namespace velmora {
+
+// An entry the format cannot hold; raised before any byte of it is written.
+struct TarError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TTarWriter {
+ public:
+  // The largest size that fits the 11 octal digits of the size field.
+  static constexpr std::int64_t kMaxEntrySize = 077777777777;  // 8 GiB - 1
+
+  // Keeps the stream (not owned).
+  explicit TTarWriter(TStream& stream);
+  // Writes the end block unless WriteEndMarker did, or an exception is
+  // unwinding (a half-written archive gets no end that would make it look whole).
+  ~TTarWriter();
+  TTarWriter(const TTarWriter&) = delete;
+  TTarWriter& operator=(const TTarWriter&) = delete;
+
+  // One regular-file entry holding source's bytes from its position to its
+  // end. Names longer than 100 bytes are cut. Throws TarError for an empty
+  // name (the header would read as the end of the archive) or a size of
+  // 8 GiB or more.
+  void AddEntryFromStream(TStream& source, const std::string& name, TDateTime time);
+  void WriteEndMarker();
+
+  // The checks AddEntryFromStream makes, for callers that want to refuse a
+  // whole archive before writing any of it.
+  static void CheckEntry(const std::string& name, std::int64_t size);
+
+  // Header values every entry gets.
+  TTarPermissions AccessBits = kAllTarPermissions;
+  std::uint32_t OwnerId = 0;
+  std::uint32_t GroupId = 0;
+  std::string OwnerName;
+  std::string OwnerGroup;
+  TTarSpecials SpecialBits;
+  std::string MagicText = "ustar";
+
+ private:
+  TStream& FStream;
+  bool FFinished = false;
+  int FUncaught;
+};
+
+}  // namespace velmora

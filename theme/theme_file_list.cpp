@@ -1,0 +1,222 @@
+#include "theme/theme_file_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "theme/tar_archive.h"
+#include "theme/tar_writer.h"
+#include "theme/utf7.h"
+
+namespace velmora {
+
+namespace {
+
+// The file part of a name: after its last backslash or colon.
+std::string AfterLastSeparator(const std::string& name, const char* separators) {
+  const auto at = name.find_last_of(separators);
+  return at == std::string::npos ? name : name.substr(at + 1);
+}
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+bool SameTextAscii(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
+}
+
+// Extension: from the last '.' of the part after the last backslash or colon.
+std::string::size_type ExtensionStart(const std::string& name) {
+  const auto sep = name.find_last_of("\\:");
+  const auto dot = name.find_last_of('.');
+  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return std::string::npos;
+  return dot;
+}
+
+// Byte-wise comparison by character codes (unsigned).
+int CompareCodes(const std::string& a, const std::string& b) {
+  const int c = a.compare(b);  // char_traits<char>::compare works on unsigned char
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+bool StartsBlankOrEmpty(const std::string& s) {
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c > ' ' && c != 127) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// --- entry -------------------------------------------------------------------
+
+void TThemeFileEntry::LoadFromStream(TStream& source, const std::string& name, std::uint8_t origin) {
+  Data.Clear();
+  source.SetPosition(0);
+  const std::int64_t size = source.Size();
+  Data.SetSize(static_cast<std::size_t>(std::max<std::int64_t>(0, size)));
+  const std::size_t got = Data.Bytes().empty() ? 0 : source.Read(Data.Bytes().data(), Data.Bytes().size());
+  Data.SetSize(got);
+  Data.SetPosition(0);
+  SetName(name);
+  FOrigin = origin;
+  if (Data.Size() == size) FLoaded = true;
+}
+
+void TThemeFileEntry::SetName(const std::string& name) {
+  FStoredName = name;
+  FRawName.clear();
+}
+
+void TThemeFileEntry::SetUtf7Name(bool utf7) {
+  FUtf7Name = utf7;
+  FRawName.clear();
+}
+
+std::string TThemeFileEntry::FileName() const {
+  if (!FLoaded) return std::string();
+  if (FOrigin == kOriginArchive) return FStoredName;
+  // '/' as well: outside files come with this system's paths.
+  return AfterLastSeparator(FStoredName, "\\:/");
+}
+
+std::string TThemeFileEntry::ArchiveName() const {
+  if (!FRawName.empty()) return FRawName;
+  return FUtf7Name ? Utf7Encode(FileName()) : FileName();
+}
+
+// --- list --------------------------------------------------------------------
+
+TThemeFileEntry& TThemeFileList::Items(int index) const {
+  if (index < 0 || index >= Count()) {
+    char text[64];
+    std::snprintf(text, sizeof text, "List index out of bounds (%d)", index);
+    throw std::out_of_range(text);
+  }
+  return *FItems[static_cast<std::size_t>(index)];
+}
+
+TThemeFileEntry& TThemeFileList::Add(std::unique_ptr<TThemeFileEntry> entry) {
+  if (!entry) throw std::invalid_argument("TThemeFileList::Add: no entry");
+  entry->FOwner = this;
+  entry->FIndex = Count();
+  FItems.push_back(std::move(entry));
+  return *FItems.back();
+}
+
+void TThemeFileList::Delete(int index) {
+  Items(index);  // range check
+  FItems.erase(FItems.begin() + index);
+  SortEntries();
+}
+
+void TThemeFileList::Clear() { FItems.clear(); }
+
+int TThemeFileList::IndexOfName(const std::string& name) const {
+  const std::string wanted = AfterLastSeparator(name, "\\:");
+  for (int i = 0; i < Count(); ++i) {
+    const TThemeFileEntry& e = *FItems[static_cast<std::size_t>(i)];
+    if (SameTextAscii(e.FileName(), wanted) || SameTextAscii(e.ArchiveName(), wanted)) return i;
+  }
+  return -1;
+}
+
+TThemeFileEntry* TThemeFileList::FindByName(const std::string& name) const {
+  const int i = IndexOfName(name);
+  return i < 0 ? nullptr : FItems[static_cast<std::size_t>(i)].get();
+}
+
+void TThemeFileList::SortEntries() {
+  struct Key {
+    std::string name, stem;
+    bool xml;
+  };
+  std::vector<std::pair<Key, std::unique_ptr<TThemeFileEntry>>> keyed;
+  keyed.reserve(FItems.size());
+  for (auto& item : FItems) {
+    Key k;
+    k.name = LowerAscii(item->FileName());
+    const auto ext = ExtensionStart(k.name);
+    k.stem = ext == std::string::npos ? k.name : k.name.substr(0, ext);
+    k.xml = ext != std::string::npos && k.name.compare(ext, std::string::npos, ".xml") == 0;
+    keyed.emplace_back(std::move(k), std::move(item));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+    const Key& a = x.first;
+    const Key& b = y.first;
+    if (a.xml != b.xml) return a.xml;
+    if (const int c = CompareCodes(a.stem, b.stem)) return c < 0;
+    return CompareCodes(a.name, b.name) < 0;
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) FItems[i] = std::move(keyed[i].second);
+  Renumber();
+}
+
+void TThemeFileList::Renumber() {
+  for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->FIndex = static_cast<int>(i);
+}
+
+int TThemeFileList::LoadFromStream(TStream& stream) {
+  int added = 0;
+  try {
+    TTarArchive tar(stream);
+    TTarDirRec rec;
+    while (tar.ReadNextHeader(rec)) {
+      auto entry = std::make_unique<TThemeFileEntry>();
+      tar.ReadEntryData(entry->Data);
+      entry->Data.SetPosition(0);
+      std::string name = Utf7Decode(rec.EntryName);
+      // A name that decodes to nothing (a '+' never closed, as in "C++ x.txt")
+      // is not a UTF-7 name: the entry keeps the name as read.
+      if (name.empty()) name = BytesToUtf8(rec.EntryName);
+      entry->FStoredName = name;
+      entry->FOrigin = kOriginArchive;
+      entry->FLoaded = true;
+      entry->FUtf7Name = true;
+      if (!StartsBlankOrEmpty(rec.OwnerName)) UserName = rec.OwnerName;
+      if (Utf7Encode(name) != rec.EntryName) entry->FUtf7Name = false;
+      // Written back byte for byte until renamed, whatever the decoding did.
+      entry->FRawName = rec.EntryName;
+      Add(std::move(entry));
+      ++added;
+    }
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return added;
+}
+
+std::int64_t TThemeFileList::SaveToStream(TStream& stream) {
+  if (FItems.empty()) return -1;
+  // Refuse the whole archive up front rather than leave half of one behind.
+  std::int64_t total = kTarBlockSize;
+  for (const auto& e : FItems) {
+    TTarWriter::CheckEntry(e->ArchiveName(), e->Data.Size());
+    total += kTarBlockSize + TarPaddedSize(e->Data.Size());
+  }
+  if (auto* mem = dynamic_cast<TMemoryStream*>(&stream))
+    mem->Reserve(static_cast<std::size_t>(mem->Position() + total));
+
+  TTarWriter writer(stream);
+  writer.AccessBits = {TTarPermission::ReadByOwner, TTarPermission::WriteByOwner, TTarPermission::ReadByGroup,
+                       TTarPermission::ReadByOther};
+  writer.OwnerId = 0;
+  writer.GroupId = 0;
+  writer.SpecialBits = {};
+  writer.MagicText = "ustar";
+  writer.OwnerName = UserName.empty() ? "W910" : UserName;
+  writer.OwnerGroup = "nogroup";
+  for (const auto& e : FItems) {
+    e->Data.SetPosition(0);
+    writer.AddEntryFromStream(e->Data, e->ArchiveName(), CurrentUtcTime());
+  }
+  writer.WriteEndMarker();
+  return stream.Size();
+}
+
+}  // namespace velmora

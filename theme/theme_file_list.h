@@ -1,0 +1,110 @@
+#pragma once
+// The files of one theme, held in memory, and their reading from and writing
+// to a tar archive.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "theme/date_time.h"
+#include "theme/stream.h"
+
+namespace velmora {
+
+class TThemeFileList;
+
+// Where an entry's data came from.
+enum : std::uint8_t { kOriginMemory = 0, kOriginFile = 1, kOriginArchive = 2 };
+
+class TThemeFileEntry {
+ public:
+  TThemeFileEntry() = default;
+  TThemeFileEntry(const TThemeFileEntry&) = delete;
+  TThemeFileEntry& operator=(const TThemeFileEntry&) = delete;
+
+  // Replaces Data with the whole of source (read from its start); Loaded when
+  // all of it could be read.
+  void LoadFromStream(TStream& source, const std::string& name, std::uint8_t origin);
+  // Renames the entry: it is written under the new name from now on.
+  void SetName(const std::string& name);
+
+  // UTF-8 text; empty while not Loaded. For an archive entry the decoded
+  // archive name, otherwise the part after the last backslash or colon.
+  std::string FileName() const;
+  // The name written into the archive: for an archive entry that was neither
+  // renamed nor switched to another name form, the header's bytes exactly as
+  // read; otherwise FileName, in UTF-7 form when Utf7Name is set.
+  std::string ArchiveName() const;
+
+  const std::string& StoredName() const { return FStoredName; }
+  std::uint8_t Origin() const { return FOrigin; }
+  bool Loaded() const { return FLoaded; }
+  void SetLoaded(bool loaded) { FLoaded = loaded; }
+  bool Utf7Name() const { return FUtf7Name; }
+  // Choosing the name form drops the archive name as read.
+  void SetUtf7Name(bool utf7);
+  // The header name the entry was read under (empty for other entries or
+  // once renamed).
+  const std::string& RawArchiveName() const { return FRawName; }
+  TThemeFileList* Owner() const { return FOwner; }
+  int Index() const { return FIndex; }
+
+  TMemoryStream Data;
+
+ private:
+  friend class TThemeFileList;
+
+  std::string FStoredName;
+  std::uint8_t FOrigin = kOriginMemory;
+  bool FLoaded = false;
+  TThemeFileList* FOwner = nullptr;
+  int FIndex = -1;
+  bool FUtf7Name = true;
+  std::string FRawName;
+};
+
+class TThemeFileList {
+ public:
+  TThemeFileList() = default;
+  TThemeFileList(const TThemeFileList&) = delete;
+  TThemeFileList& operator=(const TThemeFileList&) = delete;
+
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // Throws std::out_of_range("List index out of bounds (%d)").
+  TThemeFileEntry& Items(int index) const;
+  TThemeFileEntry& operator[](int index) const { return Items(index); }
+
+  // Appends without sorting; returns the entry, now owned by the list.
+  TThemeFileEntry& Add(std::unique_ptr<TThemeFileEntry> entry);
+  // Removes and frees the entry at index, then sorts.
+  void Delete(int index);
+  // Frees every entry; UserName stays.
+  void Clear();
+
+  // Looks for the part of name after its last backslash or colon among the
+  // entries' FileName and ArchiveName, ASCII case ignored; -1 when absent.
+  int IndexOfName(const std::string& name) const;
+  TThemeFileEntry* FindByName(const std::string& name) const;
+
+  // Description (.xml) files first, then by lower-cased name without and
+  // then with extension. Equal names keep their order.
+  void SortEntries();
+
+  // Appends every entry of the tar archive in stream; the number read, or
+  // -1 when reading failed (the entries read before the failure stay).
+  int LoadFromStream(TStream& stream);
+  // Writes all entries as a tar archive; the stream's size afterwards, or -1
+  // for an empty list. Entries the archive cannot hold (no name, 8 GiB or
+  // more) are refused with TarError before anything is written.
+  std::int64_t SaveToStream(TStream& stream);
+
+  // The user name of every header written; "W910" when empty.
+  std::string UserName;
+
+ private:
+  void Renumber();
+
+  std::vector<std::unique_ptr<TThemeFileEntry>> FItems;
+};
+
+}  // namespace velmora
