@@ -1,0 +1,33 @@
+#include "editor/command_guard.h"
+
+#include <new>
+#include <stdexcept>
+
+#include <QDebug>
+
+namespace velmora {
+
+QString CommandErrorText(std::exception_ptr error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("Out of memory.");
+  } catch (const std::exception& e) {
+    QString text = QString::fromUtf8(e.what());
+    if (!text.trimmed().isEmpty()) return text;
+  } catch (...) {
+  }
+  return QStringLiteral("An unexpected error occurred.");
+}
+
+void ReportCommandError(Dialogs& dialogs, std::exception_ptr error) noexcept {
+  try {
+    dialogs.ShowMessage(MessageKind::Error, CommandErrorText(error));
+  } catch (...) {
+    // Showing the message failed as well; there is nobody left to tell but
+    // the console, and the event loop must go on.
+    qWarning("Velmora: an error could not be shown");
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+// The user's stored settings: named binary values under organisation
+// "Tessaly", application "Velmora" (the registry on Windows, an INI file in
+// the user's config folder elsewhere). Nothing is cached or held open: every
+// call opens the store, reads or writes, and closes it again.
+//
+// Tests must not touch the real user's settings: construct the store on a
+// file in a temporary folder, or redirect the default store for the whole
+// process with QSettings::setPath (see tests/support/temp_settings.h).
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "settings/placement_record.h"
+#include "settings/preview_options_record.h"
+
+class QWidget;
+
+namespace velmora {
+
+inline constexpr char kMainFormPos[] = "MainFormPos";
+inline constexpr char kPreviewFormPos[] = "PreviewFormPos";
+inline constexpr char kPreviewOptions[] = "PreviewOptions";
+
+class SettingsStore {
+ public:
+  // The user's own store.
+  SettingsStore() = default;
+  // An INI file at `iniPath` instead.
+  explicit SettingsStore(QString iniPath) : iniPath_(std::move(iniPath)) {}
+
+  // The bytes of a binary value; nothing when the value is missing or is not
+  // binary.
+  std::optional<QByteArray> ReadValue(const QString& name) const;
+  // Throws std::runtime_error naming the value when the store refuses it.
+  void WriteValue(const QString& name, const QByteArray& bytes) const;
+
+ private:
+  QString iniPath_;
+};
+
+// Stores the placement of `form` (its normal rectangle and whether it is
+// maximised or minimised) under `valueName`.
+void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QString& valueName);
+
+// Reads, checks and applies the placement stored under `valueName`, or the
+// default placement (written at once), then shows or hides `form` per `show`.
+// The work area is that of the primary screen.
+void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName,
+                          bool show);
+
+// The raw options value; nothing when it is absent or unusable, and then the
+// preview window applies its defaults and stores them with SavePreviewOptions.
+std::optional<TPreviewOptions> LoadPreviewOptions(const SettingsStore& store);
+void SavePreviewOptions(const SettingsStore& store, const TPreviewOptions& options);
+
+}  // namespace velmora
