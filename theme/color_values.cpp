@@ -1,0 +1,76 @@
+#include "theme/color_values.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+}  // namespace
+
+void TtvColorValue::WriteToElement(XmlNode element) const {
+  if (!element.IsElement()) return;
+  element.RemoveAttributes();
+  element.RemoveChildren();
+  element.SetName(name_);
+  element.SetAttribute("Color", "0x" + LowerAscii(ValueText()));
+}
+
+TtvColorValue& TtvColorsList::Items(int index) {
+  return const_cast<TtvColorValue&>(std::as_const(*this).Items(index));
+}
+
+const TtvColorValue& TtvColorsList::Items(int index) const {
+  if (index < 0 || index >= Count()) {
+    char text[64];
+    std::snprintf(text, sizeof text, "List index out of bounds (%d)", index);
+    throw std::out_of_range(text);
+  }
+  return *items_[static_cast<std::size_t>(index)];
+}
+
+int TtvColorsList::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (SameText(items_[i]->Name(), name)) return static_cast<int>(i);
+  return -1;
+}
+
+TtvColorValue* TtvColorsList::Find(std::string_view name) {
+  const int i = IndexOf(name);
+  return i < 0 ? nullptr : items_[static_cast<std::size_t>(i)].get();
+}
+
+const TtvColorValue* TtvColorsList::Find(std::string_view name) const {
+  return const_cast<TtvColorsList*>(this)->Find(name);
+}
+
+TtvColorValue& TtvColorsList::Add(std::string name, TColor value) {
+  items_.push_back(std::make_unique<TtvColorValue>(std::move(name), value));
+  return *items_.back();
+}
+
+void TtvColorsList::SetValue(std::string_view name, TColor value) {
+  if (TtvColorValue* v = Find(name))
+    v->SetValue(value);
+  else
+    Add(std::string(name), value);
+}
+
+void TtvColorsList::SortByName() {
+  // std::string compares as unsigned char, i.e. by character code.
+  std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
+    return LowerAscii(a->Name()) < LowerAscii(b->Name());
+  });
+}
+
+}  // namespace velmora

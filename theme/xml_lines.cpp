@@ -1,0 +1,28 @@
+#include "theme/xml_lines.h"
+
+#include "theme/element_catalogue.h"
+
+namespace velmora {
+
+std::string ElementXmlLine(int index) {
+  if (index < 0 || index >= kColorElementCount) return {};
+  std::string digits = ColorToColorText(GetElementColor(index));
+  for (char& c : digits)
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+  return "<" + ElementName(index) + " Color=\"0x" + digits + "\"/>";
+}
+
+std::vector<std::string> ElementXmlLines() {
+  std::vector<std::string> lines;
+  lines.reserve(kXmlLineOrder.size());
+  for (int index : kXmlLineOrder) lines.push_back(ElementXmlLine(index));
+  return lines;
+}
+
+std::string ElementXmlLinesText() {
+  std::string text;
+  for (const std::string& line : ElementXmlLines()) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace velmora

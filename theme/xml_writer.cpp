@@ -1,0 +1,196 @@
+#include "theme/xml_writer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMaxIndentDepth = 64;
+
+class Writer {
+ public:
+  Writer(std::string& out, bool utf8) : out_(out), utf8_(utf8) {}
+
+  void Document(pugi::xml_node doc) {
+    bool first = true;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
+      if (!first) out_ += "\r\n";
+      first = false;
+      Subtree(n);
+    }
+  }
+
+ private:
+  // Walks the subtree through parent links, so depth costs no stack.
+  void Subtree(pugi::xml_node top) {
+    pugi::xml_node node = top;
+    int depth = 0;  // depth of `node` below the document
+    for (;;) {
+      if (Open(node) && node.first_child()) {
+        node = node.first_child();
+        ++depth;
+        Prefix(node, depth);
+        continue;
+      }
+      for (;;) {
+        if (node == top) return;
+        if (pugi::xml_node next = node.next_sibling()) {
+          node = next;
+          Prefix(node, depth);
+          break;
+        }
+        const bool lastIsText = IsText(node);
+        node = node.parent();
+        --depth;
+        if (!lastIsText) NewLine(depth);
+        out_ += "</";
+        Raw(node.name(), "an element name");
+        out_ += '>';
+      }
+    }
+  }
+
+  static bool IsText(pugi::xml_node n) {
+    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+  }
+
+  void NewLine(int depth) {
+    out_ += "\r\n";
+    out_.append(2 * static_cast<std::size_t>(std::min(depth, kMaxIndentDepth)), ' ');
+  }
+
+  // What goes in front of a child: its own line, except for text.
+  void Prefix(pugi::xml_node child, int depth) {
+    if (!IsText(child)) {
+      NewLine(depth);
+    } else if (child.previous_sibling().type() == pugi::node_comment) {
+      out_ += "\r\n";
+    }
+  }
+
+  // Writes a node, or the opening tag of an element with children (returns
+  // true then, and the caller descends).
+  bool Open(pugi::xml_node n) {
+    switch (n.type()) {
+      case pugi::node_element: {
+        if (!*n.name()) throw XmlWriteError("An element without a name cannot be written");
+        out_ += '<';
+        Raw(n.name(), "an element name");
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+          out_ += ' ';
+          Raw(a.name(), "an attribute name");
+          out_ += "=\"";
+          Escaped(a.value(), true);
+          out_ += '"';
+        }
+        if (!n.first_child()) {
+          out_ += "/>";
+          return false;
+        }
+        out_ += '>';
+        return true;
+      }
+      case pugi::node_pcdata:
+      case pugi::node_cdata:
+        Escaped(n.value(), false);
+        return false;
+      case pugi::node_comment:
+        if (std::string_view(n.value()).find("-->") != std::string_view::npos)
+          throw XmlWriteError("A comment holding \"-->\" cannot be written");
+        out_ += "<!--";
+        Raw(n.value(), "a comment");
+        out_ += "-->";
+        return false;
+      case pugi::node_pi:
+        if (std::string_view(n.value()).find("?>") != std::string_view::npos)
+          throw XmlWriteError("A processing instruction holding \"?>\" cannot be written");
+        out_ += "<?";
+        Raw(n.name(), "a processing instruction");
+        out_ += ' ';
+        Raw(n.value(), "a processing instruction");
+        out_ += "?>";
+        return false;
+      default:
+        return false;  // loading leaves no other kinds behind
+    }
+  }
+
+  // Names, comments and processing instructions: characters as they are, in
+  // the output encoding.
+  void Raw(std::string_view s, const char* what) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const unsigned char* end = p + s.size();
+    while (p < end) {
+      const unsigned char* run = p;
+      while (p < end && *p < 0x80) ++p;
+      out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+      if (p == end) break;
+      char32_t cp;
+      p += xml_text::DecodeChar(p, end, cp);
+      if (utf8_) {
+        xml_text::AppendUtf8(out_, cp);
+      } else if (cp <= 0xFF) {
+        out_ += static_cast<char>(cp);
+      } else {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "The character U+%04X in %s cannot be written in ISO-8859-1",
+                      static_cast<unsigned>(cp), what);
+        throw XmlWriteError(text);
+      }
+    }
+  }
+
+  void Escaped(std::string_view s, bool attribute) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const unsigned char* end = p + s.size();
+    while (p < end) {
+      const unsigned char* run = p;
+      while (p < end && ((*p >= 32 && *p <= 126 && *p != '&' && *p != '<' && *p != '"') || *p == '\t'))
+        ++p;
+      out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+      if (p == end) break;
+      char32_t cp;
+      p += xml_text::DecodeChar(p, end, cp);
+      switch (cp) {
+        case '&': out_ += "&amp;"; break;
+        case '<': out_ += "&lt;"; break;
+        case '"': out_ += attribute ? "&#34;" : "\""; break;
+        case '\r':
+        case '\n':
+          // Raw line breaks in a value would be read back as spaces.
+          if (attribute) Reference(cp); else out_ += static_cast<char>(cp);
+          break;
+        default: Reference(cp);
+      }
+    }
+  }
+
+  void Reference(char32_t cp) {
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, "&#%u;", static_cast<unsigned>(cp));
+    out_.append(text, static_cast<std::size_t>(n));
+  }
+
+  std::string& out_;
+  bool utf8_;
+};
+
+}  // namespace
+
+std::string XmlDocumentText(const XmlDocument& doc) {
+  const std::string encoding = doc.DeclaredEncoding();
+  std::string out;
+  Writer(out, encoding.empty() || xml_text::IsUtf8Name(encoding)).Document(doc.Node().Native());
+  return out;
+}
+
+void WriteXmlDocument(const XmlDocument& doc, TStream& stream) {
+  const std::string text = XmlDocumentText(doc);
+  stream.WriteBuffer(text.data(), text.size());
+}
+
+}  // namespace velmora

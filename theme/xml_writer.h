@@ -1,0 +1,38 @@
+#pragma once
+// Writes an XmlDocument as the exact text of a theme description. The output
+// is always formatted:
+// - top-level nodes separated by CR LF, no line end after the last;
+// - inside an element at depth d (the root's children have depth 1) each child
+//   element, comment and processing instruction starts on a new line indented
+//   by 2 x d spaces; text follows directly, except text right after a comment,
+//   which starts with CR LF; the closing tag of an element with children goes
+//   on its own line indented like its opening tag unless its last child is text;
+//   indentation stops growing below depth 64 so that absurdly deep documents
+//   are not blown up quadratically (they load back the same);
+// - "<?target data?>", "<!--text-->", "<name a=\"v\"/>" or "<name>...</name>";
+// - in text and attribute values & and < are escaped, in values also " as
+//   &#34;, and CR and LF as &#13; and &#10;; tab and ASCII 32-126 stand as they
+//   are; every other character is a decimal reference. Text keeps raw CR/LF.
+//
+// Names, comments and processing instructions are written as raw characters:
+// as UTF-8 when the declaration names UTF-8 or no encoding, otherwise as one
+// byte per character (ISO-8859-1). A character above 255 in that case, a
+// comment holding "-->", processing-instruction data holding "?>" or an
+// element without a name throw XmlWriteError before anything is written.
+#include <string>
+
+#include "theme/stream.h"
+#include "theme/xml_document.h"
+
+namespace velmora {
+
+struct XmlWriteError : StreamError {
+  using StreamError::StreamError;
+};
+
+// The bytes of the whole document.
+std::string XmlDocumentText(const XmlDocument& doc);
+// Writes those bytes to the stream at its position.
+void WriteXmlDocument(const XmlDocument& doc, TStream& stream);
+
+}  // namespace velmora
