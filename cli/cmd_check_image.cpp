@@ -1,0 +1,34 @@
+// velmora-cli check-image: runs the background-picture check on a file.
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "render/bitmap32.h"
+#include "render/image_check.h"
+#include "theme/stream.h"
+
+namespace velmora::cli {
+namespace {
+
+int RunCheckImage(const Args& args) {
+  if (args.size() != 2) throw UsageError("expected a file and a slot");
+  int index = -1;
+  if (args[1] == "portrait") index = 0;
+  if (args[1] == "landscape") index = 1;
+  if (index < 0) throw UsageError("the slot is portrait or landscape, not '" + args[1] + "'");
+
+  TMemoryStream stream;
+  stream.LoadFromFile(args[0]);
+  std::string info;
+  Bitmap32 bitmap;
+  // A refusal has already been shown through the message sink (stderr).
+  if (!LoadCheckedImage(index, stream, args[0], info, bitmap)) return 1;
+  std::printf("%s\n", info.c_str());
+  return 0;
+}
+
+}  // namespace
+
+VELMORA_CLI_COMMAND({"check-image", "FILE portrait|landscape",
+                     "check a background picture's format and size and describe it", RunCheckImage});
+
+}  // namespace velmora::cli

@@ -1,0 +1,41 @@
+#include "render/image_check.h"
+
+#include <stdexcept>
+
+#include "render/image_file_info.h"
+#include "render/image_io.h"
+#include "theme/messages.h"
+
+namespace velmora {
+
+std::string FileBaseName(const std::string& path) {
+  const auto cut = path.find_last_of("\\:/");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, std::string& infoText,
+                      Bitmap32& bitmap) {
+  infoText.clear();
+  if (index != 0 && index != 1) throw std::out_of_range("No background slot " + std::to_string(index));
+  const int width = index == 0 ? 240 : 320;
+  const int height = index == 0 ? 320 : 240;
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+
+  Bitmap32 picture;
+  bool hasTransparency = false;
+  if (LoadImageFromStream(picture, stream, hasTransparency) == liUnknown) {
+    ShowMessage(MessageKind::Error, "ERROR. The file format is not supported\r" + FileBaseName(fileName));
+    return false;
+  }
+  if (ImageFileInfo.Width != width || ImageFileInfo.Height != height) {
+    ShowMessage(MessageKind::Error,
+                "ERROR! Image dimensions must be " + size + " pixels.\rChoose the correct file, please");
+    return false;
+  }
+  bitmap = std::move(picture);
+  infoText = FileBaseName(fileName) + " (" + ImageFormatName(ImageFileInfo.Format) + ", " + size + ", " +
+             FileSizeText(ImageFileInfo.FileSize) + " kb)";
+  return true;
+}
+
+}  // namespace velmora
