@@ -1,0 +1,327 @@
+#include "widgets/color_panel.h"
+
+#include <cmath>
+#include <string>
+
+#include <QLabel>
+#include <QPainter>
+#include <QVariant>
+
+#include "editor/dialogs.h"
+#include "widgets/color_swatch.h"
+#include "widgets/masked_edit.h"
+#include "widgets/qt_color.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kRunningYProperty = "velmoraRunningY";
+const QString kColorMask = QStringLiteral("AAAAAA;#; ");
+const QString kBlackText = QStringLiteral("000000");
+
+constexpr int kBaseHeight = 56;
+constexpr int kWarningHeight = 13;
+constexpr int kBottomBorderHeight = 2;
+constexpr int kBorderLeft = 8;
+constexpr int kBorderWidth = 353;  // one pixel past the panel, as laid out
+constexpr int kBorderHeight = 8;
+constexpr int kBottomBorderTop = 50;
+constexpr int kBottomBorderTopWarned = 63;
+constexpr int kSlotLabelTop = 29;
+
+// A lowered separator line drawn along the top or bottom edge of its box.
+class BevelLine : public QWidget {
+ public:
+  BevelLine(bool atBottom, QWidget* parent) : QWidget(parent), atBottom_(atBottom) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const int y = atBottom_ ? height() - 2 : 0;
+    p.setPen(ToQColor(clBtnShadow));
+    p.drawLine(0, y, width() - 1, y);
+    p.setPen(ToQColor(clBtnHighlight));
+    p.drawLine(0, y + 1, width() - 1, y + 1);
+  }
+
+ private:
+  bool atBottom_;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->move(x, y);
+  return label;
+}
+
+std::string Ascii(const QString& s) { return s.toLatin1().toStdString(); }
+
+bool IsHexDigit(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
+}
+
+}  // namespace
+
+TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dialogs_(dialogs) {
+  // Tahoma where the system has it; otherwise Qt picks a sans font.
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSize(8);
+  font.setStyleHint(QFont::SansSerif);
+  setFont(font);
+  setAutoFillBackground(true);  // in the container's colour, which the palette inherits
+  FColorsName = {QStringLiteral("Color"), QStringLiteral("Color")};
+
+  topBorder_ = new BevelLine(false, this);
+  topBorder_->setObjectName(QStringLiteral("topBorder"));
+  topBorder_->setGeometry(kBorderLeft, 0, kBorderWidth, kBorderHeight);
+  bottomBorder_ = new BevelLine(true, this);
+  bottomBorder_->setObjectName(QStringLiteral("bottomBorder"));
+  bottomBorder_->setGeometry(kBorderLeft, kBottomBorderTop, kBorderWidth, kBorderHeight);
+  bottomBorder_->hide();
+
+  caption_ = MakeLabel(this, "captionLabel", 8, 8);
+
+  QPalette grey = palette();
+  grey.setColor(QPalette::WindowText, ToQColor(clGrayText));
+
+  // Slot 2 first: the tab order runs left to right.
+  struct Place {
+    int s, labelRight, editLeft, swatchLeft;
+    const char *label, *edit, *swatch;
+  };
+  const Place places[] = {{1, 100, 102, 158, "slot2Label", "slot2Edit", "slot2Swatch"},
+                          {0, 274, 276, 332, "slot1Label", "slot1Edit", "slot1Swatch"}};
+  for (const Place& p : places) {
+    Slot& slot = slots_[static_cast<std::size_t>(p.s)];
+    slot.labelRight = p.labelRight;
+    slot.label = MakeLabel(this, p.label, 0, kSlotLabelTop);
+    slot.label->setPalette(grey);
+
+    slot.edit = new MaskedEdit(dialogs_, this);
+    slot.edit->setObjectName(QLatin1String(p.edit));
+    slot.edit->setGeometry(p.editLeft, 25, 50, 21);
+    slot.edit->SetEditMask(kColorMask);
+    slot.edit->SetText(kBlackText);
+    slot.edit->setFocusPolicy(Qt::StrongFocus);
+    slot.label->setBuddy(slot.edit);
+
+    slot.swatch = new ColorSwatch(this);
+    slot.swatch->setObjectName(QLatin1String(p.swatch));
+    slot.swatch->setGeometry(p.swatchLeft, 23, 25, 25);
+
+    const int s = p.s;
+    slot.edit->OnKeyPress = [this, s](QChar& key) { EditKeyPress(s, key); };
+    slot.edit->OnChange = [this, s] { EditChange(s); };
+    slot.edit->OnExit = [this, s] { EditExit(s); };
+    connect(slot.swatch, &ColorSwatch::clicked, this, [this, s] { SwatchClick(s); });
+    PlaceLabel(s);
+  }
+  setTabOrder(slots_[1].edit, slots_[0].edit);
+
+  warning_ = MakeLabel(this, "warningLabel", 8, 52);
+  warning_->setPalette(grey);
+  warning_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  warning_->resize(kWidth - 8, warning_->fontMetrics().height());
+  warning_->hide();
+
+  const int top = owner ? ContainerRunningY(owner) : 0;
+  setGeometry(0, top, kWidth, kBaseHeight);
+  ApplyStacking();
+}
+
+TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs, const QString& caption, int color1Index,
+                         int color2Index, const QString& color1Name, const QString& color2Name,
+                         const QString& warningText)
+    : TColorPanel(owner, dialogs) {
+  SetCaption(caption);
+  SetColor1Index(color1Index);
+  SetColor2Index(color2Index);
+  SetColor1Name(color1Name);
+  SetColor2Name(color2Name);
+  SetWarningText(warningText);
+  ApplyStacking();
+}
+
+TColorPanel::~TColorPanel() = default;
+
+int TColorPanel::ContainerRunningY(const QWidget* container) {
+  return container ? container->property(kRunningYProperty).toInt() : 0;
+}
+
+void TColorPanel::SetContainerRunningY(QWidget* container, int y) {
+  if (container) container->setProperty(kRunningYProperty, y);
+}
+
+void TColorPanel::ApplyStacking() {
+  int height = kBaseHeight;
+  if (!warning_->text().isEmpty()) height += kWarningHeight;
+  if (FBottomBorder) height += kBottomBorderHeight;
+  resize(kWidth, height);
+  SetContainerRunningY(parentWidget(), y() + height);
+}
+
+void TColorPanel::SetCaption(const QString& caption) {
+  FCaption = caption;
+  caption_->setText(caption);
+  caption_->adjustSize();
+}
+
+void TColorPanel::SetWarningText(const QString& text) {
+  FWarningText = text;
+  warning_->setText(text);
+  warning_->setVisible(!text.isEmpty());
+  bottomBorder_->move(kBorderLeft, text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned);
+  ApplyStacking();
+}
+
+void TColorPanel::SetSlotColor(int s, TColor color) {
+  const auto i = static_cast<std::size_t>(s);
+  if (color == FColors[i]) return;
+  FColors[i] = color;
+  slots_[i].edit->SetText(QString::fromStdString(ColorToColorText(color)));
+  slots_[i].swatch->SetColor(color);
+  // The handler gets its own copy: nothing it does to it reaches the panel.
+  if (OnColorChange) OnColorChange(this, FColorIndex[i], color);
+}
+
+void TColorPanel::SetSlotIndex(int s, int index) {
+  const auto i = static_cast<std::size_t>(s);
+  if (index == FColorIndex[i]) return;
+  FColorIndex[i] = index;
+  const bool shown = index >= 0;
+  slots_[i].label->setVisible(shown);
+  slots_[i].edit->setVisible(shown);
+  slots_[i].swatch->setVisible(shown);
+  if (!shown) return;
+  SetSlotColor(s, OnExternalColor ? OnExternalColor(this, index) : 0);
+}
+
+void TColorPanel::SetSlotName(int s, const QString& name) {
+  const auto i = static_cast<std::size_t>(s);
+  if (name == FColorsName[i]) return;
+  FColorsName[i] = name;
+  PlaceLabel(s);
+}
+
+void TColorPanel::PlaceLabel(int s) {
+  Slot& slot = slots_[static_cast<std::size_t>(s)];
+  slot.label->setText(FColorsName[static_cast<std::size_t>(s)] + QStringLiteral(" #"));
+  slot.label->adjustSize();
+  slot.label->move(slot.labelRight - slot.label->width(), kSlotLabelTop);
+}
+
+void TColorPanel::SetTopBorder(bool show) {
+  if (show == FTopBorder) return;
+  FTopBorder = show;
+  topBorder_->setVisible(show);
+}
+
+void TColorPanel::SetBottomBorder(bool show) {
+  if (show == FBottomBorder) return;
+  FBottomBorder = show;
+  bottomBorder_->setVisible(show);
+  ApplyStacking();
+  update();  // the fade band moves with the bottom line
+}
+
+void TColorPanel::SetGradientColor1(TColor color) {
+  if (color == FGradientColor1) return;
+  FGradientColor1 = color;
+  update();
+}
+
+void TColorPanel::SetGradientColor2(TColor color) {
+  if (color == FGradientColor2) return;
+  FGradientColor2 = color;
+  update();
+}
+
+void TColorPanel::SetGradientSize(int size) {
+  if (size == FGradientSize) return;
+  FGradientSize = size;
+  update();
+}
+
+void TColorPanel::SetGradient(int size, TColor color1, TColor color2) {
+  FGradientSize = size;
+  FGradientColor1 = color1;
+  FGradientColor2 = color2;
+  update();
+}
+
+MaskedEdit* TColorPanel::SlotEdit(int slot) const {
+  return slot == 1 || slot == 2 ? slots_[static_cast<std::size_t>(slot - 1)].edit : nullptr;
+}
+
+ColorSwatch* TColorPanel::SlotSwatch(int slot) const {
+  return slot == 1 || slot == 2 ? slots_[static_cast<std::size_t>(slot - 1)].swatch : nullptr;
+}
+
+TColor TColorPanel::GradientRowColor(TColor color1, TColor color2, int size, int row) {
+  const TColor a = ResolveColor(color1), b = ResolveColor(color2);
+  const double t = size > 0 ? static_cast<double>(row) / size : 0.0;
+  TColor out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+    // nearbyint rounds halves to the even neighbour in the default mode.
+    const auto c = static_cast<TColor>(std::nearbyint(ca + t * (cb - ca)));
+    out |= (c & 0xFF) << shift;
+  }
+  return out;
+}
+
+void TColorPanel::paintEvent(QPaintEvent*) {
+  if (FGradientSize <= 0) return;
+  QPainter p(this);
+  const int y0 = height() - FGradientSize - (FBottomBorder ? 2 : 0);
+  for (int i = 0; i <= FGradientSize; ++i) {
+    if (!GradientRowDrawn(i)) continue;
+    p.setPen(ToQColor(GradientRowColor(FGradientColor1, FGradientColor2, FGradientSize, i)));
+    p.drawLine(8, y0 + i, width() - 1, y0 + i);
+  }
+}
+
+void TColorPanel::EditKeyPress(int s, QChar& key) {
+  const auto i = static_cast<std::size_t>(s);
+  switch (key.unicode()) {
+    case 8:
+    case 9:
+    case 27: return;
+    case 13:
+      // An incomplete text is not a colour: the edit's own check reports it
+      // and the slot keeps its colour.
+      if (slots_[i].edit->IsComplete()) SetSlotColor(s, ColorTextToColor(Ascii(slots_[i].edit->Text())));
+      return;
+    default: break;
+  }
+  if (IsHexDigit(key)) return;
+  key = QChar();
+  dialogs_.Beep();
+}
+
+void TColorPanel::EditChange(int s) {
+  const Slot& slot = slots_[static_cast<std::size_t>(s)];
+  const QString text = slot.edit->Text();
+  if (text.size() == 6) slot.swatch->SetColor(ColorTextToColor(Ascii(text)));
+}
+
+void TColorPanel::EditExit(int s) {
+  MaskedEdit* edit = slots_[static_cast<std::size_t>(s)].edit;
+  if (!edit->IsComplete()) edit->SetText(kBlackText);
+  SetSlotColor(s, ColorTextToColor(Ascii(edit->Text())));
+}
+
+void TColorPanel::SwatchClick(int s) {
+  if (!FColorDlg) return;
+  const auto i = static_cast<std::size_t>(s);
+  if (const auto chosen = FColorDlg->ChooseColor(FColors[i])) SetSlotColor(s, *chosen);
+  slots_[i].edit->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace velmora

@@ -1,0 +1,174 @@
+#pragma once
+// TColorPanel: edits the colour of one element, or the two colours of an
+// element pair, as six-digit hexadecimal texts with a clickable swatch each.
+//
+// Layout (panel coordinates, 360 wide):
+//   caption at 8,8; slot 2 (left): label ending at x 100, edit 102,25 50x21,
+//   swatch 158,23 25x25; slot 1 (right): label ending at x 274, edit 276,25,
+//   swatch 332,23; grey centred warning line at 8,52; separator lines at the
+//   top and at the bottom (y 50, or 63 under a warning); a striped fade band
+//   along the lower edge (SetGradient).
+// Height: 56, +13 with a warning text, +2 with the bottom separator.
+//
+// Stacking: panels created in the same container sit one below the other. The
+// container's running y (ContainerRunningY) gives a new panel its top; each
+// height change of the panel sets the running y to its top plus its height.
+// A panel does not move when a panel above it changes height later.
+//
+// The panel knows nothing of themes: each slot carries an item index chosen by
+// the owner; OnExternalColor is asked for the colour of an index when a slot's
+// index is set, and OnColorChange is told every new slot colour.
+//
+// Slot editing: only 0-9, A-F, a-f, Backspace, Tab, Escape and Enter are taken
+// (other keys beep); Enter commits a complete text, leaving the edit commits
+// its text (a blank one becomes 000000), Escape brings back the text held when
+// the edit got the focus, and the swatch follows the text as it is typed. A
+// click on a swatch opens ColorDlg (when set) on the slot's colour.
+#include <array>
+#include <functional>
+
+#include <QString>
+#include <QWidget>
+
+#include "theme/element_catalogue.h"
+
+class QLabel;
+
+namespace velmora {
+
+class ColorSwatch;
+class Dialogs;
+class MaskedEdit;
+class TColorPanel;
+
+using TColorsName = std::array<QString, 2>;
+// Must return the current colour of item `index`.
+using TOnExternalColor = std::function<TColor(TColorPanel* sender, int index)>;
+// Called after a slot took a new colour, with the slot's item index.
+using TOnColorChange = std::function<void(TColorPanel* sender, int index, TColor color)>;
+
+class TColorPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 360;
+
+  // `owner` is the container the panel stacks in (it becomes the parent).
+  // `dialogs` gives the beeps and messages of the slot edits; it must outlive
+  // the panel. The panel starts 56 high with the defaults below.
+  TColorPanel(QWidget* owner, Dialogs& dialogs);
+  // As above, then sets Caption, Color1Index, Color2Index, Color1Name,
+  // Color2Name and WarningText in that order. No handler is set yet at that
+  // point, so the slot colours stay black until the owner sets them.
+  TColorPanel(QWidget* owner, Dialogs& dialogs, const QString& caption, int color1Index, int color2Index,
+              const QString& color1Name, const QString& color2Name, const QString& warningText);
+  ~TColorPanel() override;
+
+  // The running y of a container: where the next panel created in it goes.
+  // Starts at 0; the owner may move it on to leave a gap.
+  static int ContainerRunningY(const QWidget* container);
+  static void SetContainerRunningY(QWidget* container, int y);
+
+  // Text of the caption label (empty by default).
+  QString Caption() const { return FCaption; }
+  void SetCaption(const QString& caption);
+  // Grey centred line under the slots; empty (the default) hides it.
+  QString WarningText() const { return FWarningText; }
+  void SetWarningText(const QString& text);
+
+  // Slot 1 is the right-hand slot, slot 2 the left-hand one. Setting a colour
+  // that differs from the held one updates the edit and swatch and raises
+  // OnColorChange; setting the held colour does nothing.
+  TColor Color1() const { return FColors[0]; }
+  void SetColor1(TColor color) { SetSlotColor(0, color); }
+  TColor Color2() const { return FColors[1]; }
+  void SetColor2(TColor color) { SetSlotColor(1, color); }
+  // A negative index hides the slot (it keeps its colour); a new index of 0 or
+  // more shows it and takes the colour OnExternalColor gives (black without a
+  // handler). Default 0.
+  int Color1Index() const { return FColorIndex[0]; }
+  void SetColor1Index(int index) { SetSlotIndex(0, index); }
+  int Color2Index() const { return FColorIndex[1]; }
+  void SetColor2Index(int index) { SetSlotIndex(1, index); }
+  // The label shows the name followed by " #". Default "Color".
+  QString Color1Name() const { return FColorsName[0]; }
+  void SetColor1Name(const QString& name) { SetSlotName(0, name); }
+  QString Color2Name() const { return FColorsName[1]; }
+  void SetColor2Name(const QString& name) { SetSlotName(1, name); }
+
+  // Separator lines; the top one is shown by default, the bottom one not.
+  bool TopBorder() const { return FTopBorder; }
+  void SetTopBorder(bool show);
+  bool BottomBorder() const { return FBottomBorder; }
+  void SetBottomBorder(bool show);
+
+  // The colour dialog a swatch click opens; null (the default) disables the click.
+  Dialogs* ColorDlg() const { return FColorDlg; }
+  void SetColorDlg(Dialogs* dialog) { FColorDlg = dialog; }
+
+  TOnExternalColor OnExternalColor;
+  TOnColorChange OnColorChange;
+
+  // The striped fade along the lower edge: GradientColor1 at its top row,
+  // GradientColor2 at its bottom row, over GradientSize + 1 rows (every other
+  // one drawn). A size of 0 or less draws nothing.
+  TColor GradientColor1() const { return FGradientColor1; }
+  void SetGradientColor1(TColor color);
+  TColor GradientColor2() const { return FGradientColor2; }
+  void SetGradientColor2(TColor color);
+  int GradientSize() const { return FGradientSize; }
+  void SetGradientSize(int size);
+  void SetGradient(int size, TColor color1, TColor color2);
+
+  // The slot's controls (slot 1 or 2), for focusing and tests.
+  MaskedEdit* SlotEdit(int slot) const;
+  ColorSwatch* SlotSwatch(int slot) const;
+
+  // The colour of fade row `row` (0 at the top of the band), and whether it is
+  // drawn; exposed so the band can be checked without reading pixels.
+  static bool GradientRowDrawn(int row) { return row % 2 == 1; }
+  static TColor GradientRowColor(TColor color1, TColor color2, int size, int row);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Slot {
+    QLabel* label = nullptr;
+    MaskedEdit* edit = nullptr;
+    ColorSwatch* swatch = nullptr;
+    int labelRight = 0;
+  };
+
+  void SetSlotColor(int s, TColor color);
+  void SetSlotIndex(int s, int index);
+  void SetSlotName(int s, const QString& name);
+  void PlaceLabel(int s);
+  void ApplyStacking();
+
+  void EditKeyPress(int s, QChar& key);
+  void EditChange(int s);
+  void EditExit(int s);
+  void SwatchClick(int s);
+
+  Dialogs& dialogs_;
+  QString FCaption;
+  QString FWarningText;
+  std::array<TColor, 2> FColors{0, 0};
+  std::array<int, 2> FColorIndex{0, 0};
+  TColorsName FColorsName;
+  bool FTopBorder = true;
+  bool FBottomBorder = false;
+  TColor FGradientColor1 = 0;
+  TColor FGradientColor2 = 0;
+  int FGradientSize = 0;
+  Dialogs* FColorDlg = nullptr;
+
+  QLabel* caption_ = nullptr;
+  QLabel* warning_ = nullptr;
+  QWidget* topBorder_ = nullptr;
+  QWidget* bottomBorder_ = nullptr;
+  std::array<Slot, 2> slots_;
+};
+
+}  // namespace velmora
