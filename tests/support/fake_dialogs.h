@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -81,9 +82,9 @@ class FakeDialogs : public Dialogs {
       ++unanswered;
       return fallback;
     }
-    T value = queue.front();
+    fallback = std::move(queue.front());
     queue.pop_front();
-    return value;
+    return fallback;
   }
 };
 

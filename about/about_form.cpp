@@ -1,0 +1,114 @@
+#include "about/about_form.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "editor/decoration.h"
+
+namespace velmora {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                  QPoint at) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(kTitleTextColor));
+  label->setPalette(palette);
+  label->setAutoFillBackground(false);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TAboutForm::TAboutForm(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("AboutForm"));
+  setWindowTitle(QStringLiteral("   About Velmora"));
+  setFixedSize(427, 101);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(kWindowColor));
+  setPalette(palette);
+  QFont formFont(QStringLiteral("MS Sans Serif"));
+  formFont.setStyleHint(QFont::SansSerif);
+  formFont.setPixelSize(11);
+  setFont(formFont);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(19, 10, 48, 48);
+  Image1->setAlignment(Qt::AlignCenter);
+
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Velmora v1.6"), TahomaFont(15, true), {85, 11});
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setGeometry(84, 38, 321, 1);
+  Bevel1->setFrameShape(QFrame::HLine);
+  Bevel1->setFrameShadow(QFrame::Plain);
+  QPalette rule = Bevel1->palette();
+  rule.setColor(QPalette::WindowText, QColor(160, 160, 160));
+  Bevel1->setPalette(rule);
+  Label2 = MakeLabel(this, "Label2",
+                     QStringLiteral("Colours and background pictures of the phone's media player."),
+                     TahomaFont(11), {85, 44});
+  blbFor = MakeLabel(this, "blbFor",
+                     QStringLiteral("Support SonyEricsson Phones, Themes Version 4.6 and 4.7"),
+                     TahomaFont(11, true), {85, 60});
+
+  // Clicks on the picture and the labels are the box's own clicks.
+  for (QWidget* child : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1),
+                         static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Label2),
+                         static_cast<QWidget*>(blbFor)})
+    child->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  FormCreate();
+}
+
+void TAboutForm::FormCreate() {
+  QImage icon;
+  const QIcon appIcon = QApplication::windowIcon();
+  if (!appIcon.isNull()) icon = appIcon.pixmap(48, 48).toImage();
+  if (icon.isNull()) icon = AppIconImage();
+  if (icon.isNull()) return;  // no icon: the place stays empty
+  if (icon.width() > 48 || icon.height() > 48)
+    icon = icon.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  Image1->setPixmap(QPixmap::fromImage(icon));
+}
+
+void TAboutForm::frmClick() { accept(); }
+
+void TAboutForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(kWindowColor));
+  PaintDecoration(painter, size(), 0);
+  PaintTitleEffect(painter, *this, *Label1, true);
+}
+
+void TAboutForm::showEvent(QShowEvent* event) {
+  if (const QWidget* main = parentWidget()) {
+    const QRect over = main->window()->frameGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint inset = pos() - frame.topLeft();  // frame edges of this box
+    move(over.center() - QPoint(frame.width() / 2, frame.height() / 2) + inset);
+  }
+  QDialog::showEvent(event);
+}
+
+void TAboutForm::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    frmClick();
+  else
+    QDialog::mouseReleaseEvent(event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#include "editor/decoration.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWidget>
+
+#include "resources/resources.h"
+
+namespace velmora {
+
+namespace {
+
+QImage LoadResourceImage(const char* name) {
+  if (!HasResource(name)) return {};
+  const auto bytes = ResourceBytes(name);
+  QImage image;
+  image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
+  return image;
+}
+
+// Stand-in band: a dark blue fade, lighter towards the window body.
+QImage DrawnBand(bool top) {
+  QImage band(80, kBandHeight, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&band);
+  QLinearGradient fade(0, 0, 0, kBandHeight);
+  const QColor dark(kTitleTextColor);
+  const QColor light(78, 104, 170);
+  fade.setColorAt(0, top ? dark : light);
+  fade.setColorAt(1, top ? light : dark);
+  p.fillRect(band.rect(), fade);
+  return band;
+}
+
+QImage BandOrStandIn(const char* name, bool top) {
+  QImage image = LoadResourceImage(name);
+  return image.isNull() || image.width() <= 0 ? DrawnBand(top) : image;
+}
+
+}  // namespace
+
+QFont TahomaFont(int pixelSize, bool bold) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+const QImage& TopBandImage() {
+  static const QImage image = BandOrStandIn(kTopBandResource, true);
+  return image;
+}
+
+const QImage& BottomBandImage() {
+  static const QImage image = BandOrStandIn(kBottomBandResource, false);
+  return image;
+}
+
+const QImage& AppIconImage() {
+  static const QImage image = LoadResourceImage(kAppIconResource);
+  return image;
+}
+
+void PaintBand(QPainter& painter, const QImage& band, int y, int width) {
+  if (band.isNull() || band.width() <= 0) return;
+  for (int x = 0; x <= width; x += band.width()) painter.drawImage(x, y, band);
+}
+
+void PaintDecoration(QPainter& painter, QSize client, int topBandY) {
+  const int bodyTop = topBandY + kBandHeight;
+  const int bodyBottom = client.height() - kBandHeight;
+  if (bodyBottom > bodyTop)
+    painter.fillRect(0, bodyTop, client.width(), bodyBottom - bodyTop, QColor(kWindowColor));
+  PaintBand(painter, TopBandImage(), topBandY, client.width());
+  PaintBand(painter, BottomBandImage(), bodyBottom, client.width());
+}
+
+void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& label,
+                      bool dropShadow) {
+  const QString text = label.text();
+  if (text.isEmpty()) return;
+  const QRect at = label.contentsRect().translated(label.mapTo(&canvas, QPoint(0, 0)));
+  const int flags = static_cast<int>(label.alignment()) | Qt::TextDontClip | Qt::TextSingleLine;
+
+  painter.save();
+  painter.setFont(label.font());
+  painter.setBackgroundMode(Qt::TransparentMode);
+  if (dropShadow) {
+    painter.setPen(QColor(kTitleShadowColor));
+    painter.drawText(at.translated(2, 2), flags, text);
+  }
+  painter.setPen(QColor(kWindowColor));
+  for (const QPoint offset : {QPoint(-1, -1), QPoint(-1, 1), QPoint(1, -1), QPoint(1, 1)})
+    painter.drawText(at.translated(offset), flags, text);
+  painter.restore();
+}
+
+}  // namespace velmora

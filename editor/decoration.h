@@ -1,0 +1,53 @@
+#pragma once
+// The look the three windows share: a 30-pixel band tiled across the top and
+// the bottom, the window colour between them, and titles drawn with a grey
+// drop shadow and a halo in the window colour.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+class QLabel;
+class QPainter;
+class QWidget;
+
+namespace velmora {
+
+inline constexpr QRgb kWindowColor = qRgb(235, 241, 252);
+inline constexpr QRgb kTitleTextColor = qRgb(23, 33, 89);
+inline constexpr QRgb kTitleShadowColor = qRgb(204, 204, 204);
+inline constexpr int kBandHeight = 30;
+
+// Embedded pictures of the bands (80x30) and of the application icon.
+inline constexpr char kTopBandResource[] = "band_top";
+inline constexpr char kBottomBandResource[] = "band_bottom";
+inline constexpr char kAppIconResource[] = "app_icon";
+
+// Tahoma where it exists; otherwise Qt's nearest sans font.
+QFont TahomaFont(int pixelSize, bool bold = false);
+
+// The band pictures, decoded once. When a picture is not embedded (or does not
+// decode) a plain drawn band of the same size stands in, so the windows still
+// look finished.
+const QImage& TopBandImage();
+const QImage& BottomBandImage();
+// The embedded application icon; a null image when there is none.
+const QImage& AppIconImage();
+
+// Tiles `band` from x 0 in steps of its width while x is not beyond `width`.
+void PaintBand(QPainter& painter, const QImage& band, int y, int width);
+
+// Fills from the bottom of the top band to the top of the bottom band with the
+// window colour, then the top band at `topBandY` and the bottom band at
+// client height - 30. The main window passes 30 (its tool bar sits above).
+void PaintDecoration(QPainter& painter, QSize client, int topBandY = 0);
+
+// Draws the text of `label` where the label will paint it, with its font: a
+// drop shadow in RGB(204,204,204) at (+2,+2) when `dropShadow`, then the halo
+// in the window colour at the four diagonal offsets. The label then paints
+// its own text on top. `canvas` is the widget painted on, an ancestor of the
+// label.
+void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& label,
+                      bool dropShadow = true);
+
+}  // namespace velmora

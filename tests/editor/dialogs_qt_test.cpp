@@ -1,0 +1,118 @@
+// The Qt side of the dialog layer that can be checked without a person at the
+// screen: filter and text conversion, the command guard and the core message
+// sink adapter.
+#include <stdexcept>
+
+#include <QtTest>
+
+#include "editor/command_guard.h"
+#include "editor/dialogs_qt.h"
+#include "editor/message_sink_qt.h"
+#include "tests/support/fake_dialogs.h"
+
+using namespace velmora;
+
+class DialogsQtTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void convertsWindowsFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("want");
+    QTest::newRow("one entry, patterns already named")
+        << "Sony Ericsson themes (*.thm)|*.thm" << QStringList{"Sony Ericsson themes (*.thm)"};
+    QTest::newRow("several patterns, comma list in the description")
+        << "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg" << QStringList{"JPEG files (*.jpg *.jpeg)"};
+    QTest::newRow("four entries, the first without patterns in its text")
+        << "All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
+           "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif"
+        << QStringList{"All supported graphics files (*.png *.jpg *.jpeg *.gif)",
+                       "PNG files (*.png)", "JPEG files (*.jpg *.jpeg)", "GIF files (*.gif)"};
+    QTest::newRow("description naming other patterns keeps them as text")
+        << "Pictures (all)|*.png" << QStringList{"Pictures (all) (*.png)"};
+    QTest::newRow("dangling description and empty patterns are dropped")
+        << "XML files (*.xml)|*.xml|Broken|" << QStringList{"XML files (*.xml)"};
+    QTest::newRow("empty") << "" << QStringList{};
+  }
+  void convertsWindowsFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, want);
+    QCOMPARE(ConvertFileFilter(filter), want);
+  }
+
+  void showsCarriageReturnJoinsAsLineBreaks() {
+    QCOMPARE(DisplayText("a\rb\r\rc\r\nd"), QString("a\nb\n\nc\nd"));
+  }
+
+  void commandErrorsAreShownAndTheCallerGoesOn() {
+    FakeDialogs dialogs;
+    int after = 0;
+    QVERIFY(!RunCommand(dialogs, [] { throw std::runtime_error("Cannot open file \"x.thm\"."); }));
+    ++after;
+    QVERIFY(!RunCommand(dialogs, [] { throw 42; }));
+    QVERIFY(!RunCommand(dialogs, [] { throw std::runtime_error(""); }));
+    QVERIFY(RunCommand(dialogs, [&] { ++after; }));
+    QCOMPARE(after, 2);
+    QCOMPARE(dialogs.shown.size(), size_t(3));
+    for (const auto& s : dialogs.shown) {
+      QCOMPARE(s.kind, FakeDialogs::Kind::Message);
+      QCOMPARE(s.icon, MessageKind::Error);
+      QCOMPARE(s.buttons, QString("OK"));
+    }
+    QCOMPARE(dialogs.shown[0].text, QString("Cannot open file \"x.thm\"."));
+    // Exceptions without a text still say something.
+    QVERIFY(!dialogs.shown[1].text.isEmpty());
+    QVERIFY(!dialogs.shown[2].text.isEmpty());
+  }
+
+  void guardedHandlersSurviveASignal() {
+    FakeDialogs dialogs;
+    QObject sender;
+    int runs = 0;
+    connect(&sender, &QObject::objectNameChanged, &sender, Guarded(dialogs, [&] {
+              ++runs;
+              throw std::runtime_error("boom");
+            }));
+    sender.setObjectName("a");
+    sender.setObjectName("b");
+    QCOMPARE(runs, 2);
+    QCOMPARE(dialogs.Count(FakeDialogs::Kind::Message), 2);
+  }
+
+  void coreMessagesReachTheDialogsWhileTheSinkLives() {
+    FakeDialogs dialogs;
+    MessageSink* before = GetMessageSink();
+    {
+      DialogsMessageSink sink(dialogs);
+      QCOMPARE(GetMessageSink(), static_cast<MessageSink*>(&sink));
+      velmora::ShowMessage(MessageKind::Warning, "Version 4.5\rnot supported \xc3\xa9");
+    }
+    QCOMPARE(GetMessageSink(), before);
+    QCOMPARE(dialogs.shown.size(), size_t(1));
+    QCOMPARE(dialogs.shown[0].icon, MessageKind::Warning);
+    QCOMPARE(dialogs.shown[0].text, QString::fromUtf8("Version 4.5\rnot supported \xc3\xa9"));
+  }
+
+  void fakeAnswersFromItsQueuesAndCountsTheRest() {
+    FakeDialogs dialogs;
+    dialogs.yesNoAnswers = {true};
+    dialogs.fileAnswers = {QString("/tmp/a.thm"), std::nullopt};
+    dialogs.colorAnswers = {0x0000FFu};
+    QVERIFY(dialogs.AskYesNo(MessageKind::Warning, "q"));
+    QVERIFY(!dialogs.AskYesNo(MessageKind::Warning, "q"));  // queue empty: No
+    FileDialogOptions open;
+    open.filter = "Sony Ericsson themes (*.thm)|*.thm";
+    QCOMPARE(dialogs.OpenFile(open), std::optional<QString>("/tmp/a.thm"));
+    QCOMPARE(dialogs.SaveFile({}), std::optional<QString>());
+    QCOMPARE(dialogs.ChooseColor(0x123456), std::optional<std::uint32_t>(0x0000FF));
+    dialogs.Beep();
+    QCOMPARE(dialogs.unanswered, 1);
+    QCOMPARE(dialogs.beeps, 1);
+    QCOMPARE(dialogs.shown[1].buttons, QString("Yes|No"));
+    QCOMPARE(dialogs.shown[2].file.filter, open.filter);
+    QCOMPARE(dialogs.Last()->color, 0x123456u);
+  }
+};
+
+QTEST_MAIN(DialogsQtTest)
+#include "dialogs_qt_test.moc"
