@@ -149,7 +149,7 @@ class Writer {
     const unsigned char* end = p + s.size();
     while (p < end) {
       const unsigned char* run = p;
-      while (p < end && ((*p >= 32 && *p <= 126 && *p != '&' && *p != '<' && *p != '"') || *p == '\t'))
+      while (p < end && *p >= 32 && *p <= 126 && *p != '&' && *p != '<' && *p != '"' && *p != '>')
         ++p;
       out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
       if (p == end) break;
@@ -159,6 +159,17 @@ class Writer {
         case '&': out_ += "&amp;"; break;
         case '<': out_ += "&lt;"; break;
         case '"': out_ += attribute ? "&#34;" : "\""; break;
+        case '>':
+          // "]]>" may not stand in text; a lone > may.
+          if (!attribute && out_.size() >= 2 && out_.compare(out_.size() - 2, 2, "]]") == 0)
+            out_ += "&gt;";
+          else
+            out_ += '>';
+          break;
+        case '\t':
+          // A raw tab in a value would be read back as a space.
+          if (attribute) Reference(cp); else out_ += '\t';
+          break;
         case '\r':
         case '\n':
           // Raw line breaks in a value would be read back as spaces.

@@ -11,8 +11,10 @@
 //   are not blown up quadratically (they load back the same);
 // - "<?target data?>", "<!--text-->", "<name a=\"v\"/>" or "<name>...</name>";
 // - in text and attribute values & and < are escaped, in values also " as
-//   &#34;, and CR and LF as &#13; and &#10;; tab and ASCII 32-126 stand as they
-//   are; every other character is a decimal reference. Text keeps raw CR/LF.
+//   &#34; and tab, CR and LF as &#9;, &#13; and &#10; (raw, they would be read
+//   back as spaces); in text > only after "]]"; tab and ASCII 32-126 otherwise
+//   stand as they are, text keeps raw CR and LF, and every other character is
+//   a decimal reference.
 //
 // Names, comments and processing instructions are written as raw characters:
 // as UTF-8 when the declaration names UTF-8 or no encoding, otherwise as one

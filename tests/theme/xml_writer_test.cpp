@@ -116,13 +116,17 @@ TEST(XmlWriter, EscapesTextAndAttributeValues) {
   a.SetAttribute("v", "a&b<c>d\"e'f\tg\r\nh\x7f\xc3\xa9\xe2\x82\xac\x01");
   a.AppendText("a&b<c>d\"e'f\tg\r\nh\x7f\xc3\xa9\xe2\x82\xac\x01");
   EXPECT_EQ(XmlDocumentText(doc),
-            "<a v=\"a&amp;b&lt;c>d&#34;e'f\tg&#13;&#10;h&#127;&#233;&#8364;&#1;\">"
+            "<a v=\"a&amp;b&lt;c>d&#34;e'f&#9;g&#13;&#10;h&#127;&#233;&#8364;&#1;\">"
             "a&amp;b&lt;c>d\"e'f\tg\r\nh&#127;&#233;&#8364;&#1;</a>");
+  // "]]>" may not stand in text.
+  XmlDocument cdata;
+  ASSERT_TRUE(cdata.Load("<a b=\"]]>\"><![CDATA[x]]]]><![CDATA[>y]]>]></a>"));
+  EXPECT_EQ(XmlDocumentText(cdata), "<a b=\"]]>\">x]]&gt;y]></a>");
 }
 
 TEST(XmlWriter, EscapedValuesReadBackUnchanged) {
   XmlDocument doc;
-  const std::string value = "line1\r\nline2 & \"quoted\" <tag> \xc3\xa9\xe2\x82\xac";
+  const std::string value = "line1\r\nline2\t& \"quoted\" <tag> ]]> \xc3\xa9\xe2\x82\xac";
   doc.Node().AppendElement("a").SetAttribute("v", value);
   XmlDocument back;
   ASSERT_TRUE(back.Load(XmlDocumentText(doc)));
