@@ -39,9 +39,8 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(kWindowColor));
   setPalette(palette);
-  QFont formFont(QStringLiteral("MS Sans Serif"));
-  formFont.setStyleHint(QFont::SansSerif);
-  formFont.setPixelSize(11);
+  QFont formFont = TahomaFont(11);
+  formFont.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + formFont.families());
   setFont(formFont);
 
   Image1 = new QLabel(this);
@@ -59,7 +58,7 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
   rule.setColor(QPalette::WindowText, QColor(160, 160, 160));
   Bevel1->setPalette(rule);
   Label2 = MakeLabel(this, "Label2",
-                     QStringLiteral("Colours and background pictures of the phone's media player."),
+                     QStringLiteral("Colours and backgrounds of the phone's media player."),
                      TahomaFont(11), {85, 44});
   blbFor = MakeLabel(this, "blbFor",
                      QStringLiteral("Support SonyEricsson Phones, Themes Version 4.6 and 4.7"),

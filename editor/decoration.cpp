@@ -40,7 +40,12 @@ QImage BandOrStandIn(const char* name, bool top) {
 }  // namespace
 
 QFont TahomaFont(int pixelSize, bool bold) {
-  QFont font(QStringLiteral("Tahoma"));
+  QFont font;
+  // Where Tahoma is missing, prefer the Arial-sized sans fonts over the wider
+  // default sans, so texts laid out for Tahoma still fit their windows.
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                    QStringLiteral("Helvetica")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
