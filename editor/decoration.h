@@ -18,10 +18,11 @@ inline constexpr QRgb kTitleTextColor = qRgb(23, 33, 89);
 inline constexpr QRgb kTitleShadowColor = qRgb(204, 204, 204);
 inline constexpr int kBandHeight = 30;
 
-// Embedded pictures of the bands (80x30) and of the application icon.
-inline constexpr char kTopBandResource[] = "band_top";
-inline constexpr char kBottomBandResource[] = "band_bottom";
-inline constexpr char kAppIconResource[] = "app_icon";
+// Embedded pictures of the bands (images 5 and 6 of the tool-bar set, 80x30)
+// and the 48-pixel application icon.
+inline constexpr char kTopBandResource[] = "toolbar5";
+inline constexpr char kBottomBandResource[] = "toolbar6";
+inline constexpr char kAppIconResource[] = "icon48";
 
 // Tahoma where it exists; otherwise Qt's nearest sans font.
 QFont TahomaFont(int pixelSize, bool bold = false);
