@@ -27,7 +27,6 @@ namespace {
 struct ErrorState {
   jpeg_error_mgr mgr;  // first, so cinfo->err points at the whole state
   std::jmp_buf jump;
-  bool truncationIsError;
   char text[JMSG_LENGTH_MAX];
 };
 
@@ -44,9 +43,9 @@ constexpr J_COLOR_SPACE kPixelSpaceIn = std::endian::native == std::endian::litt
 
 void OnMessage(j_common_ptr cinfo, int level) {
   // libjpeg pads a truncated file with grey and calls it a warning; a
-  // picture cut short is damaged, so it fails. Other warnings stay silent.
-  auto* state = reinterpret_cast<ErrorState*>(cinfo->err);
-  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF && state->truncationIsError) OnError(cinfo);
+  // picture cut short (even by only its end marker) is damaged, so it fails.
+  // Other warnings stay silent.
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) OnError(cinfo);
 }
 
 void OnProgress(j_common_ptr cinfo) {
@@ -62,7 +61,6 @@ void InitErrors(jpeg_common_struct* cinfo, ErrorState* state) {
   cinfo->err = jpeg_std_error(&state->mgr);
   state->mgr.error_exit = OnError;
   state->mgr.emit_message = OnMessage;
-  state->truncationIsError = true;
   state->text[0] = '\0';
 }
 
@@ -115,8 +113,6 @@ bool RunDecode(DecodeJob* job) {
     JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + static_cast<std::size_t>(cinfo->output_scanline) * job->width);
     jpeg_read_scanlines(cinfo, &row, 1);
   }
-  // Every pixel is in; a missing end marker does not spoil the picture.
-  job->errors.truncationIsError = false;
   jpeg_finish_decompress(cinfo);
   jpeg_destroy_decompress(cinfo);
   return true;
