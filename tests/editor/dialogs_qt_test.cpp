@@ -4,6 +4,11 @@
 #include <stdexcept>
 
 #include <QtTest>
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <functional>
 
 #include "editor/command_guard.h"
 #include "editor/dialogs_qt.h"
@@ -11,6 +16,19 @@
 #include "tests/support/fake_dialogs.h"
 
 using namespace velmora;
+
+namespace {
+
+// Acts on the modal dialog a call is about to open, once it is up.
+void WhenModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    QVERIFY(modal);
+    act(modal);
+  });
+}
+
+}  // namespace
 
 class DialogsQtTest : public QObject {
   Q_OBJECT
@@ -42,6 +60,87 @@ class DialogsQtTest : public QObject {
 
   void showsCarriageReturnJoinsAsLineBreaks() {
     QCOMPARE(DisplayText("a\rb\r\rc\r\nd"), QString("a\nb\n\nc\nd"));
+  }
+
+  void messageBoxesShowIconTextAndButtons() {
+    DialogsQt dialogs;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    WhenModal([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      QVERIFY(box);
+      icon = box->icon();
+      text = box->text();
+      QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+      box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.ShowMessage(MessageKind::Error, "first\rsecond");
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(text, QString("first\nsecond"));
+
+    for (bool yes : {true, false}) {
+      WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+      });
+      QCOMPARE(dialogs.AskYesNo(MessageKind::Warning, "lose edits?"), yes);
+    }
+    // Escape counts as No.
+    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QVERIFY(!dialogs.AskYesNo(MessageKind::Warning, "lose edits?"));
+  }
+
+  void colourDialogUsesRedInTheLowestByte() {
+    DialogsQt dialogs;
+    QColor shown;
+    WhenModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<QColorDialog*>(w);
+      QVERIFY(dialog);
+      shown = dialog->currentColor();
+      dialog->setCurrentColor(QColor(0x11, 0x22, 0x33));
+      dialog->accept();
+    });
+    QCOMPARE(dialogs.ChooseColor(0x00FF8040u), std::optional<std::uint32_t>(0x00332211u));
+    QCOMPARE(shown, QColor(0x40, 0x80, 0xFF));
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QCOMPARE(dialogs.ChooseColor(0), std::optional<std::uint32_t>());
+  }
+
+  void fileDialogsGetTheConvertedOptions() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DialogsQt dialogs;
+    FileDialogOptions options;
+    options.filter = "All supported graphics files|*.png;*.gif|PNG files (*.png)|*.png";
+    options.filterIndex = 2;
+    options.defaultExt = ".png";
+    options.fileName = dir.filePath("Portrait Preview");
+    QStringList filters;
+    QString selectedFilter, suffix, directory;
+    bool confirmsOverwrite = false;
+    WhenModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      QVERIFY(dialog);
+      filters = dialog->nameFilters();
+      selectedFilter = dialog->selectedNameFilter();
+      suffix = dialog->defaultSuffix();
+      directory = dialog->directory().absolutePath();
+      confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<QString> chosen = dialogs.SaveFile(options);
+    QCOMPARE(filters, (QStringList{"All supported graphics files (*.png *.gif)", "PNG files (*.png)"}));
+    QCOMPARE(selectedFilter, QString("PNG files (*.png)"));
+    QCOMPARE(suffix, QString("png"));
+    QCOMPARE(directory, QDir(dir.path()).absolutePath());
+    QVERIFY(confirmsOverwrite);
+    QCOMPARE(chosen, std::optional<QString>(dir.filePath("Portrait Preview.png")));
+
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QCOMPARE(dialogs.OpenFile(options), std::optional<QString>());
   }
 
   void commandErrorsAreShownAndTheCallerGoesOn() {
