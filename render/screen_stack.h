@@ -1,0 +1,66 @@
+#pragma once
+// A screen's layer stack: the source bitmaps decoded once from the layer
+// pictures, and the layer bitmaps every redraw overwrites with tinted copies.
+// The window only displays the layer bitmaps (each in its own draw mode, layer
+// 0 stretched over the screen); RenderLayers flattens them into one picture.
+#include <vector>
+
+#include "render/bitmap32.h"
+#include "render/screen_catalogue.h"
+
+namespace velmora {
+
+class TScreenStack {
+ public:
+  explicit TScreenStack(ScreenId id);
+
+  const ScreenSpec& Spec() const { return *spec_; }
+  int Width() const { return spec_->width; }
+  int Height() const { return spec_->height; }
+
+  // Decodes every layer picture into its source bitmap (layer 0 opaque, the
+  // others blend) and makes the (still empty) layer bitmaps. Throws
+  // std::runtime_error naming the resource when one is missing, damaged or
+  // not of the screen's size; the stack is then left empty.
+  void Setup();
+  // Frees the source and layer bitmaps.
+  void Dispose();
+  bool IsSetup() const { return !sources_.empty(); }
+
+  // Redraw from the current element colours. With showImages on and the
+  // screen's background slot naming a file, layer 0 is a copy of background
+  // (drawn opaquely, untinted; an empty bitmap leaves layer 0 empty). Reuses
+  // the layer bitmaps' memory, so redraws after the first allocate nothing.
+  void Draw(bool showImages, const Bitmap32& background);
+
+  int LayerCount() const { return static_cast<int>(layers_.size()); }
+  // The bitmap the window shows for layer i, with its draw mode.
+  const Bitmap32& Layer(int i) const { return layers_.at(static_cast<std::size_t>(i)); }
+  const Bitmap32& Source(int i) const { return sources_.at(static_cast<std::size_t>(i)); }
+
+ private:
+  const ScreenSpec* spec_;
+  std::vector<Bitmap32> sources_;
+  std::vector<Bitmap32> layers_;
+};
+
+// Flattens the screen into bitmap (resized to the screen): a fill with element
+// 0's colour at alpha FE, then every layer at (0,0) at its own size in its draw
+// mode, all alpha bytes set to FF after each layer. The result is opaque.
+void RenderLayers(const TScreenStack& screen, Bitmap32& bitmap);
+
+// The three stacks the editor keeps for the whole run.
+struct TScreenStacks {
+  TScreenStack portrait{ScreenId::Portrait};
+  TScreenStack landscape{ScreenId::Landscape};
+  TScreenStack search{ScreenId::Search};
+
+  TScreenStack& operator[](ScreenId id);
+  const TScreenStack& operator[](ScreenId id) const;
+  // Landscape, portrait, search, as the editor starts them.
+  void Setup();
+  // Redraws all three with the pictures of background slots 0 and 1.
+  void DrawAll(bool showImages, const Bitmap32& portraitPicture, const Bitmap32& landscapePicture);
+};
+
+}  // namespace velmora
