@@ -1,0 +1,278 @@
+#include "theme/theme_model.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "render/image_check.h"
+#include "theme/element_catalogue.h"
+#include "theme/utf7.h"
+
+namespace velmora {
+
+namespace {
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+TTheme::TTheme() { Reset(); }
+
+TTheme::~TTheme() = default;
+
+void TTheme::Reset() {
+  FFiles.Clear();
+  FFiles.UserName.clear();
+  FColors.Clear();
+  FDocument.Clear();
+  FRoot = XmlNode();
+  FFileName.clear();
+  FHasFile = false;
+  FVersion = 0;
+}
+
+std::string TTheme::GetFileName() const { return FHasFile ? FFileName : std::string(); }
+
+void TTheme::NewTheme() {
+  FFiles.Clear();
+  auto entry = std::make_unique<TThemeFileEntry>();
+  entry->SetName("Theme.xml");
+  TThemeFileEntry& description = FFiles.Add(std::move(entry));
+
+  FColors.Clear();
+  AddMissingColors(false);
+
+  FDocument.Clear();
+  FRoot = XmlNode();
+  XmlNode doc = FDocument.Node();
+  doc.AppendProcessingInstruction("xml", "version=\"1.0\"");
+  doc.AppendComment(kCreatedComment);
+  FRoot = doc.AppendElement(kThemeRootName);
+  FRoot.SetAttribute("version", "4.6");
+
+  PlaceAddedComment();
+  WriteAllColors();
+
+  FFiles.UserName = "W910";
+  FHasFile = false;
+  FFileName.clear();
+  FVersion = 0;
+  // Its data stay empty until a save writes the document into it.
+  description.SetLoaded(true);
+}
+
+std::string TTheme::ThemeBaseName(const std::string& path) {
+  // Slash too: on this system paths come with it.
+  const auto sep = path.find_last_of("\\:/");
+  std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
+  const auto dot = name.find_last_of('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return name;
+}
+
+// --- queries -------------------------------------------------------------------
+
+XmlNode TTheme::FindRoot() const {
+  for (XmlNode n : FDocument.Node().Children())
+    if (n.IsElement() && n.HasLocalName(kThemeRootName)) return n;
+  return XmlNode();
+}
+
+std::string TTheme::VersionText() const {
+  if (!FRoot) return std::string();
+  return FRoot.Attribute("version").Value();
+}
+
+int TTheme::VersionNumber() const { return VersionTextToNumber(VersionText()); }
+
+int TTheme::VersionTextToNumber(std::string_view text) {
+  // Worked in decimal digits so that 4.615 rounds like the text says, not
+  // like its nearest binary fraction.
+  std::size_t p = 0;
+  const std::size_t n = text.size();
+  while (p < n && text[p] == ' ') ++p;
+  bool negative = false;
+  if (p < n && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
+  std::string digits;  // significant digits, value = digits * 10^exponent
+  std::int64_t exponent = 0;
+  bool anyDigit = false;
+  while (p < n && IsDigit(text[p])) {
+    anyDigit = true;
+    if (!(digits.empty() && text[p] == '0')) digits += text[p];
+    ++p;
+  }
+  if (p < n && text[p] == '.') {
+    ++p;
+    while (p < n && IsDigit(text[p])) {
+      anyDigit = true;
+      if (!(digits.empty() && text[p] == '0')) digits += text[p];
+      // Leading zeros of the fraction still shift the value.
+      --exponent;
+      ++p;
+    }
+  }
+  if (!anyDigit) return 0;
+  if (p < n && (text[p] == 'e' || text[p] == 'E')) {
+    ++p;
+    bool expNegative = false;
+    if (p < n && (text[p] == '+' || text[p] == '-')) expNegative = text[p++] == '-';
+    if (p >= n || !IsDigit(text[p])) return 0;
+    std::int64_t e = 0;
+    while (p < n && IsDigit(text[p])) {
+      if (e < 1'000'000) e = e * 10 + (text[p] - '0');
+      ++p;
+    }
+    exponent += expNegative ? -e : e;
+  }
+  while (p < n && text[p] == ' ') ++p;
+  if (p != n) return 0;
+  if (digits.empty()) return 0;
+
+  exponent += 2;  // times 100
+  const std::int64_t limit = std::numeric_limits<int>::max();
+  const auto len = static_cast<std::int64_t>(digits.size());
+  const std::int64_t intDigits = len + exponent;  // digits before the point
+  if (intDigits > 10) return 0;
+  std::int64_t value = 0;
+  for (std::int64_t i = 0; i < intDigits; ++i)
+    value = value * 10 + (i < len ? digits[static_cast<std::size_t>(i)] - '0' : 0);
+  if (intDigits < len) {
+    // Round the dropped digits half to even.
+    const std::int64_t first = std::max<std::int64_t>(intDigits, 0);
+    int dropped = intDigits < 0 ? 0 : digits[static_cast<std::size_t>(first)] - '0';
+    bool rest = false;
+    for (std::int64_t i = first + (intDigits < 0 ? 0 : 1); i < len; ++i)
+      if (digits[static_cast<std::size_t>(i)] != '0') rest = true;
+    if (dropped > 5 || (dropped == 5 && (rest || value % 2 == 1))) ++value;
+  }
+  if (value > limit) return 0;
+  return static_cast<int>(negative ? -value : value);
+}
+
+XmlNode TTheme::FindAddedComment() const {
+  for (XmlNode n : FRoot.Children())
+    if (n.IsComment() && SameText(n.Value(), kAddedComment)) return n;
+  return XmlNode();
+}
+
+XmlNode TTheme::FindElement(std::string_view name) const {
+  for (XmlNode n : FRoot.Children())
+    if (n.IsElement() && n.HasLocalName(name)) return n;
+  return XmlNode();
+}
+
+XmlNode TTheme::FindElementWithAttributes(std::string_view name) const {
+  for (XmlNode n : FRoot.Children())
+    if (n.IsElement() && n.HasAttributes() && n.HasLocalName(name)) return n;
+  return XmlNode();
+}
+
+// --- media items -----------------------------------------------------------------
+
+void TTheme::PlaceAddedComment() {
+  if (!FRoot) return;
+  const XmlNode c = FindAddedComment();
+  if (c && c == FRoot.LastChild()) return;
+  if (c) FRoot.RemoveChild(c);
+  FRoot.AppendComment(kAddedComment);
+}
+
+void TTheme::AddMissingColors(bool force) {
+  for (int i = 0; i < kColorElementCount; ++i)
+    if (force || FColors.IndexOf(ElementName(i)) == -1) FColors.SetValue(ElementName(i), GetElementColor(i));
+}
+
+void TTheme::WriteColorElement(const TtvColorValue& value) {
+  if (XmlNode e = FindElementWithAttributes(value.Name())) {
+    e.SetAttribute("Color", "0x" + LowerAscii(value.ValueText()));
+  } else if (FRoot) {
+    value.WriteToElement(FRoot.AppendElement(value.Name()));
+  }
+}
+
+void TTheme::WriteAllColors() {
+  FColors.SortByName();
+  for (int k = 0; k < FColors.Count(); ++k) {
+    TtvColorValue& v = FColors[k];
+    const int i = ElementIndex(v.Name());
+    if (i < 0) continue;  // colours of other elements are never written
+    v.SetValue(GetElementColor(i));
+    WriteColorElement(v);
+  }
+}
+
+void TTheme::WriteColor(int elementIndex) {
+  const std::string name = ElementName(elementIndex);
+  if (name.empty()) return;
+  TtvColorValue* v = FColors.Find(name);
+  if (!v) return;
+  v->SetValue(GetElementColor(elementIndex));
+  WriteColorElement(*v);
+}
+
+void TTheme::WriteImageSources() {
+  for (int i = 0; i < kImageElementCount; ++i) {
+    const std::string n = GetImageFileName(i);
+    if (n.empty()) continue;
+    const TThemeFileEntry* entry = FFiles.FindByName(n);
+    if (!entry) continue;
+    if (XmlNode e = FindElementWithAttributes(ImageElementName(i))) {
+      e.SetAttribute("Source", entry->ArchiveName());
+    } else if (FRoot) {
+      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", entry->ArchiveName());
+    }
+  }
+}
+
+// --- background pictures -------------------------------------------------------------
+
+bool TTheme::ImportBackgroundFile(int imageIndex, const std::string& path, std::string& info, Bitmap32& image) {
+  TFileStream file(path, TFileStream::Mode::Read);
+  return ImportBackground(imageIndex, file, path, info, image);
+}
+
+bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string& path, std::string& info,
+                              Bitmap32& image) {
+  auto entry = std::make_unique<TThemeFileEntry>();
+  entry->LoadFromStream(stream, path, kOriginFile);
+  info.clear();
+  entry->Data.SetPosition(0);
+  // A refusal has shown its message; a damaged picture throws. Either way the
+  // entry goes with this frame and the theme is untouched.
+  if (!LoadCheckedImage(imageIndex, entry->Data, entry->FileName(), info, image)) return false;
+
+  RemoveBackground(imageIndex, false);
+  SetImageFileName(imageIndex, entry->FileName());
+  FFiles.Add(std::move(entry));
+  FFiles.SortEntries();
+  WriteImageSources();
+  return true;
+}
+
+void TTheme::RemoveBackground(int imageIndex, bool removeElement) {
+  SetImageFileName(imageIndex, std::string());
+  const XmlNode e = FindElement(ImageElementName(imageIndex));
+  if (!e) return;
+  TThemeFileEntry* entry = nullptr;
+  if (const XmlAttribute source = e.Attribute("Source")) entry = FFiles.FindByName(Utf7Decode(source.Value()));
+  if (entry && !IsSourceUsedElsewhere(entry->ArchiveName(), e)) FFiles.Delete(entry->Index());
+  if (removeElement) FRoot.RemoveChild(e);
+}
+
+bool TTheme::IsSourceUsedElsewhere(const std::string& name, XmlNode element) const {
+  const std::string own = element.Name();
+  for (XmlNode c : FRoot.Children()) {
+    if (!c.IsElement() || !c.HasAttributes() || c.Name() == own) continue;
+    for (XmlAttribute a : c.Attributes())
+      if (SameText(a.Name(), "Source") && SameText(a.Value(), name)) return true;
+  }
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,127 @@
+#pragma once
+// The open theme document: the archive's files, the description parsed into
+// an XML tree, and the named colours taken from it. The editor changes the
+// shared element state (element_catalogue.h) and asks the theme to write it
+// into the description as the media items: the 21 colour elements and the two
+// background elements, behind a marker comment at the end of the root.
+//
+// States: empty (after construction or Reset), new (after NewTheme), loaded
+// or saved (HasFile() true). A failed load ends empty after its message.
+#include <string>
+#include <string_view>
+
+#include "render/bitmap32.h"
+#include "theme/background_sink.h"
+#include "theme/color_values.h"
+#include "theme/stream.h"
+#include "theme/theme_file_list.h"
+#include "theme/xml_document.h"
+
+namespace velmora {
+
+inline constexpr char kAddedComment[] = " These lines added with Velmora ";
+inline constexpr char kCreatedComment[] = " Created by Velmora ";
+inline constexpr char kThemeRootName[] = "Sony_Ericsson_theme";
+
+class TTheme {
+ public:
+  TTheme();
+  ~TTheme();
+  TTheme(const TTheme&) = delete;
+  TTheme& operator=(const TTheme&) = delete;
+
+  // --- lifecycle ------------------------------------------------------------
+  // Empties files, colours and document; no root, no file, version 0.
+  void Reset();
+  // A fresh Theme.xml of version 4.6 with the 21 colours of the shared
+  // element state (call ResetElementState first for the defaults).
+  void NewTheme();
+  // FileName() when HasFile(), otherwise empty.
+  std::string GetFileName() const;
+
+  TThemeFileList& Files() { return FFiles; }
+  const TThemeFileList& Files() const { return FFiles; }
+  TtvColorsList& Colors() { return FColors; }
+  const TtvColorsList& Colors() const { return FColors; }
+  XmlDocument& Document() { return FDocument; }
+  const XmlDocument& Document() const { return FDocument; }
+  XmlNode Root() const { return FRoot; }
+  const std::string& FileName() const { return FFileName; }
+  bool HasFile() const { return FHasFile; }
+  int Version() const { return FVersion; }  // times 100: 460 or 470 once loaded
+
+  // Where loading hands the background pictures; may be null (pictures are
+  // then checked but handed nowhere). Not owned.
+  void SetBackgroundSink(BackgroundSink* sink) { FBackgroundSink = sink; }
+  BackgroundSink* GetBackgroundSink() const { return FBackgroundSink; }
+
+  // --- document queries -----------------------------------------------------
+  XmlNode FindRoot() const;
+  // The root's attribute named exactly "version"; empty without one.
+  std::string VersionText() const;
+  // VersionText() times 100, rounded half to even; 0 when it is not a number.
+  int VersionNumber() const;
+  XmlNode FindAddedComment() const;
+  XmlNode FindElement(std::string_view name) const;
+  XmlNode FindElementWithAttributes(std::string_view name) const;
+
+  // --- media items ----------------------------------------------------------
+  void PlaceAddedComment();
+  void AddMissingColors(bool force);
+  void WriteAllColors();
+  void WriteColor(int elementIndex);
+  void WriteImageSources();
+
+  // --- background pictures --------------------------------------------------
+  // Checks the picture for image index (0 portrait, 1 landscape) and on
+  // success makes it that background. A refused picture has shown its message
+  // and returns false with the theme unchanged; a damaged one throws
+  // ImageError, likewise changing nothing. A file that cannot be opened
+  // throws StreamError.
+  bool ImportBackgroundFile(int imageIndex, const std::string& path, std::string& info, Bitmap32& image);
+  bool ImportBackground(int imageIndex, TStream& stream, const std::string& path, std::string& info,
+                        Bitmap32& image);
+  // Clears the image file name, drops its file unless another element names
+  // it, and the element itself when removeElement.
+  void RemoveBackground(int imageIndex, bool removeElement);
+  bool IsSourceUsedElsewhere(const std::string& name, XmlNode element) const;
+
+  // --- loading and saving ---------------------------------------------------
+  // Load errors are shown through the message sink and leave the theme empty
+  // (HasFile() false). FileName() is path afterwards either way. A file that
+  // cannot be opened throws StreamError.
+  void LoadFromFile(const std::string& path);
+  void LoadFromStream(TStream& stream);
+  // 1 no description, 2 no root, 3 unsupported version, 4 no entry read.
+  void ShowLoadError(int code);
+  // Writes through a temporary file renamed over path only once the whole
+  // archive is on disk; on failure the old file stays and the exception
+  // passes on with FileName() unchanged.
+  void SaveToFile(const std::string& path);
+  void SaveToStream(TStream& stream);
+  // Writes the document's text into the description entry.
+  void StoreDocument();
+
+  // The file part of path (after its last backslash, colon or slash) without
+  // its extension.
+  static std::string ThemeBaseName(const std::string& path);
+  // A version text times 100, rounded half to even; 0 when it is not a
+  // decimal number or the result does not fit an int.
+  static int VersionTextToNumber(std::string_view text);
+
+ private:
+  void WriteColorElement(const TtvColorValue& value);
+  void TakeMediaItems();
+
+  TThemeFileList FFiles;
+  TtvColorsList FColors;
+  std::string FFileName;
+  bool FHasFile = false;
+  XmlDocument FDocument;
+  int FVersion = 0;
+  XmlNode FRoot;
+  BackgroundSink* FBackgroundSink = nullptr;
+  std::string FLoadName;  // the file being loaded, for the messages
+};
+
+}  // namespace velmora
