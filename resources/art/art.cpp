@@ -220,7 +220,7 @@ void DrawFitted(QPainter& p, const QPainterPath& path, const Box& b, const QBrus
   const double m = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
   r.adjust(-m, -m, m, m);
   p.save();
-  p.setTransform(QTransform::fromTranslate(-r.left(), -r.top()) * MapInto(r.width(), r.height(), b));
+  p.setTransform(QTransform::fromTranslate(-r.left(), -r.top()) * MapInto(r.width(), r.height(), b), true);
   p.setPen(pen);
   p.setBrush(fill);
   p.drawPath(path);

@@ -132,7 +132,7 @@ void DrawPortrait(Pictures& out) {
     p.end();
     out.AddOverlay("port07", img, {64, 130, 85, 160});
   }
-  out.AddOverlay("port08", GlowFromBits(texts, 1, 1, 1.6), {102, 97, 169, 284}, true);
+  out.AddOverlay("port08", GlowFromBits(texts, 1, 1, 1.1), {102, 97, 169, 284}, true);
   out.AddMask("port09", texts, 255, {101, 96, 166, 281});
   out.AddOverlay("port0A", GlowFromBits(selected, 1, 1, 1.6), {100, 125, 177, 168}, true);
   out.AddMask("port0B", selected, 255, {101, 125, 174, 164});

@@ -31,7 +31,7 @@ void DrawSearch(Pictures& out) {
   {
     const QStringList above = {"01 Morning Light", "02 Blue Harbour", "03 Paper Boats", "04 City Rain"};
     const QStringList below = {"06 Long Way Home", "07 Quiet Fields", "08 Northern Sky", "09 Slow Morning"};
-    Font row{false, 15, 1};
+    Font row{false, 14, 1};
     QString widest;
     int most = 0;
     for (const QStringList* l : {&above, &below})
@@ -51,12 +51,14 @@ void DrawSearch(Pictures& out) {
             bottom - (int(below.size()) - 1 - i) * pitch);
     out.AddMask("srch02", rows, 253, {3, 44, 118, 281});
 
-    Font line2{false, 15, 1};
-    line2.xscale = FitWidth("Unknown artist", line2, 115);
-    Font line1{true, 15, line2.xscale};
+    // The selected track: title in bold, the artist below it under the title.
+    Font line1{true, 17, row.xscale};
+    Font line2{false, 14, 1};
+    const int indent = 3 + RenderText("05", line1).bits.w + 6;
+    line2.xscale = FitWidth("Unknown artist", line2, 117 - indent + 1);
     Bits sel(W, H);
     Place(sel, RenderText("05 Greeting", line1), HAlign::Left, 3, VAlign::Top, 137);
-    Place(sel, RenderText("Unknown artist", line2), HAlign::Left, 3, VAlign::Bottom, 176);
+    Place(sel, RenderText("Unknown artist", line2), HAlign::Left, indent, VAlign::Bottom, 176);
     out.AddMask("srch04", sel, 255, {3, 137, 117, 176});
   }
   // 3: the search box, its right end rounded.
