@@ -1,6 +1,7 @@
 #include "render/image_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "render/gif_codec.h"
@@ -51,7 +52,10 @@ std::string FileSizeText(std::int64_t size) {
   if (rest > 512 || (rest == 512 && (tenths & 1) != 0)) ++tenths;
   const auto whole = static_cast<std::uint64_t>(tenths / 10);
   const auto digit = static_cast<unsigned>(tenths % 10);
-  return (negative && tenths != 0 ? "-" : "") + std::to_string(whole) + "." + std::to_string(digit);
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%llu.%u", negative && tenths != 0 ? "-" : "",
+                static_cast<unsigned long long>(whole), digit);
+  return text;
 }
 
 std::vector<std::uint8_t> ReadToEnd(TStream& stream) {
