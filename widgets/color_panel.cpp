@@ -69,8 +69,11 @@ bool IsHexDigit(QChar c) {
 }  // namespace
 
 TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dialogs_(dialogs) {
-  // Tahoma where the system has it; otherwise Qt picks a sans font.
-  QFont font(QStringLiteral("Tahoma"));
+  // Tahoma where the system has it; otherwise a sans font of similar width, so
+  // the longest warning line still fits the fixed 352 pixels.
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                    QStringLiteral("DejaVu Sans Condensed")});
   font.setPointSize(8);
   font.setStyleHint(QFont::SansSerif);
   setFont(font);
@@ -148,7 +151,15 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs, const QString& captio
   ApplyStacking();
 }
 
-TColorPanel::~TColorPanel() = default;
+TColorPanel::~TColorPanel() {
+  // The edits outlive this part of the panel while Qt tears the children down;
+  // a focus change on the way must not call back into it.
+  for (Slot& slot : slots_) {
+    slot.edit->OnKeyPress = nullptr;
+    slot.edit->OnChange = nullptr;
+    slot.edit->OnExit = nullptr;
+  }
+}
 
 int TColorPanel::ContainerRunningY(const QWidget* container) {
   return container ? container->property(kRunningYProperty).toInt() : 0;

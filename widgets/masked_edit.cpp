@@ -190,7 +190,7 @@ int MaskedEdit::PreviousSlot(int before) const {
 void MaskedEdit::Apply(const QString& value, int cursor, bool byUser) {
   if (value != text()) setText(value);
   setCursorPosition(cursor);
-  modified_ = byUser ? true : false;
+  modified_ = byUser;
 }
 
 bool MaskedEdit::ValidateEdit() {

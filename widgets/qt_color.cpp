@@ -17,7 +17,11 @@ QColor SystemColor(unsigned index) {
     case 14: return pal.color(QPalette::Active, QPalette::HighlightedText);
     case 15: return pal.color(QPalette::Active, QPalette::Button);       // button face
     case 16: return pal.color(QPalette::Active, QPalette::Dark);         // button shadow
-    case 17: return pal.color(QPalette::Disabled, QPalette::WindowText); // grey text
+    case 17: {  // grey text: halfway between text and background, readable in light and dark palettes
+      const QColor fg = pal.color(QPalette::Active, QPalette::WindowText);
+      const QColor bg = pal.color(QPalette::Active, QPalette::Window);
+      return QColor((fg.red() + bg.red()) / 2, (fg.green() + bg.green()) / 2, (fg.blue() + bg.blue()) / 2);
+    }
     case 18: return pal.color(QPalette::Active, QPalette::ButtonText);
     case 20: return pal.color(QPalette::Active, QPalette::Light);        // button highlight
     case 21: return pal.color(QPalette::Active, QPalette::Shadow);       // 3D dark shadow

@@ -381,6 +381,19 @@ class ColorPanelTest : public QObject {
     QVERIFY(panel->SlotEdit(2)->hasFocus());
   }
 
+  void destroyedWhileEditing() {
+    TColorPanel* panel = MakePanel(4, 3);
+    panel->SetColor1(kBlue);
+    TypeInto(panel->SlotEdit(1), "ff00");
+    delete panel;  // the edit loses the focus on the way: nothing may reach the dying panel
+    QCOMPARE(dialogs.Count(FakeDialogs::Kind::Message), 0);
+    TColorPanel* complete = MakePanel(4, 3);
+    TypeInto(complete->SlotEdit(1), "ff0000");
+    changes.clear();
+    delete complete;
+    QVERIFY(changes.empty());
+  }
+
   void gradientRowColours_data() {
     QTest::addColumn<uint>("from");
     QTest::addColumn<uint>("to");
