@@ -12,15 +12,7 @@ namespace velmora {
 namespace {
 
 Bitmap32 LoadLayerPicture(const std::string& name, int width, int height) {
-  Bitmap32 bitmap;
-  try {
-    const auto bytes = ResourceBytes(name);
-    TMemoryStream stream(bytes.data(), bytes.size());
-    bool hasTransparency = false;
-    LoadPNGFromStream(bitmap, stream, hasTransparency);
-  } catch (const std::exception& e) {
-    throw std::runtime_error("Layer picture " + name + " cannot be loaded: " + e.what());
-  }
+  Bitmap32 bitmap = LoadResourcePicture(name);
   if (bitmap.Width() != width || bitmap.Height() != height)
     throw std::runtime_error("Layer picture " + name + " is " + std::to_string(bitmap.Width()) + "x" +
                              std::to_string(bitmap.Height()) + ", not " + std::to_string(width) + "x" +
@@ -45,6 +37,19 @@ void CopyAnd(const Bitmap32& source, Bitmap32& layer, std::uint32_t value) {
 }
 
 }  // namespace
+
+Bitmap32 LoadResourcePicture(const std::string& name) {
+  Bitmap32 bitmap;
+  try {
+    const auto bytes = ResourceBytes(name);
+    TMemoryStream stream(bytes.data(), bytes.size());
+    bool hasTransparency = false;
+    LoadPNGFromStream(bitmap, stream, hasTransparency);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("Picture resource " + name + " cannot be loaded: " + e.what());
+  }
+  return bitmap;
+}
 
 TScreenStack::TScreenStack(ScreenId id) : spec_(&GetScreenSpec(id)) {}
 
@@ -88,20 +93,11 @@ void RenderLayers(const TScreenStack& screen, Bitmap32& bitmap) {
   if (bitmap.Width() != screen.Width() || bitmap.Height() != screen.Height())
     bitmap.SetSize(screen.Width(), screen.Height());
   bitmap.Fill((ColorToPixel(GetElementColor(0)) & 0x00FFFFFFu) | 0xFE000000u);
-  // Blending over an opaque target leaves it opaque (As + 255*(255-As)/255 is
-  // 255 exactly), so the alpha reset only has work to do while the picture
-  // may still hold other alpha values: before the first reset and after a
-  // layer drawn as a copy.
-  bool opaque = false;
-  for (int i = 0; i < screen.LayerCount(); ++i) {
-    const Bitmap32& layer = screen.Layer(i);
-    layer.DrawTo(bitmap, 0, 0);
-    if (!opaque || (layer.GetDrawMode() == DrawMode::Opaque && !layer.Empty())) {
-      bitmap.SetAlpha(0xFF);
-      opaque = true;
-    }
-  }
-  if (!opaque) bitmap.SetAlpha(0xFF);
+  // Every alpha byte ends as FF after each layer. Neither draw mode reads the
+  // target's alpha to make a colour, so resetting once at the end gives the
+  // same picture as resetting after every layer, for a fraction of the work.
+  for (int i = 0; i < screen.LayerCount(); ++i) screen.Layer(i).DrawTo(bitmap, 0, 0);
+  bitmap.SetAlpha(0xFF);
 }
 
 TScreenStack& TScreenStacks::operator[](ScreenId id) {

@@ -3,6 +3,7 @@
 // pictures, and the layer bitmaps every redraw overwrites with tinted copies.
 // The window only displays the layer bitmaps (each in its own draw mode, layer
 // 0 stretched over the screen); RenderLayers flattens them into one picture.
+#include <string>
 #include <vector>
 
 #include "render/bitmap32.h"
@@ -43,6 +44,10 @@ class TScreenStack {
   std::vector<Bitmap32> sources_;
   std::vector<Bitmap32> layers_;
 };
+
+// Decodes a picture compiled into the program (a layer or a device frame).
+// Throws std::runtime_error naming the resource when it is missing or damaged.
+Bitmap32 LoadResourcePicture(const std::string& name);
 
 // Flattens the screen into bitmap (resized to the screen): a fill with element
 // 0's colour at alpha FE, then every layer at (0,0) at its own size in its draw

@@ -1,0 +1,243 @@
+// The layer stacks: setup from the shipped pictures, the tinted redraw with a
+// new theme's colours, the background picture as layer 0, and RenderLayers.
+#include "render/screen_stack.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "render/image_file_info.h"
+#include "theme/element_catalogue.h"
+
+namespace velmora {
+namespace {
+
+class ScreenStackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetElementState();
+    ResetImageFileInfo();
+    if (!stacks_) {
+      stacks_ = new TScreenStacks;  // decoded once for the whole suite
+      stacks_->Setup();
+    }
+  }
+  static void TearDownTestSuite() {
+    delete stacks_;
+    stacks_ = nullptr;
+  }
+  TScreenStack& Screen(ScreenId id) { return (*stacks_)[id]; }
+
+  static TScreenStacks* stacks_;
+};
+TScreenStacks* ScreenStackTest::stacks_ = nullptr;
+
+std::uint32_t Rgb(int element) { return ColorToPixel(GetElementColor(element)) & 0x00FFFFFFu; }
+
+// The first pixel of a source bitmap that satisfies pred.
+bool Find(const Bitmap32& b, const std::function<bool(std::uint32_t)>& pred, int& x, int& y) {
+  for (y = 0; y < b.Height(); ++y)
+    for (x = 0; x < b.Width(); ++x)
+      if (pred(b.Pixel(x, y))) return true;
+  return false;
+}
+
+TEST_F(ScreenStackTest, SetupMatchesTheCatalogue) {
+  for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
+    const TScreenStack& s = Screen(id);
+    ASSERT_EQ(s.LayerCount(), static_cast<int>(s.Spec().layers.size()));
+    for (int i = 0; i < s.LayerCount(); ++i) {
+      EXPECT_EQ(s.Source(i).Width(), s.Width()) << s.Spec().name << i;
+      EXPECT_EQ(s.Source(i).Height(), s.Height()) << s.Spec().name << i;
+      const DrawMode want = i == 0 ? DrawMode::Opaque : DrawMode::Blend;
+      EXPECT_EQ(s.Source(i).GetDrawMode(), want);
+      EXPECT_EQ(s.Layer(i).GetDrawMode(), want);
+    }
+  }
+  EXPECT_EQ(Screen(ScreenId::Portrait).LayerCount(), 14);
+  EXPECT_EQ(Screen(ScreenId::Landscape).LayerCount(), 12);
+  EXPECT_EQ(Screen(ScreenId::Search).LayerCount(), 10);
+  EXPECT_EQ(LayerResourceName(GetScreenSpec(ScreenId::Portrait), 13), "port0D");
+}
+
+TEST_F(ScreenStackTest, MissingOrMisfitResourceIsAnErrorNamingIt) {
+  try {
+    LoadResourcePicture("port0E");
+    FAIL() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("port0E"), std::string::npos) << e.what();
+  }
+}
+
+// Each row picks a pixel of a source layer by what it holds and says what the
+// redrawn layer must hold there.
+struct TintCase {
+  const char* what;
+  ScreenId screen;
+  int layer;
+  std::function<bool(std::uint32_t)> pick;                 // on the source pixel
+  std::function<std::uint32_t(std::uint32_t)> expect;      // from the source pixel
+};
+
+TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
+  const auto opaqueWhite = [](std::uint32_t p) { return p == 0xFFFFFFFFu; };
+  const auto clear = [](std::uint32_t p) { return (p >> 24) == 0; };
+  const TintCase cases[] = {
+      {"mask set pixel takes Media_background at FE", ScreenId::Portrait, 0, opaqueWhite,
+       [](std::uint32_t) { return 0xFE000000u | Rgb(0); }},
+      {"mask set pixel, progress bar", ScreenId::Landscape, 1, opaqueWhite,
+       [](std::uint32_t) { return 0xFE000000u | Rgb(16); }},
+      {"mask clear pixel stays transparent", ScreenId::Landscape, 1, clear, [](std::uint32_t) { return 0u; }},
+      {"list texts at CB", ScreenId::Portrait, 9, opaqueWhite, [](std::uint32_t) { return 0xCB000000u | Rgb(3); }},
+      {"search list area at CB", ScreenId::Search, 1, opaqueWhite,
+       [](std::uint32_t) { return 0xCB000000u | Rgb(0); }},
+      {"white overlay takes the mode icon colour at EF", ScreenId::Landscape, 4, opaqueWhite,
+       [](std::uint32_t) { return 0xEF000000u | Rgb(20); }},
+      {"overlay keeps colour bits the element has", ScreenId::Landscape, 8,
+       [](std::uint32_t p) { return (p >> 24) != 0; }, [](std::uint32_t p) { return p & (0xFE000000u | Rgb(0)); }},
+      {"fixed A0FFFFFF: alpha 255 becomes A0", ScreenId::Portrait, 1, [](std::uint32_t p) { return (p >> 24) == 255; },
+       [](std::uint32_t p) { return (p & 0x00FFFFFFu) | 0xA0000000u; }},
+      {"fixed A0FFFFFF: a faint alpha loses its low bits", ScreenId::Portrait, 1,
+       [](std::uint32_t p) { return (p >> 24) > 0 && (p >> 24) < 0x20; },
+       [](std::uint32_t p) { return p & 0xA0FFFFFFu; }},
+      {"grey-230 shadow ANDed with 80000000", ScreenId::Portrait, 12,
+       [](std::uint32_t p) { return p == 0xE6E6E6E6u; }, [](std::uint32_t) { return 0x80000000u; }},
+      {"grey-230 shadow ANDed with 7F000000", ScreenId::Landscape, 10,
+       [](std::uint32_t p) { return p == 0xE6E6E6E6u; }, [](std::uint32_t) { return 0x66000000u; }},
+      {"grey-253 rows take Media_text", ScreenId::Search, 2, [](std::uint32_t p) { return p == 0xFDFDFDFDu; },
+       [](std::uint32_t) { return 0xFC000000u | (Rgb(3) & 0xFDFDFDu); }},
+      {"no tint: shading line as loaded", ScreenId::Portrait, 2, [](std::uint32_t p) { return (p >> 24) != 0; },
+       [](std::uint32_t p) { return p; }},
+      {"no tint: soft-key labels as loaded", ScreenId::Search, 9, opaqueWhite, [](std::uint32_t p) { return p; }},
+  };
+  stacks_->DrawAll(true, Bitmap32(), Bitmap32());
+  for (const TintCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TScreenStack& s = Screen(c.screen);
+    int x = 0, y = 0;
+    ASSERT_TRUE(Find(s.Source(c.layer), c.pick, x, y)) << "no such pixel in the artwork";
+    EXPECT_EQ(s.Layer(c.layer).Pixel(x, y), c.expect(s.Source(c.layer).Pixel(x, y)))
+        << std::hex << "source " << s.Source(c.layer).Pixel(x, y) << " at " << std::dec << x << "," << y;
+    EXPECT_EQ(s.Layer(c.layer).Width(), s.Width());
+  }
+  // Every layer is exactly its source ANDed with its tint, all over.
+  for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
+    const TScreenStack& s = Screen(id);
+    for (int i = 0; i < s.LayerCount(); ++i) {
+      const LayerTint& t = s.Spec().layers[static_cast<std::size_t>(i)];
+      const std::uint32_t v = t.kind == TintKind::None ? 0xFFFFFFFFu : TintValue(t);
+      bool same = true;
+      for (std::size_t k = 0; k < s.Source(i).PixelCount() && same; ++k)
+        same = s.Layer(i).Bits()[k] == (s.Source(i).Bits()[k] & v);
+      EXPECT_TRUE(same) << s.Spec().name << " layer " << i;
+    }
+  }
+}
+
+TEST_F(ScreenStackTest, RedrawReadsTheColoursOfThatMoment) {
+  SetElementColor(0, 0x123456);   // Media_background: blue 12, green 34, red 56
+  SetElementColor(20, 0x00FF00);  // Media_walkman_mode_icon: pure green
+  stacks_->DrawAll(true, Bitmap32(), Bitmap32());
+  EXPECT_EQ(Screen(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFE563412u);
+  EXPECT_EQ(Screen(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFE563412u);
+  int x = 0, y = 0;
+  const TScreenStack& land = Screen(ScreenId::Landscape);
+  ASSERT_TRUE(Find(land.Source(4), [](std::uint32_t p) { return p == 0xFFFFFFFFu; }, x, y));
+  EXPECT_EQ(land.Layer(4).Pixel(x, y), 0xEF00FF00u);
+  Bitmap32 flat;
+  RenderLayers(land, flat);
+  EXPECT_EQ(flat.Pixel(0, 0) & 0x00FFFFFFu, 0x563412u & 0x00FFFFFFu) << "a corner no other layer covers";
+}
+
+TEST_F(ScreenStackTest, BackgroundPictureTakesLayerZero) {
+  Bitmap32 picture(240, 320);
+  picture.Fill(0x40112233u);  // its alpha must not matter
+  const auto layer0 = [&] { return Screen(ScreenId::Portrait).Layer(0); };
+
+  SetImageFileName(0, "bg.png");
+  stacks_->DrawAll(true, picture, Bitmap32());
+  EXPECT_EQ(layer0().Pixel(100, 100), 0x40112233u);
+  EXPECT_EQ(layer0().GetDrawMode(), DrawMode::Opaque);
+  EXPECT_EQ(Screen(ScreenId::Search).Layer(0).Pixel(100, 100), 0x40112233u);
+  EXPECT_EQ(Screen(ScreenId::Landscape).Layer(0).Pixel(100, 100), 0xFE000000u | Rgb(0)) << "slot 1 is empty";
+  Bitmap32 flat;
+  RenderLayers(Screen(ScreenId::Portrait), flat);
+  EXPECT_EQ(flat.Pixel(200, 20), 0xFF112233u) << "the picture shows, opaque";
+
+  // Show Images off: the plain background again, though the name stays set.
+  stacks_->DrawAll(false, picture, Bitmap32());
+  EXPECT_EQ(layer0().Pixel(100, 100), 0xFE000000u | Rgb(0));
+
+  // A set slot whose picture failed its check: layer 0 empty, the fill shows.
+  SetElementColor(0, 0x0000FF);
+  stacks_->DrawAll(true, Bitmap32(), Bitmap32());
+  EXPECT_TRUE(layer0().Empty());
+  RenderLayers(Screen(ScreenId::Portrait), flat);
+  EXPECT_EQ(flat.Pixel(200, 20), 0xFFFF0000u);
+
+  // A picture smaller than the screen sits at the top-left over the fill.
+  Bitmap32 small(100, 50);
+  small.Fill(0xFF00FF00u);
+  stacks_->DrawAll(true, small, Bitmap32());
+  RenderLayers(Screen(ScreenId::Portrait), flat);
+  EXPECT_EQ(flat.Pixel(99, 49), 0xFF00FF00u);
+  EXPECT_EQ(flat.Pixel(200, 20), 0xFFFF0000u);
+}
+
+TEST_F(ScreenStackTest, RedrawReusesTheLayerMemory) {
+  Bitmap32 picture(240, 320);
+  stacks_->DrawAll(false, picture, picture);
+  std::vector<const std::uint32_t*> before;
+  for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search})
+    for (int i = 0; i < Screen(id).LayerCount(); ++i) before.push_back(Screen(id).Layer(i).Bits());
+  SetImageFileName(0, "bg.png");
+  SetElementColor(3, 0xABCDEF);
+  stacks_->DrawAll(true, picture, picture);
+  stacks_->DrawAll(false, picture, picture);
+  std::size_t k = 0;
+  for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search})
+    for (int i = 0; i < Screen(id).LayerCount(); ++i)
+      EXPECT_EQ(Screen(id).Layer(i).Bits(), before[k++]) << Screen(id).Spec().name << " layer " << i;
+}
+
+// The plain algorithm, with the alpha reset after every layer.
+Bitmap32 ReferenceRender(const TScreenStack& s) {
+  Bitmap32 b(s.Width(), s.Height());
+  b.Fill(0xFE000000u | Rgb(0));
+  for (int i = 0; i < s.LayerCount(); ++i) {
+    s.Layer(i).DrawTo(b, 0, 0);
+    b.SetAlpha(0xFF);
+  }
+  return b;
+}
+
+TEST_F(ScreenStackTest, RenderLayersIsOpaqueScreenSizedAndBlendsByTheRule) {
+  SetElementColor(0, 0x204060);
+  stacks_->DrawAll(true, Bitmap32(), Bitmap32());
+  Bitmap32 flat(7, 7);  // resized by RenderLayers
+  for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
+    const TScreenStack& s = Screen(id);
+    RenderLayers(s, flat);
+    SCOPED_TRACE(s.Spec().name);
+    ASSERT_EQ(flat.Width(), s.Width());
+    ASSERT_EQ(flat.Height(), s.Height());
+    bool opaque = true;
+    for (std::uint32_t p : flat.Pixels()) opaque = opaque && (p >> 24) == 0xFF;
+    EXPECT_TRUE(opaque);
+    EXPECT_TRUE(flat.Pixels() == ReferenceRender(s).Pixels());
+  }
+  // One pixel by hand: the portrait soft-key shadow (black at 80) over the
+  // background, where no label covers it: (0*128 + C*127) / 255.
+  const TScreenStack& p = Screen(ScreenId::Portrait);
+  int x = 0, y = 0;
+  ASSERT_TRUE(Find(p.Source(12), [](std::uint32_t v) { return v == 0xE6E6E6E6u; }, x, y));
+  bool covered = false;
+  for (int i = 1; i < p.LayerCount(); ++i) covered = covered || (i != 12 && (p.Layer(i).Pixel(x, y) >> 24) != 0);
+  ASSERT_FALSE(covered) << "the first shadow pixel lies under another layer";
+  RenderLayers(p, flat);
+  EXPECT_EQ(flat.Pixel(x, y), 0xFF000000u | ((0x60 * 127 / 255) << 16) | ((0x40 * 127 / 255) << 8) | (0x20 * 127 / 255));
+}
+
+}  // namespace
+}  // namespace velmora
