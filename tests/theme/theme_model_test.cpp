@@ -1,0 +1,253 @@
+#include "theme/theme_model.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render/image_file_info.h"
+#include "render/png_codec.h"
+#include "theme/element_catalogue.h"
+#include "theme/messages.h"
+#include "theme/xml_writer.h"
+
+namespace velmora {
+namespace {
+
+class RecordingMessages : public MessageSink {
+ public:
+  void ShowMessage(MessageKind kind, const std::string& text) override {
+    kinds.push_back(kind);
+    texts.push_back(text);
+  }
+  std::vector<MessageKind> kinds;
+  std::vector<std::string> texts;
+};
+
+std::string Png(int w, int h) {
+  Bitmap32 b(w, h);
+  b.Fill(0xFF336699u);
+  TMemoryStream s;
+  SavePNGToStream(b, s, false);
+  return std::string(s.Bytes().begin(), s.Bytes().end());
+}
+
+class ThemeModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetElementState();
+    ResetImageFileInfo();
+    SetMessageSink(&messages);
+    theme.NewTheme();
+  }
+  void TearDown() override { SetMessageSink(nullptr); }
+
+  std::string Text() const { return XmlDocumentText(theme.Document()); }
+  // Every root child written on its own line, for compact expectations.
+  std::vector<std::string> RootLines() const {
+    std::vector<std::string> lines;
+    for (XmlNode n : theme.Root().Children()) {
+      if (n.IsComment()) lines.push_back("<!--" + n.Value() + "-->");
+      else if (n.IsElement()) {
+        std::string line = n.Name();
+        for (XmlAttribute a : n.Attributes()) line += " " + a.Name() + "=" + a.Value();
+        lines.push_back(line);
+      }
+    }
+    return lines;
+  }
+  bool Import(int index, const std::string& name, const std::string& data) {
+    TMemoryStream s(data.data(), data.size());
+    std::string info;
+    Bitmap32 image;
+    return theme.ImportBackground(index, s, name, info, image);
+  }
+
+  RecordingMessages messages;
+  TTheme theme;
+};
+
+TEST_F(ThemeModelTest, NewThemeIsTheDefaultDescription) {
+  std::ifstream f(std::string(VELMORA_FIXTURES) + "/xml/new_theme.xml", std::ios::binary);
+  std::stringstream want;
+  want << f.rdbuf();
+  EXPECT_EQ(Text(), want.str());
+
+  ASSERT_EQ(theme.Files().Count(), 1);
+  EXPECT_EQ(theme.Files()[0].FileName(), "Theme.xml");
+  EXPECT_EQ(theme.Files()[0].Data.Size(), 0);
+  EXPECT_EQ(theme.Files().UserName, "W910");
+  EXPECT_FALSE(theme.HasFile());
+  EXPECT_EQ(theme.GetFileName(), "");
+  EXPECT_EQ(theme.Colors().Count(), kColorElementCount);
+  EXPECT_EQ(theme.VersionNumber(), 460);
+
+  // A second NewTheme starts over rather than piling up.
+  SetElementColor(0, 0x0000FF);
+  theme.NewTheme();
+  EXPECT_EQ(theme.Files().Count(), 1);
+  EXPECT_NE(Text().find("<Media_background Color=\"0xff0000\"/>"), std::string::npos);
+
+  theme.Reset();
+  EXPECT_FALSE(theme.Root());
+  EXPECT_TRUE(theme.Document().Empty());
+  EXPECT_EQ(theme.Files().Count(), 0);
+  EXPECT_EQ(theme.Files().UserName, "");
+}
+
+TEST(ThemeVersion, TextToNumber) {
+  const struct {
+    const char* text;
+    int want;
+  } cases[] = {
+      {"4.6", 460},     {"4.7", 470},       {"4.70", 470},     {"4.60", 460},  {"  4.6  ", 460},
+      {"46", 4600},     {"", 0},            {"4,7", 0},        {"4.6x", 0},    {"x4.6", 0},
+      {".", 0},         {"+", 0},           {"4.6.1", 0},      {"4 .6", 0},    {"+4.6", 460},
+      {"-4.6", -460},   {"0.465e1", 465},   {"460E-2", 460},   {"1e", 0},      {"1e+", 0},
+      {".5", 50},       {"4.", 400},        {"4.625", 462},    {"4.635", 464}, {"4.615", 462},
+      {"0.005", 0},     {"0.015", 2},       {"0.0051", 1},     {"0.00005", 0}, {"4.6250001", 463},
+      {"1e400", 0},     {"1e-400", 0},      {"21474836.47", 2147483647},       {"21474836.48", 0},
+      {"0004.6", 460},  {"4.6\t", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TTheme::VersionTextToNumber(c.text), c.want) << "'" << c.text << "'";
+}
+
+TEST(ThemeBaseName, StripsFolderAndExtension) {
+  EXPECT_EQ(TTheme::ThemeBaseName(""), "");
+  EXPECT_EQ(TTheme::ThemeBaseName("C:\\themes\\Blue.sky.thm"), "Blue.sky");
+  EXPECT_EQ(TTheme::ThemeBaseName("C:Blue.thm"), "Blue");
+  EXPECT_EQ(TTheme::ThemeBaseName("/home/me/themes.d/Blue"), "Blue");
+  EXPECT_EQ(TTheme::ThemeBaseName("Blue.thm"), "Blue");
+}
+
+TEST_F(ThemeModelTest, PlaceAddedCommentMovesTheMarkerToTheEnd) {
+  const XmlNode marker = theme.FindAddedComment();
+  ASSERT_TRUE(marker);
+  theme.Root().AppendElement("Other").SetAttribute("a", "1");
+  const std::size_t before = RootLines().size();
+  theme.PlaceAddedComment();
+  EXPECT_EQ(theme.Root().LastChild().Value(), kAddedComment);
+  EXPECT_EQ(RootLines().size(), before);  // moved, not copied
+
+  // Already last: the very same node stays.
+  XmlNode last = theme.Root().LastChild();
+  theme.PlaceAddedComment();
+  EXPECT_TRUE(theme.Root().LastChild() == last);
+
+  // Letter case of the marker does not matter.
+  last.SetValue(" THESE lines added with VELMORA ");
+  theme.Root().AppendElement("Tail");
+  theme.PlaceAddedComment();
+  EXPECT_EQ(RootLines().size(), before + 1);
+  EXPECT_EQ(theme.Root().LastChild().Value(), kAddedComment);
+}
+
+TEST_F(ThemeModelTest, WriteColorMovesColorLastAndSkipsUnknownNames) {
+  XmlNode e = theme.FindElementWithAttributes("media_ICON");
+  ASSERT_TRUE(e);
+  e.RemoveAttributes();
+  e.SetAttribute("a", "1");
+  e.SetAttribute("Color", "0x000000");
+  e.SetAttribute("b", "2");
+  SetElementColor(ElementIndex("Media_icon"), 0x0000FF);  // red 255
+  theme.WriteColor(ElementIndex("Media_icon"));
+  std::string attrs;
+  for (XmlAttribute a : e.Attributes()) attrs += a.Name() + "=" + a.Value() + " ";
+  EXPECT_EQ(attrs, "a=1 b=2 Color=0xff0000 ");
+
+  theme.Colors().Clear();
+  const std::string text = Text();
+  SetElementColor(0, 0x123456);
+  theme.WriteColor(0);
+  theme.WriteColor(99);
+  EXPECT_EQ(Text(), text);
+}
+
+TEST_F(ThemeModelTest, WriteAllColorsRecreatesMissingElementsAndLeavesOthers) {
+  theme.Root().RemoveChild(theme.FindElement("Media_line"));
+  theme.Colors().SetValue("Desktop_background", 0x00FF00);
+  theme.WriteAllColors();
+  EXPECT_EQ(RootLines().back(), "Media_line Color=0xffffff");
+  EXPECT_FALSE(theme.FindElement("Desktop_background"));  // other colours are never written
+}
+
+TEST_F(ThemeModelTest, ImportedBackgroundIsStoredUnderItsUtf7Name) {
+  ASSERT_TRUE(Import(1, "/pics/my bg.png", Png(320, 240)));
+  EXPECT_EQ(GetImageFileName(1), "my bg.png");
+  const TThemeFileEntry* entry = theme.Files().FindByName("my bg.png");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->ArchiveName(), "my+ACA-bg.png");
+  EXPECT_EQ(RootLines().back(), "Media_landscape_background_image Source=my+ACA-bg.png");
+  EXPECT_EQ(theme.Files()[0].FileName(), "Theme.xml");  // still first
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(ThemeModelTest, RefusedOrDamagedImportChangesNothing) {
+  ASSERT_TRUE(Import(0, "old.png", Png(240, 320)));
+  const std::string text = Text();
+  EXPECT_FALSE(Import(0, "wide.png", Png(320, 240)));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please");
+  EXPECT_FALSE(Import(0, "notes.txt", "plain text"));
+
+  std::string damaged = Png(240, 320);
+  damaged.resize(damaged.size() / 2);
+  EXPECT_THROW(Import(0, "half.png", damaged), ImageError);
+
+  EXPECT_EQ(Text(), text);
+  EXPECT_EQ(theme.Files().Count(), 2);
+  EXPECT_EQ(GetImageFileName(0), "old.png");
+}
+
+TEST_F(ThemeModelTest, ReplacedBackgroundKeepsItsFileOnlyWhileAnotherElementNamesIt) {
+  ASSERT_TRUE(Import(0, "first.png", Png(240, 320)));
+  XmlNode other = theme.Root().AppendElement("Desktop_wallpaper");
+  other.SetAttribute("source", "FIRST.PNG");
+  ASSERT_TRUE(Import(0, "second.png", Png(240, 320)));
+  EXPECT_TRUE(theme.Files().FindByName("first.png"));
+  EXPECT_EQ(theme.FindElement("Media_portrait_background_image").Attribute("Source").Value(), "second.png");
+
+  theme.Root().RemoveChild(other);
+  ASSERT_TRUE(Import(0, "third.png", Png(240, 320)));
+  EXPECT_FALSE(theme.Files().FindByName("second.png"));
+  EXPECT_EQ(theme.Files().Count(), 3);  // Theme.xml, first.png, third.png
+}
+
+TEST_F(ThemeModelTest, RemoveBackground) {
+  // Never set: only the name is cleared.
+  SetImageFileName(1, "ghost.png");
+  const std::string text = Text();
+  theme.RemoveBackground(1, true);
+  EXPECT_EQ(GetImageFileName(1), "");
+  EXPECT_EQ(Text(), text);
+
+  ASSERT_TRUE(Import(1, "land scape.png", Png(320, 240)));
+  theme.RemoveBackground(1, false);  // the element stays, its file goes
+  EXPECT_EQ(theme.Files().Count(), 1);
+  EXPECT_TRUE(theme.FindElement("Media_landscape_background_image"));
+
+  ASSERT_TRUE(Import(1, "land scape.png", Png(320, 240)));
+  theme.RemoveBackground(1, true);
+  EXPECT_EQ(theme.Files().Count(), 1);
+  EXPECT_FALSE(theme.FindElement("Media_landscape_background_image"));
+  EXPECT_EQ(GetImageFileName(1), "");
+}
+
+TEST_F(ThemeModelTest, SourceUsedElsewhereComparesFullNamesAndEveryAttribute) {
+  XmlNode mine = theme.Root().AppendElement("Media_portrait_background_image");
+  mine.SetAttribute("Source", "a.png");
+  XmlNode twin = theme.Root().AppendElement("Media_portrait_background_image");
+  twin.SetAttribute("Source", "a.png");
+  EXPECT_FALSE(theme.IsSourceUsedElsewhere("a.png", mine));  // same full name does not count
+
+  XmlNode other = theme.Root().AppendElement("x:Media_portrait_background_image");
+  other.SetAttribute("id", "1");
+  other.SetAttribute("SOURCE", "A.PNG");
+  EXPECT_TRUE(theme.IsSourceUsedElsewhere("a.png", mine));
+  EXPECT_FALSE(theme.IsSourceUsedElsewhere("b.png", mine));
+}
+
+}  // namespace
+}  // namespace velmora
