@@ -159,9 +159,9 @@ QString MaskedEdit::Text() const {
 void MaskedEdit::SetText(const QString& value) {
   const QString fitted = Fit(value);
   Apply(fitted, 0, false);
-  // A text set by code while editing (a committed value) is what Escape
-  // should come back to, not something older.
-  if (hasFocus() || entered_) restore_text_ = fitted;
+  // A text set by code (a committed value) is what Escape should come back
+  // to, not something older.
+  restore_text_ = fitted;
 }
 
 bool MaskedEdit::IsComplete() const {

@@ -26,7 +26,8 @@
 //   3. The edit then applies it: a character is typed over the next slot (or
 //      beeps when it does not fit the slot or no slot is left), Backspace blanks
 //      the slot before the caret, Enter runs the completeness check, Escape
-//      restores the text held when the edit got the focus, Ctrl+C/X/V copy,
+//      restores the text held when the edit got the focus (or last set by
+//      code since), Ctrl+C/X/V copy,
 //      cut and paste (pasted text is typed character by character through
 //      OnKeyPress, so it meets the same filter as typing).
 //   Delete blanks the slot at the caret; arrows, Home and End move the caret;
@@ -71,7 +72,7 @@ class MaskedEdit : public QLineEdit {
   bool Modified() const { return modified_; }
 
   // The text Escape brings back: the text held when the edit got the focus, or
-  // the text last set by code while it had the focus.
+  // the text last set by code since then.
   QString RestoreText() const { return restore_text_; }
 
   // Runs the completeness check now (what Enter does). True when it passed.
