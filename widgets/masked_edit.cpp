@@ -113,6 +113,7 @@ void MaskedEdit::SetEditMask(const QString& mask) {
   }
   if (Masked()) setMaxLength(static_cast<int>(positions_.size()));
   Apply(Fit(text()), 0, false);
+  restore_text_ = text();
 }
 
 bool MaskedEdit::Accepts(const Position& p, QChar c) const {
