@@ -77,16 +77,16 @@ void MaskedEdit::SetEditMask(const QString& mask) {
   const QStringList fields = SplitMaskFields(mask);
   blank_ = fields.size() > 2 && !fields[2].isEmpty() ? fields[2][0] : QLatin1Char('_');
 
-  const QString& spec = fields[0];
+  const QString& maskText = fields[0];
   int caseMode = 0;
-  for (int i = 0; i < spec.size(); ++i) {
-    const QChar c = spec[i];
+  for (int i = 0; i < maskText.size(); ++i) {
+    const QChar c = maskText[i];
     Position p;
     p.caseMode = caseMode;
     switch (c.unicode()) {
       case '>': caseMode = 1; continue;
       case '<':
-        if (i + 1 < spec.size() && spec[i + 1] == QLatin1Char('>')) {
+        if (i + 1 < maskText.size() && maskText[i + 1] == QLatin1Char('>')) {
           caseMode = 0;
           ++i;
         } else {
@@ -95,7 +95,7 @@ void MaskedEdit::SetEditMask(const QString& mask) {
         continue;
       case '!': continue;
       case '\\':
-        p.literal = i + 1 < spec.size() ? spec[++i] : c;
+        p.literal = i + 1 < maskText.size() ? maskText[++i] : c;
         break;
       case '_': p.literal = QLatin1Char(' '); break;
       case 'A': p.slot = Slot::AlphaNum; p.required = true; break;
