@@ -1,13 +1,209 @@
+// Reading a .thm file into the theme and writing it back.
+#include <exception>
+#include <string>
+#include <unordered_map>
+
+#include "render/image_check.h"
+#include "theme/element_catalogue.h"
+#include "theme/messages.h"
 #include "theme/theme_model.h"
+#include "theme/xml_writer.h"
 
 namespace velmora {
 
-void TTheme::LoadFromFile(const std::string&) {}
-void TTheme::LoadFromStream(TStream&) {}
-void TTheme::ShowLoadError(int) {}
-void TTheme::SaveToFile(const std::string&) {}
-void TTheme::SaveToStream(TStream&) {}
-void TTheme::StoreDocument() {}
-void TTheme::TakeMediaItems() {}
+namespace {
+
+std::string LowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The extension (from the last point of the part after the last backslash or
+// colon) is .xml, letter case ignored.
+bool IsDescriptionName(const std::string& name) {
+  const auto sep = name.find_last_of("\\:");
+  const auto dot = name.find_last_of('.');
+  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return false;
+  return SameText(std::string_view(name).substr(dot), ".xml");
+}
+
+}  // namespace
+
+void TTheme::LoadFromFile(const std::string& path) {
+  // Read whole: the archive reader then works on memory, not on small reads.
+  TMemoryStream data;
+  data.LoadFromFile(path);
+  FLoadName = FileBaseName(path);
+  try {
+    LoadFromStream(data);
+  } catch (...) {
+    FLoadName.clear();
+    FFileName = path;
+    throw;
+  }
+  FLoadName.clear();
+  FFileName = path;
+}
+
+void TTheme::LoadFromStream(TStream& stream) {
+  Reset();
+  try {
+    // A damaged archive still gives the entries read before the damage.
+    FFiles.LoadFromStream(stream);
+    if (FFiles.Count() == 0) return ShowLoadError(4);
+    FFiles.SortEntries();
+    if (!IsDescriptionName(FFiles[0].FileName())) return ShowLoadError(1);
+
+    const TThemeFileEntry& description = FFiles[0];
+    FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
+    FRoot = FindRoot();
+    if (!FRoot) return ShowLoadError(2);
+    FVersion = VersionNumber();
+    if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
+    if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";
+
+    TakeMediaItems();
+
+    PlaceAddedComment();
+    WriteImageSources();
+    AddMissingColors(false);
+    WriteAllColors();
+    FHasFile = true;
+    FFileName.clear();
+  } catch (...) {
+    // Whatever broke (a sink, memory), the load ends empty, never half done.
+    Reset();
+    throw;
+  }
+}
+
+void TTheme::TakeMediaItems() {
+  // The colour list starts empty after Reset; an index by lower-cased name
+  // keeps a description with many coloured elements linear.
+  std::unordered_map<std::string, TtvColorValue*> colorByName;
+  // Entry look-ups by Source text; forgotten whenever an entry's name form
+  // changes, since that changes what IndexOfName matches.
+  std::unordered_map<std::string, int> entryBySource;
+  // The last picture checked per image index, so that repeated references to
+  // the same file are decoded (and complained about) once.
+  struct Checked {
+    int entry = -1;
+    Bitmap32 image;
+    std::string info;
+  } checked[kImageElementCount];
+
+  XmlNode c = FRoot.FirstChild();
+  while (c) {
+    const XmlNode next = c.NextSibling();
+    bool remove = false;
+    if (!c.IsElement()) {
+      remove = true;  // comments (an old marker too), processing instructions, text
+    } else if (c.HasAttributes()) {
+      const std::string local = c.LocalName();
+      for (XmlAttribute a : c.Attributes()) {
+        if (a.HasLocalName("Color")) {
+          const TColor color = ColorTextToColor(a.Value());
+          TtvColorValue*& value = colorByName[LowerAscii(local)];
+          if (value) value->SetValue(color);
+          else value = &FColors.Add(local, color);
+          const int i = ElementIndex(local);
+          if (i >= 0) {
+            SetElementColor(i, color);
+            remove = true;
+          }
+        } else if (a.HasLocalName("Source")) {
+          const int j = ImageIndex(local);
+          if (j < 0) continue;
+          remove = true;
+          const std::string source = a.Value();
+          auto found = entryBySource.find(source);
+          if (found == entryBySource.end()) found = entryBySource.emplace(source, FFiles.IndexOfName(source)).first;
+          const int k = found->second;
+          if (k < 0) continue;
+          TThemeFileEntry& entry = FFiles[k];
+          if (!entry.Utf7Name()) {
+            entry.SetUtf7Name(true);  // stored under the UTF-7 form from now on
+            entryBySource.clear();
+          }
+          SetImageFileName(j, entry.FileName());
+          Checked& done = checked[j];
+          if (done.entry != k) {
+            done.entry = k;
+            done.image = Bitmap32();
+            done.info.clear();
+            try {
+              entry.Data.SetPosition(0);
+              // A refusal has shown its own message and left image and info empty.
+              if (!LoadCheckedImage(j, entry.Data, entry.FileName(), done.info, done.image)) {
+                done.image = Bitmap32();
+                done.info.clear();
+              }
+            } catch (const std::exception& e) {
+              // Data the codec cannot decode count as a refused picture.
+              ShowMessage(MessageKind::Error, e.what());
+              done.image = Bitmap32();
+              done.info.clear();
+            }
+          }
+          if (FBackgroundSink) FBackgroundSink->SetBackgroundImage(j, done.image, done.info);
+        }
+      }
+    }
+    if (remove) FRoot.RemoveChild(c);
+    c = next;
+  }
+}
+
+void TTheme::ShowLoadError(int code) {
+  std::string text;
+  switch (code) {
+    case 1: text = "No XML in the theme file " + FLoadName; break;
+    case 2: text = "Error in XML file " + FLoadName; break;
+    case 3:
+      text = "You're trying to load the theme version " + VersionText() +
+             "\rThe Velmora supports themes ver 4.6 and ver 4.7 only. ";
+      break;
+    default: text = "Error in theme file " + FLoadName; break;
+  }
+  ShowMessage(MessageKind::Error, text);
+  Reset();
+}
+
+void TTheme::SaveToFile(const std::string& path) {
+  const bool hadFile = FHasFile;
+  try {
+    // The archive is built in memory first: a description that cannot be
+    // written fails before the target is touched, and the file gets one write.
+    TMemoryStream archive;
+    SaveToStream(archive);
+    TAtomicFileWriter file(path);
+    file.Stream().WriteBuffer(archive.Data(), archive.Bytes().size());
+    file.Commit();
+  } catch (...) {
+    FHasFile = hadFile;
+    throw;
+  }
+  FFileName = path;
+}
+
+void TTheme::SaveToStream(TStream& stream) {
+  // An empty theme would give an empty file that no load accepts.
+  if (FFiles.Count() == 0) throw StreamError("There is no theme to save");
+  FFiles.SortEntries();
+  StoreDocument();
+  FFiles.SaveToStream(stream);
+  FHasFile = true;
+}
+
+void TTheme::StoreDocument() {
+  if (FFiles.Count() == 0 || !IsDescriptionName(FFiles[0].FileName())) return;
+  // Text first: if the writer refuses the document the entry keeps its data.
+  const std::string text = XmlDocumentText(FDocument);
+  TThemeFileEntry& description = FFiles[0];
+  description.Data.Clear();
+  description.Data.WriteBuffer(text.data(), text.size());
+  description.Data.SetPosition(0);
+}
 
 }  // namespace velmora

@@ -1,0 +1,406 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render/image_file_info.h"
+#include "render/png_codec.h"
+#include "theme/element_catalogue.h"
+#include "theme/messages.h"
+#include "theme/tar_archive.h"
+#include "theme/tar_writer.h"
+#include "theme/theme_model.h"
+#include "theme/xml_lines.h"
+#include "theme/xml_writer.h"
+
+namespace velmora {
+namespace {
+
+class RecordingMessages : public MessageSink {
+ public:
+  void ShowMessage(MessageKind kind, const std::string& text) override {
+    kinds.push_back(kind);
+    texts.push_back(text);
+  }
+  std::vector<MessageKind> kinds;
+  std::vector<std::string> texts;
+};
+
+struct HandedOver {
+  int index;
+  int width, height;
+  std::string info;
+};
+
+class RecordingBackgrounds : public BackgroundSink {
+ public:
+  void SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) override {
+    got.push_back({index, image.Width(), image.Height(), info});
+  }
+  std::vector<HandedOver> got;
+};
+
+struct Member {
+  std::string name;  // header bytes
+  std::string data;
+  std::string user;
+};
+
+std::string Archive(const std::vector<Member>& members) {
+  TMemoryStream out;
+  TTarWriter w(out);
+  for (const Member& m : members) {
+    w.OwnerName = m.user;
+    TMemoryStream d(m.data.data(), m.data.size());
+    w.AddEntryFromStream(d, m.name, UnixToDateTime(0));
+  }
+  w.WriteEndMarker();
+  return std::string(out.Bytes().begin(), out.Bytes().end());
+}
+
+// name -> data of every entry of an archive, in archive order.
+std::vector<Member> Entries(const std::string& bytes) {
+  TMemoryStream s(bytes.data(), bytes.size());
+  TTarArchive tar(s);
+  TTarDirRec rec;
+  std::vector<Member> out;
+  while (tar.ReadNextHeader(rec)) {
+    TMemoryStream d;
+    tar.ReadEntryData(d);
+    out.push_back({rec.EntryName, std::string(d.Bytes().begin(), d.Bytes().end()), rec.OwnerName});
+  }
+  return out;
+}
+
+std::string Png(int w, int h) {
+  Bitmap32 b(w, h);
+  b.Fill(0xFF336699u);
+  TMemoryStream s;
+  SavePNGToStream(b, s, false);
+  return std::string(s.Bytes().begin(), s.Bytes().end());
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary);
+  f << bytes;
+}
+
+std::string Theme(const std::string& rootContent, const std::string& version = "4.6") {
+  return "<?xml version=\"1.0\"?>\n<Sony_Ericsson_theme version=\"" + version + "\">" + rootContent +
+         "</Sony_Ericsson_theme>";
+}
+
+// The 21 colour lines as the root's last children, with the current colours.
+std::string ColorLines() {
+  std::string s;
+  for (int i : kXmlLineOrder) s += "\r\n  " + ElementXmlLine(i);
+  return s;
+}
+
+class ThemeIoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetElementState();
+    ResetImageFileInfo();
+    SetMessageSink(&messages);
+    theme.SetBackgroundSink(&backgrounds);
+    char tmpl[] = "/tmp/velmora_theme_io_XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  void TearDown() override {
+    SetMessageSink(nullptr);
+    std::system(("rm -rf '" + dir + "'").c_str());
+  }
+  // Loads bytes the way the editor does: fresh element state, new theme, file.
+  void Load(const std::string& bytes, const std::string& name = "t.thm") {
+    WriteFile(dir + "/" + name, bytes);
+    ResetElementState();
+    theme.NewTheme();
+    theme.LoadFromFile(dir + "/" + name);
+  }
+  std::string SavedDescription() {
+    TMemoryStream out;
+    theme.SaveToStream(out);
+    return Entries(std::string(out.Bytes().begin(), out.Bytes().end()))[0].data;
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.' || (e->d_name[1] != 0 && e->d_name[1] != '.')) names.push_back(e->d_name);
+    closedir(d);
+    return names;
+  }
+
+  RecordingMessages messages;
+  RecordingBackgrounds backgrounds;
+  TTheme theme;
+  std::string dir;
+};
+
+TEST_F(ThemeIoTest, LoadedThemeIsWrittenBackWithItsMediaItemsAtTheEnd) {
+  const std::string description =
+      "<?xml version='1.0' encoding=\"UTF-8\"?>\n"
+      "<!-- top comment -->\n"
+      "<Sony_ericsson_THEME version=\"4.60\" author=\"me\">\n"
+      "  <!-- dropped -->\n"
+      "  <Desktop_background Color=\"0x00FF00\"/>\n"
+      "  <Media_icon id=\"7\" Color=\"0xFF0000\"/>\n"
+      "  <Group><!-- kept --><Item a=\"1\"/>  some\n  text </Group>\n"
+      "  <Media_portrait_background_image Source=\"bg_portrait.png\"/>\n"
+      "  <Media_landscape_background_image Source=\"missing.png\"/>\n"
+      "  <Plain/>\n"
+      "  <Media_line/>\n"
+      "  <?pi data?>\n"
+      "  <!-- These lines added with Velmora -->\n"
+      "  <media_TEXT Color=\"0x010203\"/>\n"
+      "</Sony_ericsson_THEME>";
+  Load(Archive({{"Theme.xml", description, ""}, {"bg_portrait.png", Png(240, 320), ""}}));
+  ASSERT_TRUE(theme.HasFile()) << (messages.texts.empty() ? "" : messages.texts[0]);
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_EQ(theme.Version(), 460);
+  EXPECT_EQ(theme.GetFileName(), dir + "/t.thm");
+
+  EXPECT_EQ(GetElementColor(ElementIndex("Media_icon")), 0x0000FFu);  // red 255
+  EXPECT_EQ(GetElementColor(ElementIndex("Media_text")), 0x030201u);
+  ASSERT_TRUE(theme.Colors().Find("Desktop_background"));
+  EXPECT_EQ(theme.Colors().Find("Desktop_background")->Value(), 0x00FF00u);
+  EXPECT_EQ(GetImageFileName(0), "bg_portrait.png");
+  EXPECT_EQ(GetImageFileName(1), "");
+  ASSERT_EQ(backgrounds.got.size(), 1u);
+  EXPECT_EQ(backgrounds.got[0].index, 0);
+  EXPECT_EQ(backgrounds.got[0].width, 240);
+  EXPECT_EQ(backgrounds.got[0].info.rfind("bg_portrait.png (PNG, 240x320, ", 0), 0u) << backgrounds.got[0].info;
+
+  std::string want =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+      "<!-- top comment -->\r\n"
+      "<Sony_ericsson_THEME version=\"4.60\" author=\"me\">\r\n"
+      "  <Desktop_background Color=\"0x00FF00\"/>\r\n"
+      "  <Group>\r\n"
+      "    <!-- kept -->\r\n"
+      "    <Item a=\"1\"/>some text</Group>\r\n"
+      "  <Plain/>\r\n"
+      "  <Media_line/>\r\n"
+      "  <!-- These lines added with Velmora -->\r\n"
+      "  <Media_portrait_background_image Source=\"bg+AF8-portrait.png\"/>" +
+      ColorLines() + "\r\n</Sony_ericsson_THEME>";
+  // A colour element is recreated under the name its colour was first read with.
+  const std::string textLine = "<Media_text Color=\"0x010203\"/>";
+  want.replace(want.find(textLine), textLine.size(), "<media_TEXT Color=\"0x010203\"/>");
+  TMemoryStream out;
+  theme.SaveToStream(out);
+  const std::vector<Member> saved = Entries(std::string(out.Bytes().begin(), out.Bytes().end()));
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].name, "Theme.xml");
+  EXPECT_EQ(saved[0].data, want);
+  EXPECT_EQ(saved[0].user, "W910");
+  EXPECT_EQ(saved[1].name, "bg+AF8-portrait.png");
+
+  // Loading what was saved gives the same text again.
+  const std::string once(out.Bytes().begin(), out.Bytes().end());
+  Load(once);
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(SavedDescription(), want);
+}
+
+TEST_F(ThemeIoTest, NewThemeSurvivesSaveLoadSave) {
+  SetElementColor(5, 0xABCDEF);
+  theme.NewTheme();
+  const std::string path = dir + "/new.thm";
+  theme.SaveToFile(path);
+  EXPECT_TRUE(theme.HasFile());
+  EXPECT_EQ(theme.GetFileName(), path);
+  const std::string first = Entries(ReadFile(path))[0].data;
+
+  Load(ReadFile(path));
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(GetElementColor(5), 0xABCDEFu);
+  theme.SaveToFile(path);
+  EXPECT_EQ(Entries(ReadFile(path))[0].data, first);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"new.thm", "t.thm"}));  // no temporary left over
+}
+
+TEST_F(ThemeIoTest, RefusedThemesShowTheirMessageAndEndEmpty) {
+  const std::string tail = "\rThe Velmora supports themes ver 4.6 and ver 4.7 only. ";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"empty file", "", "Error in theme file t.thm"},
+      {"not a tar", "just some text, shorter than a tar block", "Error in theme file t.thm"},
+      {"pictures only", Archive({{"a.png", Png(2, 2), ""}, {"b.gif", "GIF89a", ""}}), "No XML in the theme file t.thm"},
+      {"no root", Archive({{"Theme.xml", "<other version=\"4.6\"/>", ""}}), "Error in XML file t.thm"},
+      {"root not at top", Archive({{"Theme.xml", "<a><Sony_Ericsson_theme version=\"4.6\"/></a>", ""}}),
+       "Error in XML file t.thm"},
+      {"does not parse", Archive({{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\"><a>", ""}}),
+       "Error in XML file t.thm"},
+      {"version 4.5", Archive({{"Theme.xml", Theme("", "4.5"), ""}}),
+       "You're trying to load the theme version 4.5" + tail},
+      {"version 4,7", Archive({{"Theme.xml", Theme("", "4,7"), ""}}),
+       "You're trying to load the theme version 4,7" + tail},
+      {"empty version", Archive({{"Theme.xml", Theme("", ""), ""}}), "You're trying to load the theme version " + tail},
+      {"no version", Archive({{"Theme.xml", "<Sony_Ericsson_theme Version=\"4.6\"/>", ""}}),
+       "You're trying to load the theme version " + tail},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.texts.clear();
+    messages.kinds.clear();
+    Load(c.bytes);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], c.message);
+    EXPECT_EQ(messages.kinds[0], MessageKind::Error);
+    EXPECT_FALSE(theme.HasFile());
+    EXPECT_EQ(theme.GetFileName(), "");
+    EXPECT_EQ(theme.FileName(), dir + "/t.thm");
+    EXPECT_EQ(theme.Files().Count(), 0);
+    EXPECT_FALSE(theme.Root());
+    EXPECT_EQ(theme.Version(), 0);
+  }
+}
+
+TEST_F(ThemeIoTest, LoadFromStreamMessagesHaveNoFileName) {
+  TMemoryStream empty;
+  theme.LoadFromStream(empty);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "Error in theme file ");
+}
+
+TEST_F(ThemeIoTest, UnopenableFileThrows) {
+  EXPECT_THROW(theme.LoadFromFile(dir + "/absent.thm"), StreamError);
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(ThemeIoTest, DescriptionIsTheFirstXmlInSortOrder) {
+  Load(Archive({{"Theme.xml", Theme("", "4.5"), ""}, {"a.xml", Theme("", "4.7"), ""}, {"0.png", "x", ""}}));
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(theme.Version(), 470);
+
+  Load(Archive({{"config.XML", Theme("<!-- c -->", "4.7"), ""}}));
+  ASSERT_TRUE(theme.HasFile());
+  SetElementColor(0, 0x0000FF);
+  theme.WriteColor(0);
+  const std::string saved = SavedDescription();
+  EXPECT_NE(saved.find("<Media_background Color=\"0xff0000\"/>"), std::string::npos);
+  EXPECT_EQ(theme.Files()[0].FileName(), "config.XML");
+}
+
+TEST_F(ThemeIoTest, ArchiveUserNameOrVersionDefault) {
+  const struct {
+    std::string version, user, want;
+  } cases[] = {{"4.6", "", "W910"}, {"4.7", "", "C902"}, {"4.7", "user1", "user1"}};
+  for (const auto& c : cases) {
+    Load(Archive({{"Theme.xml", Theme("", c.version), c.user}}));
+    ASSERT_TRUE(theme.HasFile());
+    TMemoryStream out;
+    theme.SaveToStream(out);
+    EXPECT_EQ(Entries(std::string(out.Bytes().begin(), out.Bytes().end()))[0].user, c.want) << c.version << c.user;
+  }
+}
+
+TEST_F(ThemeIoTest, BadBackgroundIsReportedHandedOverEmptyAndKept) {
+  std::string damaged = Png(320, 240);
+  damaged.resize(damaged.size() - 30);  // the image data cut short
+  const struct {
+    const char* what;
+    std::string data;
+    std::string message;  // empty: any text
+  } cases[] = {
+      {"wrong size", Png(320, 240), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
+      {"damaged", damaged, ""},
+      {"not a picture", "hello", "ERROR. The file format is not supported\rbg.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.texts.clear();
+    backgrounds.got.clear();
+    Load(Archive({{"Theme.xml", Theme("<Media_portrait_background_image Source=\"bg.png\"/>"), ""},
+                  {"bg.png", c.data, ""}}));
+    ASSERT_TRUE(theme.HasFile());
+    ASSERT_EQ(messages.texts.size(), 1u);
+    if (!c.message.empty()) EXPECT_EQ(messages.texts[0], c.message);
+    else EXPECT_FALSE(messages.texts[0].empty());
+    ASSERT_EQ(backgrounds.got.size(), 1u);
+    EXPECT_EQ(backgrounds.got[0].width, 0);
+    EXPECT_EQ(backgrounds.got[0].info, "");
+    EXPECT_EQ(GetImageFileName(0), "bg.png");
+    EXPECT_NE(SavedDescription().find("<Media_portrait_background_image Source=\"bg.png\"/>"), std::string::npos);
+  }
+}
+
+TEST_F(ThemeIoTest, SourceOfAMissingFileIsDroppedAndNoSinkIsFine) {
+  theme.SetBackgroundSink(nullptr);
+  Load(Archive({{"Theme.xml", Theme("<Media_landscape_background_image Source=\"gone.png\"/>"
+                                    "<Media_portrait_background_image Source=\"p.png\"/>"),
+                 ""},
+                {"p.png", Png(240, 320), ""}}));
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(GetImageFileName(1), "");
+  const std::string saved = SavedDescription();
+  EXPECT_EQ(saved.find("Media_landscape"), std::string::npos);
+  EXPECT_NE(saved.find("<Media_portrait_background_image Source=\"p.png\"/>"), std::string::npos);
+}
+
+TEST_F(ThemeIoTest, FailedSaveKeepsTheOldFile) {
+  const std::string path = dir + "/keep.thm";
+  theme.NewTheme();
+  theme.SaveToFile(path);
+  const std::string good = ReadFile(path);
+
+  // The description declares Latin-1, so a character above 255 in a comment
+  // cannot be written.
+  theme.Document().Node().FirstChild().SetValue("version=\"1.0\" encoding=\"ISO-8859-1\"");
+  theme.Root().AppendComment(" \xe2\x82\xac ");
+  EXPECT_THROW(theme.SaveToFile(path), XmlWriteError);
+  EXPECT_EQ(ReadFile(path), good);
+  EXPECT_EQ(Files(), std::vector<std::string>{"keep.thm"});
+  EXPECT_EQ(theme.GetFileName(), path);
+
+  // A folder that does not exist: nothing written, file name and state kept.
+  TTheme fresh;
+  fresh.NewTheme();
+  EXPECT_THROW(fresh.SaveToFile(dir + "/no/such/dir.thm"), StreamError);
+  EXPECT_FALSE(fresh.HasFile());
+  EXPECT_EQ(fresh.FileName(), "");
+
+  // An empty theme (no description at all) is refused, not saved as nothing.
+  fresh.Reset();
+  EXPECT_THROW(fresh.SaveToFile(path), StreamError);
+  EXPECT_EQ(ReadFile(path), good);
+}
+
+TEST_F(ThemeIoTest, LargeDescriptionLoadsInLinearTime) {
+  // ~50 MB: many distinct coloured elements, many references to one picture
+  // and a long text. Anything quadratic in the walk or the writes hangs here.
+  std::string root;
+  root.reserve(52u << 20);
+  for (int i = 0; i < 300000; ++i) root += "<E" + std::to_string(i) + " Color=\"0x102030\"/>";
+  for (int i = 0; i < 100000; ++i) root += "<Media_portrait_background_image Source=\"p.png\"/>";
+  root += "<T>" + std::string(30u << 20, 'a') + "</T>";
+  Load(Archive({{"Theme.xml", Theme(root), ""}, {"p.png", Png(240, 320), ""}}));
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(theme.Colors().Count(), 300000 + kColorElementCount);
+  EXPECT_EQ(backgrounds.got.size(), 100000u);
+  const std::string saved = SavedDescription();
+  EXPECT_GT(saved.size(), 35u << 20);
+  EXPECT_EQ(saved.find("Media_portrait_background_image"), saved.rfind("Media_portrait_background_image"));
+}
+
+}  // namespace
+}  // namespace velmora
