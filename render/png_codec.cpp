@@ -57,6 +57,8 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(0));
   if (!ctx) throw std::bad_alloc();
   Check(spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, 4 * kMaxChunkBytes));
+  // A damaged ancillary chunk is an error too: tRNS decides the alpha.
+  Check(spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR));
   Check(spng_set_png_buffer(ctx.get(), data.data(), data.size()));
 
   spng_ihdr ihdr{};
@@ -73,7 +75,9 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
     Fail("the file is too short for the picture it declares");
 
   spng_plte plte{};
-  const bool hasPlte = spng_get_plte(ctx.get(), &plte) == 0;
+  const int plteRet = spng_get_plte(ctx.get(), &plte);
+  if (plteRet != 0 && plteRet != SPNG_ECHUNKAVAIL) Check(plteRet);
+  const bool hasPlte = plteRet == 0;
   spng_trns trns{};
   const int trnsRet = spng_get_trns(ctx.get(), &trns);
   if (trnsRet != 0 && trnsRet != SPNG_ECHUNKAVAIL) Check(trnsRet);
@@ -89,6 +93,8 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   std::vector<std::uint32_t> px(static_cast<std::size_t>(pixels));
   Check(spng_decode_image(ctx.get(), px.data(), px.size() * 4, SPNG_FMT_RGBA8,
                           keyedByCodec ? SPNG_DECODE_TRNS : 0));
+  // Read on to IEND so a file cut short after its pixel data is refused too.
+  Check(spng_decode_chunks(ctx.get()));
 
   // RGBA bytes to ARGB words, in place.
   std::uint8_t transparency = itNone;

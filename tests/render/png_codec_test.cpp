@@ -203,6 +203,8 @@ TEST_F(PngTest, DamagedFilesFailAndTouchNothing) {
   const Bytes good = MakePng(16, 16, 8, 2, Bytes(16 * 16 * 3, 7));
   Bytes badCrc = good;
   badCrc[good.size() - 20] ^= 0x55;  // inside IDAT
+  Bytes badTrns = MakePng(2, 1, 8, 2, Bytes(6, 0), {}, {0, 0, 0, 0, 0, 0});
+  badTrns[33 + 8] ^= 1;  // tRNS follows IHDR; its first data byte
   Bytes huge = MakePng(10000, 10000, 8, 6, Bytes(40000, 0));  // only one row of data
   Bytes bomb = MakePng(8000, 8000, 8, 6, Bytes(32000, 0));    // within the limit, but the file is tiny
   Bytes zeroWidth = MakePng(0, 1, 8, 2, {});
@@ -215,6 +217,8 @@ TEST_F(PngTest, DamagedFilesFailAndTouchNothing) {
       {"signature incomplete", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, 'x', 0, 0}, "signature"},
       {"truncated in the data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() - 25)), ""},
       {"bad chunk CRC", badCrc, ""},
+      {"bad CRC in tRNS", badTrns, "checksum"},
+      {"end chunk missing", Bytes(good.begin(), good.end() - 12), ""},
       {"more than the pixel limit", huge, "too large"},
       {"more pixels than the file can hold", bomb, "too short"},
       {"zero width", zeroWidth, ""},
