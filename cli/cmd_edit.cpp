@@ -1,0 +1,93 @@
+// velmora-cli edit: load a theme, change colours and backgrounds as the
+// editor does, save it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/cli_theme.h"
+#include "cli/commands.h"
+#include "theme/element_catalogue.h"
+
+namespace velmora::cli {
+namespace {
+
+bool IsHexColor(const std::string& text) {
+  if (text.size() != 6) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+  return true;
+}
+
+struct Background {
+  bool given = false;
+  std::string file;  // empty: remove
+};
+
+int RunEdit(const Args& args) {
+  std::vector<std::string> files;
+  std::vector<std::pair<int, TColor>> colors;
+  Background backgrounds[2];
+  const char* slots[] = {"portrait", "landscape"};
+
+  // Everything is checked before anything is loaded or written.
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    const std::string& a = args[k];
+    if (a == "--color") {
+      if (++k >= args.size()) throw UsageError("--color needs NAME=RRGGBB");
+      const std::string& spec = args[k];
+      const auto eq = spec.find('=');
+      const std::string name = spec.substr(0, eq);
+      const int index = eq == std::string::npos ? -1 : ElementIndex(name);
+      if (index < 0) throw UsageError("unknown colour element '" + name + "'");
+      const std::string text = spec.substr(eq + 1);
+      if (!IsHexColor(text)) throw UsageError("'" + text + "' is not six hexadecimal digits");
+      colors.emplace_back(index, ColorTextToColor(text));
+      continue;
+    }
+    bool matched = false;
+    for (int i = 0; i < 2; ++i) {
+      const std::string set = std::string("--") + slots[i], clear = std::string("--no-") + slots[i];
+      if (a != set && a != clear) continue;
+      matched = true;
+      if (backgrounds[i].given) throw UsageError(std::string("the ") + slots[i] + " background is given twice");
+      backgrounds[i].given = true;
+      if (a == set) {
+        if (++k >= args.size() || args[k].empty()) throw UsageError(set + " needs a picture file");
+        backgrounds[i].file = args[k];
+      }
+    }
+    if (matched) continue;
+    if (a.size() > 1 && a[0] == '-') throw UsageError("unknown option '" + a + "'");
+    files.push_back(a);
+  }
+  if (files.size() != 2) throw UsageError("expects an input and an output theme file");
+
+  TTheme theme;
+  if (!LoadThemeLikeEditor(theme, files[0], nullptr)) return 1;
+  for (const auto& [index, color] : colors) {
+    SetElementColor(index, color);
+    theme.WriteColor(index);
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (!backgrounds[i].given) continue;
+    if (backgrounds[i].file.empty()) {
+      theme.RemoveBackground(i, true);
+    } else {
+      std::string info;
+      Bitmap32 image;
+      // A refused picture has shown its message; nothing is written then.
+      if (!theme.ImportBackgroundFile(i, backgrounds[i].file, info, image)) return 1;
+    }
+  }
+  theme.SaveToFile(files[1]);
+  return 0;
+}
+
+}  // namespace
+
+VELMORA_CLI_COMMAND({"edit",
+                     "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE | --no-portrait] "
+                     "[--landscape FILE | --no-landscape]",
+                     "change colours and background pictures of a theme and save it (OUT may be IN)", RunEdit});
+
+}  // namespace velmora::cli

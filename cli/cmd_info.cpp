@@ -1,0 +1,38 @@
+// velmora-cli info THEME.thm: version, user name, the 21 colours and the
+// background file names of a theme, one TAB-separated fact per line.
+#include <cstdio>
+#include <string>
+
+#include "cli/cli_theme.h"
+#include "cli/commands.h"
+#include "theme/element_catalogue.h"
+
+namespace velmora::cli {
+namespace {
+
+void Line(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int RunInfo(const Args& args) {
+  if (args.size() != 1) throw UsageError("expects one theme file");
+  TTheme theme;
+  if (!LoadThemeLikeEditor(theme, args[0], nullptr)) return 1;
+  Line("version\t" + theme.VersionText());
+  Line("user\t" + theme.Files().UserName);
+  for (int i = 0; i < kColorElementCount; ++i)
+    Line("color\t" + ElementName(i) + "\t" + ColorToColorText(GetElementColor(i)));
+  const char* slots[] = {"portrait", "landscape"};
+  for (int i = 0; i < kImageElementCount; ++i)
+    if (!GetImageFileName(i).empty()) Line(std::string("image\t") + slots[i] + "\t" + GetImageFileName(i));
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace
+
+VELMORA_CLI_COMMAND({"info", "THEME.thm",
+                     "print a theme's version, user name, colours and background files (TAB-separated)", RunInfo});
+
+}  // namespace velmora::cli
