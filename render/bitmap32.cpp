@@ -34,6 +34,28 @@ inline std::uint32_t BlendPixel(std::uint32_t s, std::uint32_t d) {
   return Div255Lanes(rb) | (Div255Lanes(ag) << 8);
 }
 
+// Layers are mostly fully transparent, with opaque patches. Alpha 0 leaves
+// the target as it is and alpha 255 replaces it, exactly as BlendPixel would
+// (x*255/255 is x), so blocks of eight such pixels skip the arithmetic; mixed
+// blocks blend all eight in a loop the compiler can vectorise.
+void BlendRun(const std::uint32_t* s, std::uint32_t* d, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint32_t any = 0, all = 0xFFFFFFFFu;
+    for (std::size_t k = 0; k < 8; ++k) {
+      any |= s[i + k];
+      all &= s[i + k];
+    }
+    if ((any >> 24) == 0) continue;
+    if ((all >> 24) == 255) {
+      std::copy(s + i, s + i + 8, d + i);
+      continue;
+    }
+    for (std::size_t k = 0; k < 8; ++k) d[i + k] = BlendPixel(s[i + k], d[i + k]);
+  }
+  for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
+}
+
 }  // namespace
 
 Bitmap32::Bitmap32(int width, int height) { SetSize(width, height); }
@@ -76,12 +98,18 @@ void Bitmap32::SetAlpha(std::uint8_t alpha) {
   for (std::size_t i = 0; i < n; ++i) p[i] = (p[i] & 0x00FFFFFFu) | a;
 }
 
-void Bitmap32::DrawTo(Bitmap32& target, int x, int y) const {
-  // Clip in 64 bits so far-away positions cannot overflow.
-  const std::int64_t x0 = std::max<std::int64_t>(x, 0);
-  const std::int64_t y0 = std::max<std::int64_t>(y, 0);
-  const std::int64_t x1 = std::min<std::int64_t>(std::int64_t{x} + width_, target.width_);
-  const std::int64_t y1 = std::min<std::int64_t>(std::int64_t{y} + height_, target.height_);
+void Bitmap32::DrawTo(Bitmap32& target, int x, int y) const { DrawPartTo(target, x, y, 0, 0, width_, height_); }
+
+void Bitmap32::DrawPartTo(Bitmap32& target, int x, int y, int left, int top, int width, int height) const {
+  // The part, clipped to this bitmap, then placed and clipped to the target;
+  // in 64 bits so far-away positions cannot overflow.
+  const std::int64_t l = std::max(left, 0), t = std::max(top, 0);
+  const std::int64_t r = std::min<std::int64_t>(std::int64_t{left} + std::max(width, 0), width_);
+  const std::int64_t b = std::min<std::int64_t>(std::int64_t{top} + std::max(height, 0), height_);
+  const std::int64_t x0 = std::max<std::int64_t>(x + l, 0);
+  const std::int64_t y0 = std::max<std::int64_t>(y + t, 0);
+  const std::int64_t x1 = std::min<std::int64_t>(x + r, target.width_);
+  const std::int64_t y1 = std::min<std::int64_t>(y + b, target.height_);
   if (x0 >= x1 || y0 >= y1) return;
   const std::size_t run = static_cast<std::size_t>(x1 - x0);
   const int sx = static_cast<int>(x0 - x);
@@ -91,7 +119,7 @@ void Bitmap32::DrawTo(Bitmap32& target, int x, int y) const {
     if (mode_ == DrawMode::Opaque) {
       std::copy(s, s + run, d);
     } else {
-      for (std::size_t i = 0; i < run; ++i) d[i] = BlendPixel(s[i], d[i]);
+      BlendRun(s, d, run);
     }
   }
 }

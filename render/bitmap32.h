@@ -71,6 +71,9 @@ class Bitmap32 {
   // the target's alpha As + Ad*(255-As)/255 (source over target), so an opaque
   // target stays opaque and a transparent one takes the source's alpha.
   void DrawTo(Bitmap32& target, int x, int y) const;
+  // As DrawTo, but only the pixels of this bitmap inside the rectangle at
+  // (left, top) of width x height; the rest of the target is untouched.
+  void DrawPartTo(Bitmap32& target, int x, int y, int left, int top, int width, int height) const;
 
   // Makes target a width x height copy of this bitmap, resampled with the
   // nearest pixel (the one under each target pixel's centre); the draw mode is

@@ -1,5 +1,6 @@
 #include "render/screen_stack.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "render/png_codec.h"
@@ -36,6 +37,22 @@ void CopyAnd(const Bitmap32& source, Bitmap32& layer, std::uint32_t value) {
   for (std::size_t i = 0; i < n; ++i) d[i] = s[i] & value;
 }
 
+TScreenStack::Bounds VisibleBoundsOf(const Bitmap32& b) {
+  int left = b.Width(), top = b.Height(), right = -1, bottom = -1;
+  for (int y = 0; y < b.Height(); ++y) {
+    const std::uint32_t* row = b.ScanLine(y);
+    for (int x = 0; x < b.Width(); ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 Bitmap32 LoadResourcePicture(const std::string& name) {
@@ -62,6 +79,8 @@ void TScreenStack::Setup() {
     sources.push_back(LoadLayerPicture(LayerResourceName(*spec_, i), spec_->width, spec_->height));
     sources.back().SetDrawMode(i > 0 ? DrawMode::Blend : DrawMode::Opaque);
   }
+  bounds_.clear();
+  for (const Bitmap32& source : sources) bounds_.push_back(VisibleBoundsOf(source));
   layers_.assign(static_cast<std::size_t>(count), Bitmap32());
   for (int i = 1; i < count; ++i) layers_[static_cast<std::size_t>(i)].SetDrawMode(DrawMode::Blend);
   sources_ = std::move(sources);
@@ -70,6 +89,7 @@ void TScreenStack::Setup() {
 void TScreenStack::Dispose() {
   sources_.clear();
   layers_.clear();
+  bounds_.clear();
 }
 
 void TScreenStack::Draw(bool showImages, const Bitmap32& background) {
@@ -96,7 +116,17 @@ void RenderLayers(const TScreenStack& screen, Bitmap32& bitmap) {
   // Every alpha byte ends as FF after each layer. Neither draw mode reads the
   // target's alpha to make a colour, so resetting once at the end gives the
   // same picture as resetting after every layer, for a fraction of the work.
-  for (int i = 0; i < screen.LayerCount(); ++i) screen.Layer(i).DrawTo(bitmap, 0, 0);
+  // Blend layers are copies of their sources ANDed with a tint, so only their
+  // sources' visible part can change the picture.
+  for (int i = 0; i < screen.LayerCount(); ++i) {
+    const Bitmap32& layer = screen.Layer(i);
+    if (layer.GetDrawMode() == DrawMode::Opaque) {
+      layer.DrawTo(bitmap, 0, 0);
+    } else {
+      const TScreenStack::Bounds& v = screen.VisibleBounds(i);
+      layer.DrawPartTo(bitmap, 0, 0, v.left, v.top, v.width, v.height);
+    }
+  }
   bitmap.SetAlpha(0xFF);
 }
 

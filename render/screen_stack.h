@@ -39,10 +39,19 @@ class TScreenStack {
   const Bitmap32& Layer(int i) const { return layers_.at(static_cast<std::size_t>(i)); }
   const Bitmap32& Source(int i) const { return sources_.at(static_cast<std::size_t>(i)); }
 
+  // The smallest rectangle holding every pixel of source i with alpha above
+  // 0. A tint only clears alpha bits, so a blend layer leaves the picture
+  // under it unchanged outside this rectangle.
+  struct Bounds {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  const Bounds& VisibleBounds(int i) const { return bounds_.at(static_cast<std::size_t>(i)); }
+
  private:
   const ScreenSpec* spec_;
   std::vector<Bitmap32> sources_;
   std::vector<Bitmap32> layers_;
+  std::vector<Bounds> bounds_;
 };
 
 // Decodes a picture compiled into the program (a layer or a device frame).
