@@ -1,0 +1,194 @@
+// velmora-cli render and preview: the pictures written, the size line, the
+// background pictures with and without --no-images, and bad arguments.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "render/bitmap32.h"
+#include "render/image_io.h"
+#include "render/jpeg_codec.h"
+#include "render/png_codec.h"
+#include "theme/element_catalogue.h"
+#include "theme/stream.h"
+#include "theme/tar_writer.h"
+
+namespace velmora {
+namespace {
+
+struct CliResult {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+class CliRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/velmora_cli_render_XXXXXX";
+    dir = mkdtemp(tmpl);
+    ASSERT_EQ(Run("new t.thm").status, 0);
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+  CliResult Run(const std::string& args) {
+    const int raw = std::system(("cd '" + dir + "' && " + VELMORA_CLI + " " + args + " >.out 2>.err").c_str());
+    CliResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadFile(Path(".out"));
+    r.err = ReadFile(Path(".err"));
+    return r;
+  }
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
+  Bitmap32 Load(const std::string& name, bool& alpha) {
+    TMemoryStream s;
+    s.LoadFromFile(Path(name));
+    Bitmap32 b;
+    if (LoadImageFromStream(b, s, alpha) == liUnknown) ADD_FAILURE() << name << " is no picture";
+    return b;
+  }
+  std::string dir;
+};
+
+std::uint32_t DefaultBackground() { return ColorToPixel(DefaultElementColor(0)); }
+
+TEST_F(CliRenderTest, RendersEachScreenOpaqueAtItsSize) {
+  const struct {
+    const char* screen;
+    int w, h;
+  } cases[] = {{"portrait", 240, 320}, {"landscape", 320, 240}, {"search", 240, 320}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    const CliResult r = Run(std::string("render t.thm ") + c.screen + " out.png");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string png = ReadFile(Path("out.png"));
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[25], 2) << "RGB, no alpha";
+    bool alpha = true;
+    const Bitmap32 b = Load("out.png", alpha);
+    EXPECT_FALSE(alpha);
+    EXPECT_EQ(b.Width(), c.w);
+    EXPECT_EQ(b.Height(), c.h);
+  }
+  // A corner no layer but the background covers shows Media_background.
+  Run("render t.thm landscape out.png");
+  bool alpha = false;
+  EXPECT_EQ(Load("out.png", alpha).Pixel(5, 5), DefaultBackground());
+}
+
+TEST_F(CliRenderTest, BackgroundPictureUnlessNoImages) {
+  Bitmap32 pic(240, 320);
+  pic.Fill(0xFF204060u);
+  SavePNGToFile(pic, Path("bg.png"), false);
+  ASSERT_EQ(Run("edit t.thm t.thm --portrait bg.png").status, 0);
+
+  bool alpha = false;
+  ASSERT_EQ(Run("render t.thm portrait p.png").status, 0);
+  EXPECT_EQ(Load("p.png", alpha).Pixel(200, 20), 0xFF204060u);
+  ASSERT_EQ(Run("render t.thm search s.png").status, 0);
+  const Bitmap32 search = Load("s.png", alpha);
+  EXPECT_EQ(search.Pixel(200, 5), 0xFF204060u) << "above the list area";
+  // The list area (srch01, Media_background at CB) lies over the picture.
+  const std::uint32_t bg = DefaultBackground();
+  const auto mix = [](std::uint32_t s, std::uint32_t d) { return (s * 0xCB + d * (255 - 0xCB)) / 255; };
+  const std::uint32_t want = 0xFF000000u | mix((bg >> 16) & 0xFF, 0x20) << 16 | mix((bg >> 8) & 0xFF, 0x40) << 8 |
+                             mix(bg & 0xFF, 0x60);
+  EXPECT_EQ(search.Pixel(200, 285), want);
+  ASSERT_EQ(Run("render t.thm landscape l.png").status, 0);
+  EXPECT_EQ(Load("l.png", alpha).Pixel(5, 5), bg) << "the landscape slot is empty";
+
+  ASSERT_EQ(Run("render t.thm portrait p.png --no-images").status, 0);
+  EXPECT_EQ(Load("p.png", alpha).Pixel(200, 20), bg);
+}
+
+TEST_F(CliRenderTest, PreviewWritesTheMeasuredBytes) {
+  CliResult r = Run("preview t.thm out.png");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string file = ReadFile(Path("out.png"));
+  EXPECT_EQ(r.out, "PNG, 510x590, " + FileSizeText(static_cast<std::int64_t>(file.size())) + " kb\n");
+  EXPECT_EQ(file[25], 6) << "transparent by default: RGBA";
+  bool alpha = false;
+  Bitmap32 b = Load("out.png", alpha);
+  EXPECT_TRUE(alpha);
+  EXPECT_EQ(b.Pixel(0, 0), 0u);
+  EXPECT_EQ(b.Pixel(400, 400), 0u) << "right of the landscape screen";
+  EXPECT_EQ(b.Pixel(15, 15) >> 24, 0xFFu);
+
+  r = Run("preview t.thm out.png --background ff0000");
+  ASSERT_EQ(r.status, 0) << r.err;
+  file = ReadFile(Path("out.png"));
+  EXPECT_EQ(file[25], 2);
+  EXPECT_EQ(Load("out.png", alpha).Pixel(400, 400), 0xFFFF0000u);
+
+  r = Run("preview t.thm out.jpg --format jpeg --quality 40");
+  ASSERT_EQ(r.status, 0) << r.err;
+  file = ReadFile(Path("out.jpg"));
+  EXPECT_EQ(r.out, "JPG, 510x590, " + FileSizeText(static_cast<std::int64_t>(file.size())) + " kb\n");
+  b = Load("out.jpg", alpha);
+  EXPECT_EQ(b.Width(), 510);
+  const std::uint32_t px = b.Pixel(400, 400);  // default background 4F4F4F
+  for (int shift : {0, 8, 16}) EXPECT_NEAR(static_cast<int>((px >> shift) & 0xFF), 0x4F, 3);
+  const std::int64_t q40 = static_cast<std::int64_t>(file.size());
+  ASSERT_EQ(Run("preview t.thm out.jpg --format jpeg --quality 95").status, 0);
+  EXPECT_GT(static_cast<std::int64_t>(ReadFile(Path("out.jpg")).size()), q40);
+}
+
+TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
+  {
+    TFileStream f(Path("old.thm"), TFileStream::Mode::Create);
+    TTarWriter w(f);
+    const std::string xml = "<Sony_Ericsson_theme version=\"4.5\"/>";
+    TMemoryStream d(xml.data(), xml.size());
+    w.AddEntryFromStream(d, "Theme.xml", 0);
+  }
+  const struct {
+    const char* args;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"render t.thm sideways x.png", 2, "portrait, landscape or search"},
+      {"render t.thm portrait", 2, "expects"},
+      {"render t.thm portrait x.png --images", 2, "unknown option"},
+      {"preview t.thm x.png --quality 0 --format jpeg", 2, "1 to 100"},
+      {"preview t.thm x.png --format jpeg --quality 101", 2, "1 to 100"},
+      {"preview t.thm x.png --format jpeg --quality 7a", 2, "1 to 100"},
+      {"preview t.thm x.png --quality 50", 2, "JPEG only"},
+      {"preview t.thm x.png --format gif", 2, "png or jpeg"},
+      {"preview t.thm x.png --format jpeg --transparent", 2, "no transparency"},
+      {"preview t.thm x.png --transparent --background 112233", 2, "exclude"},
+      {"preview t.thm x.png --background 12345", 2, "six hexadecimal"},
+      {"preview t.thm x.png --background", 2, "needs a value"},
+      {"preview t.thm", 2, "expects"},
+      {"preview old.thm x.png", 1, "version 4.5"},
+      {"render old.thm portrait x.png", 1, "version 4.5"},
+      {"render missing.thm portrait x.png", 1, "missing.thm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const CliResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(ReadFile(Path("x.png")), "");
+  }
+  // An output that cannot be written leaves no file behind.
+  const CliResult r = Run("render t.thm portrait nodir/x.png");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("nodir/x.png"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace velmora
