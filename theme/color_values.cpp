@@ -9,6 +9,8 @@ namespace velmora {
 
 namespace {
 
+char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string LowerAscii(std::string_view s) {
   std::string out(s);
   for (char& c : out)
@@ -67,9 +69,18 @@ void TtvColorsList::SetValue(std::string_view name, TColor value) {
 }
 
 void TtvColorsList::SortByName() {
-  // std::string compares as unsigned char, i.e. by character code.
+  // Compared in place, lower-casing as it goes: a loaded description can hold
+  // thousands of coloured elements, and a key string per comparison adds up.
   std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
-    return LowerAscii(a->Name()) < LowerAscii(b->Name());
+    const std::string& x = a->Name();
+    const std::string& y = b->Name();
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto cx = static_cast<unsigned char>(LowerAsciiChar(x[i]));
+      const auto cy = static_cast<unsigned char>(LowerAsciiChar(y[i]));
+      if (cx != cy) return cx < cy;  // by character code
+    }
+    return x.size() < y.size();
   });
 }
 

@@ -13,14 +13,31 @@ namespace velmora {
 
 namespace {
 
-std::string LowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
+char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names compared with ASCII letter case ignored, as the colour list does.
+struct CaseBlindHash {
+  std::size_t operator()(std::string_view s) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 1099511628211ull;
+    return h;
+  }
+};
+struct CaseBlindEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+};
+
+// Every media element name starts so; most other names fail here cheaply.
+bool MaybeMedia(std::string_view name) { return name.size() > 6 && SameText(name.substr(0, 6), "Media_"); }
 
 // The extension (from the last point of the part after the last backslash or
 // colon) is .xml, letter case ignored.
+std::string_view LocalPart(const char* name) {
+  const std::string_view s(name);
+  const auto colon = s.find(':');
+  return colon == std::string_view::npos ? s : s.substr(colon + 1);
+}
+
 bool IsDescriptionName(const std::string& name) {
   const auto sep = name.find_last_of("\\:");
   const auto dot = name.find_last_of('.');
@@ -81,7 +98,7 @@ void TTheme::LoadFromStream(TStream& stream) {
 void TTheme::TakeMediaItems() {
   // The colour list starts empty after Reset; an index by lower-cased name
   // keeps a description with many coloured elements linear.
-  std::unordered_map<std::string, TtvColorValue*> colorByName;
+  std::unordered_map<std::string_view, TtvColorValue*, CaseBlindHash, CaseBlindEqual> colorByName;
   // Entry look-ups by Source text; forgotten whenever an entry's name form
   // changes, since that changes what IndexOfName matches.
   std::unordered_map<std::string, int> entryBySource;
@@ -100,20 +117,24 @@ void TTheme::TakeMediaItems() {
     if (!c.IsElement()) {
       remove = true;  // comments (an old marker too), processing instructions, text
     } else if (c.HasAttributes()) {
-      const std::string local = c.LocalName();
+      const std::string_view local = LocalPart(c.Native().name());
       for (XmlAttribute a : c.Attributes()) {
         if (a.HasLocalName("Color")) {
-          const TColor color = ColorTextToColor(a.Value());
-          TtvColorValue*& value = colorByName[LowerAscii(local)];
-          if (value) value->SetValue(color);
-          else value = &FColors.Add(local, color);
-          const int i = ElementIndex(local);
+          const TColor color = ColorTextToColor(a.Native().value());
+          if (const auto found = colorByName.find(local); found != colorByName.end()) {
+            found->second->SetValue(color);
+          } else {
+            TtvColorValue& value = FColors.Add(std::string(local), color);
+            // The key views the value's own name, which stays put on the heap.
+            colorByName.emplace(value.Name(), &value);
+          }
+          const int i = MaybeMedia(local) ? ElementIndex(local) : -1;
           if (i >= 0) {
             SetElementColor(i, color);
             remove = true;
           }
         } else if (a.HasLocalName("Source")) {
-          const int j = ImageIndex(local);
+          const int j = MaybeMedia(local) ? ImageIndex(local) : -1;
           if (j < 0) continue;
           remove = true;
           const std::string source = a.Value();

@@ -20,6 +20,13 @@ std::string LowerAscii(std::string s) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The text after the first colon, or all of it.
+std::string_view LocalPart(const char* name) {
+  const std::string_view s(name);
+  const auto colon = s.find(':');
+  return colon == std::string_view::npos ? s : s.substr(colon + 1);
+}
+
 }  // namespace
 
 TTheme::TTheme() { Reset(); }
@@ -198,12 +205,27 @@ void TTheme::WriteColorElement(const TtvColorValue& value) {
 
 void TTheme::WriteAllColors() {
   FColors.SortByName();
+  // One walk finds the first element with attributes of each colour name,
+  // rather than one walk per colour through a root of thousands of elements.
+  XmlNode found[kColorElementCount];
+  for (XmlNode c : FRoot.Children()) {
+    if (!c.IsElement() || !c.HasAttributes()) continue;
+    const std::string_view name = LocalPart(c.Native().name());
+    if (name.size() < 6 || !SameText(name.substr(0, 6), "Media_")) continue;
+    const int i = ElementIndex(name);
+    if (i >= 0 && !found[i]) found[i] = c;
+  }
   for (int k = 0; k < FColors.Count(); ++k) {
     TtvColorValue& v = FColors[k];
     const int i = ElementIndex(v.Name());
     if (i < 0) continue;  // colours of other elements are never written
     v.SetValue(GetElementColor(i));
-    WriteColorElement(v);
+    if (found[i]) {
+      found[i].SetAttribute("Color", "0x" + LowerAscii(v.ValueText()));
+    } else if (FRoot) {
+      found[i] = FRoot.AppendElement(v.Name());
+      v.WriteToElement(found[i]);
+    }
   }
 }
 
