@@ -1,0 +1,42 @@
+// velmora: the theme editor. Makes the main window, then the preview window
+// and the about box, and runs until the main window closes.
+#include <exception>
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "about/about_form.h"
+#include "editor/command_guard.h"
+#include "editor/decoration.h"
+#include "editor/dialogs_qt.h"
+#include "editor/main_form.h"
+#include "editor/message_sink_qt.h"
+#include "settings/settings_store.h"
+
+int main(int argc, char* argv[]) {
+  using namespace velmora;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Velmora"));
+  if (!AppIconImage().isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIconImage())));
+
+  DialogsQt dialogs;
+  DialogsMessageSink messages(dialogs);
+  const SettingsStore store;
+  try {
+    TMainForm mainForm(dialogs, store);
+    dialogs.SetParent(&mainForm);
+    // The preview window is made here, between the main window and the about
+    // box, and opens through mainForm.OnPreviewClick.
+    TAboutForm about(&mainForm);
+    mainForm.SetAboutForm(&about);
+    const int code = QApplication::exec();
+    dialogs.SetParent(nullptr);
+    return code;
+  } catch (...) {
+    // The window could not be made (a picture the program carries is
+    // damaged): say why instead of ending silently.
+    ReportCommandError(dialogs, std::current_exception());
+    return 1;
+  }
+}

@@ -1,0 +1,271 @@
+#include "editor/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "about/about_form.h"
+#include "editor/command_guard.h"
+#include "editor/decoration.h"
+#include "editor/screen_view.h"
+#include "editor/scroll_box.h"
+#include "editor/tool_bar.h"
+#include "settings/settings_store.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr QSize kDesignSize(888, 685);
+// PageControl1 at (8,58), 393x564, anchored to the bottom: its bottom edge
+// keeps this distance from the client area's bottom.
+constexpr QRect kPageControlRect(8, 58, 393, 564);
+// The picture controls' own background colour, RGB(235,241,252).
+constexpr std::uint32_t kPictureBackground = ColorToPixel(0xFCF1EB);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QRgb color) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(color));
+  label->setPalette(palette);
+  label->setAutoFillBackground(false);
+  label->adjustSize();
+  return label;
+}
+
+QWidget* MakePage(QStackedWidget* pages, const char* name) {
+  auto* page = new QWidget;
+  page->setObjectName(QLatin1String(name));
+  pages->addWidget(page);
+  return page;
+}
+
+TScrollBox* MakeScrollBox(QWidget* page, const char* name) {
+  auto* box = new TScrollBox(page);
+  box->setObjectName(QLatin1String(name));
+  box->Content()->setObjectName(QLatin1String(name) + QStringLiteral("Content"));
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(box);
+  return box;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), store_(store) {
+  setObjectName(QStringLiteral("MainForm"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  CreateControls();
+  CreateMenus();
+  CreateXmlPage();
+  CreatePopupMenu2();
+  ConnectDocumentCommands();
+  FormCreate();
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::CreateControls() {
+  setMinimumSize(kMinWidth, kMinHeight);
+  resize(kDesignSize);
+  setFont(TahomaFont(11));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(kWindowColor));
+  setPalette(palette);
+
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("MainFormClient"));
+  setCentralWidget(client_);
+  client_->installEventFilter(this);  // FormPaint, FormResize
+
+  CoolBar1 = new TCoolBar(client_);
+  CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
+  CoolBar1->setGeometry(0, 0, width(), TToolBar::kButtonHeight);
+  ToolBar1 = new TToolBar(CoolBar1);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  btnPortrait = ToolBar1->AddButton(QStringLiteral("Portrait"), "btnPortrait");
+  btnLandscape = ToolBar1->AddButton(QStringLiteral("Landscape"), "btnLandscape");
+  btnSearch = ToolBar1->AddButton(QStringLiteral("Search"), "btnSearch");
+  btnXML = ToolBar1->AddButton(QStringLiteral("XML Lines"), "btnXML");
+  for (TToolButton* button : ToolBar1->Buttons())
+    connect(button, &QAbstractButton::clicked, this,
+            [this, button] { RunCommand(dialogs_, [&] { ToolBtnClick(button); }); });
+
+  Label1 = MakeLabel(client_, "Label1", QString(), TahomaFont(15, true), kTitleTextColor);
+  Label1->move(7, 37);
+  Label2 = MakeLabel(client_, "Label2", QStringLiteral("Velmora by Tessaly"), TahomaFont(11),
+                     qRgb(149, 146, 184));
+
+  PageControl1 = new QStackedWidget(client_);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setFont(TahomaFont(11));
+  PageControl1->setFrameShape(QFrame::NoFrame);
+  PageControl1->setContentsMargins(4, 4, 4, 4);  // the sheet border of a tab-less page control
+  PageControl1->setGeometry(kPageControlRect);
+  tsPortrait = MakePage(PageControl1, "tsPortrait");
+  tsLandscape = MakePage(PageControl1, "tsLandscape");
+  tsSearch = MakePage(PageControl1, "tsSearch");
+  tsXML = MakePage(PageControl1, "tsXML");
+  sbPortrait = MakeScrollBox(tsPortrait, "sbPortrait");
+  sbLandscape = MakeScrollBox(tsLandscape, "sbLandscape");
+  sbSearch = MakeScrollBox(tsSearch, "sbSearch");
+  connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
+    if (PageControl1->widget(index) == tsXML) RunCommand(dialogs_, [this] { tsXMLShow(); });
+  });
+
+  // The frame first, so the screens lie over it.
+  Shadow = new TFrameView(client_);
+  Shadow->setObjectName(QStringLiteral("Shadow"));
+  Shadow->hide();
+  struct ScreenControl {
+    TScreenView** control;
+    ScreenId id;
+    const char* name;
+  };
+  for (const ScreenControl& s : {ScreenControl{&pPreview, ScreenId::Portrait, "pPreview"},
+                                 ScreenControl{&lPreview, ScreenId::Landscape, "lPreview"},
+                                 ScreenControl{&sPreview, ScreenId::Search, "sPreview"}}) {
+    auto* view = new TScreenView(FStacks[s.id], client_);
+    view->setObjectName(QLatin1String(s.name));
+    view->hide();
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    *s.control = view;
+  }
+  connect(pPreview, &TScreenView::doubleClicked, this, Guarded(dialogs_, [this] { SavePortraitClick(); }));
+  connect(lPreview, &TScreenView::doubleClicked, this, Guarded(dialogs_, [this] { SaveLandscapeClick(); }));
+  connect(sPreview, &TScreenView::doubleClicked, this, Guarded(dialogs_, [this] { SaveSearchClick(); }));
+
+  OpenDlg.title = QString();
+  SaveDlg.defaultExt = QStringLiteral("XML");
+}
+
+void TMainForm::FormCreate() {
+  RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false);
+  FTheme = std::make_unique<TTheme>();
+  FTheme->SetBackgroundSink(this);
+  SetupLandscape();
+  SetupPortrait();
+  SetupSearch();
+  ResetDocument();
+  CreatePanels();
+  CoolBar1->SetBackground(ToolBarImage(4));
+  if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
+  PlacePreviewArea();
+  DrawPortrait();
+  DrawLandscape();
+  DrawSearch();
+  ToolBtnClick(btnPortrait);
+  RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true);
+  SetModified(false);
+  // Without an edit during start-up SetModified changes nothing, and the
+  // title would stay unset.
+  UpdateTitle();
+}
+
+void TMainForm::FormDestroy() {
+  // A store that refuses the value is reported like any failed command.
+  RunCommand(dialogs_, [this] { SaveFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos)); });
+  if (FTheme) FTheme->SetBackgroundSink(nullptr);
+  FTheme.reset();
+  DisposeLandscape();
+  DisposePortrait();
+  DisposeSearch();
+}
+
+// --- document state ----------------------------------------------------------
+
+void TMainForm::SetModified(bool value) {
+  if (value == FModified) return;
+  FModified = value;
+  mfSave->setEnabled(value);
+  UpdateTitle();
+}
+
+QString TMainForm::TitleText() const {
+  QString name = QStringLiteral("(untitled)");
+  if (FTheme && FTheme->HasFile())
+    name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
+  if (FModified) name = QStringLiteral("* ") + name + QStringLiteral(" *");
+  if (!name.isEmpty()) name += QStringLiteral(" - ");
+  return name + QStringLiteral("Velmora");
+}
+
+void TMainForm::UpdateTitle() {
+  // The task bar shows the window's own title; the application keeps its
+  // name so the other windows' titles are left alone.
+  setWindowTitle(TitleText());
+}
+
+bool TMainForm::ConfirmDiscard(const QString& action) {
+  QString name = QStringLiteral("untitled");
+  if (FTheme && FTheme->HasFile())
+    name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
+  const QChar cr(13);
+  const QString text = QStringLiteral("WARNING! The document '%1' has changed.").arg(name) + cr +
+                       QStringLiteral("All your edits will be lost if you'll continue.") + cr + cr +
+                       QStringLiteral("Would you like to %1?").arg(action) + cr + cr +
+                       QStringLiteral("Press NO if you want to save edits before continue");
+  return dialogs_.AskYesNo(MessageKind::Warning, text);
+}
+
+void TMainForm::ResetDocument() {
+  ResetElementState();
+  FTheme->NewTheme();
+  ClearBackgroundImage(0);
+  ClearBackgroundImage(1);
+}
+
+void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::string& /*info*/) {
+  if (index == 0) {
+    pImageBitmap.Assign(image);
+    DrawPortrait();
+    DrawSearch();
+  } else if (index == 1) {
+    lImageBitmap.Assign(image);
+    DrawLandscape();
+  }
+}
+
+void TMainForm::ClearBackgroundImage(int index) {
+  // The picture control keeps its size and shows its own background colour.
+  if (index == 0) {
+    pImageBitmap.Fill(kPictureBackground);
+    DrawPortrait();
+    DrawSearch();
+  } else if (index == 1) {
+    lImageBitmap.Fill(kPictureBackground);
+    DrawLandscape();
+  }
+}
+
+// --- closing -----------------------------------------------------------------
+
+void TMainForm::mfExitClick() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // Unsaved edits stay unless the user says Yes; an error in asking keeps them too.
+  bool allowed = !FModified;
+  if (FModified) RunCommand(dialogs_, [&] { allowed = ConfirmDiscard(QStringLiteral("close the Velmora")); });
+  if (allowed)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TMainForm::mhAboutClick() {
+  if (FAboutForm) FAboutForm->exec();
+}
+
+void TMainForm::mvPreviewClick() {
+  if (OnPreviewClick) OnPreviewClick();
+}
+
+}  // namespace velmora

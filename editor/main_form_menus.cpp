@@ -1,0 +1,134 @@
+// The main menu and the screens' right-click menu.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "editor/command_guard.h"
+#include "editor/main_form.h"
+#include "editor/screen_view.h"
+#include "editor/tool_bar.h"
+
+namespace velmora {
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  return action;
+}
+
+void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
+
+}  // namespace
+
+void TMainForm::CreateMenus() {
+  QMenuBar* MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  const auto guarded = [this](QAction* action, void (TMainForm::*handler)()) {
+    connect(action, &QAction::triggered, this, Guarded(dialogs_, [this, handler] { (this->*handler)(); }));
+  };
+
+  mFile = MainMenu1->addMenu(QStringLiteral("File"));
+  mFile->setObjectName(QStringLiteral("mFile"));
+  mfNew = AddItem(mFile, "mfNew", QStringLiteral("Create New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  AddSeparator(mFile, "ms1");
+  mfLoad = AddItem(mFile, "mfLoad", QStringLiteral("Load Theme ..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+  mfSave = AddItem(mFile, "mfSave", QStringLiteral("Save Theme"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  mfSave->setEnabled(false);
+  mfSaveAs = AddItem(mFile, "mfSaveAs", QStringLiteral("Save Theme As ..."),
+                     QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
+  AddSeparator(mFile, "ms2");
+  Properties1 = AddItem(mFile, "Properties1", QStringLiteral("Properties ..."));
+  Properties1->setEnabled(false);
+  AddSeparator(mFile, "N3");
+  mfExport = mFile->addMenu(QStringLiteral("Save Preview of"));
+  mfExport->setObjectName(QStringLiteral("mfExport"));
+  mfExportPortrait = AddItem(mfExport, "mfExportPortrait", QStringLiteral("Portrait Screen"));
+  mfExportLandscape = AddItem(mfExport, "mfExportLandscape", QStringLiteral("Landscape Screen"));
+  mfExportSearch = AddItem(mfExport, "mfExportSearch", QStringLiteral("Search Screen"));
+  guarded(mfExportPortrait, &TMainForm::SavePortraitClick);
+  guarded(mfExportLandscape, &TMainForm::SaveLandscapeClick);
+  guarded(mfExportSearch, &TMainForm::SaveSearchClick);
+  mfExportXML = AddItem(mFile, "mfExportXML", QStringLiteral("Export XML Lines ..."));
+  guarded(mfExportXML, &TMainForm::mfExportXMLClick);
+  AddSeparator(mFile, "ms3");
+  mfExit = AddItem(mFile, "mfExit", QStringLiteral("Exit Velmora"));
+  guarded(mfExit, &TMainForm::mfExitClick);
+
+  mEdit = MainMenu1->addMenu(QStringLiteral("Edit"));
+  mEdit->setObjectName(QStringLiteral("mEdit"));
+  CBCopyPortrait = AddItem(mEdit, "CBCopyPortrait", QStringLiteral("Copy &Portrait Preview"),
+                           QKeySequence(Qt::CTRL | Qt::Key_F5));
+  CBCopyLandscape = AddItem(mEdit, "CBCopyLandscape", QStringLiteral("Copy &Landscape Preview"),
+                            QKeySequence(Qt::CTRL | Qt::Key_F6));
+  CBCopySearch = AddItem(mEdit, "CBCopySearch", QStringLiteral("Copy &Search Preview"),
+                         QKeySequence(Qt::CTRL | Qt::Key_F7));
+  AddSeparator(mEdit, "ms5");
+  CBCopyXML = AddItem(mEdit, "CBCopyXML", QStringLiteral("Copy &XML Lines"), QKeySequence(Qt::CTRL | Qt::Key_F8));
+  guarded(CBCopyPortrait, &TMainForm::pCopy2CBClick);
+  guarded(CBCopyLandscape, &TMainForm::lCopy2CBClick);
+  guarded(CBCopySearch, &TMainForm::sCopy2CBClick);
+  guarded(CBCopyXML, &TMainForm::btnCopyXMLClick);
+
+  mView = MainMenu1->addMenu(QStringLiteral("View"));
+  mView->setObjectName(QStringLiteral("mView"));
+  mvShowImg = AddItem(mView, "mvShowImg", QStringLiteral("Show &Images"), QKeySequence(Qt::Key_F10));
+  mvShowImg->setCheckable(true);
+  mvShowImg->setChecked(true);
+  // Every change of the check mark redraws, whoever makes it (the menu, F10,
+  // or the preview window through mvShowImgClick).
+  connect(mvShowImg, &QAction::toggled, this, Guarded(dialogs_, [this] {
+            DrawPortrait();
+            DrawLandscape();
+            DrawSearch();
+          }));
+  AddSeparator(mView, "ms6");
+  mvPreview = AddItem(mView, "mvPreview", QStringLiteral("Preview &All Screens..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  guarded(mvPreview, &TMainForm::mvPreviewClick);
+  AddSeparator(mView, "ms7");
+  mvPortrait = AddItem(mView, "mvPortrait", QStringLiteral("Portrait"), QKeySequence(Qt::Key_F5));
+  mvLandscape = AddItem(mView, "mvLandscape", QStringLiteral("Landscape"), QKeySequence(Qt::Key_F6));
+  mvSearch = AddItem(mView, "mvSearch", QStringLiteral("Search"), QKeySequence(Qt::Key_F7));
+  mvXML = AddItem(mView, "mvXML", QStringLiteral("XML Lines"), QKeySequence(Qt::Key_F8));
+  // The view commands only click their tool-bar button, so every way in
+  // ends in ToolBtnClick.
+  for (auto [item, button] : {std::pair{mvPortrait, btnPortrait}, std::pair{mvLandscape, btnLandscape},
+                              std::pair{mvSearch, btnSearch}, std::pair{mvXML, btnXML}})
+    connect(item, &QAction::triggered, button, &QAbstractButton::click);
+
+  mHelp = MainMenu1->addMenu(QStringLiteral("   ?   "));
+  mHelp->setObjectName(QStringLiteral("mHelp"));
+  mhTessaly = AddItem(mHelp, "mhTessaly", QStringLiteral("Tessaly on the Web"));
+  AddSeparator(mHelp, "ms8");
+  mhAbout = AddItem(mHelp, "mhAbout", QStringLiteral("About ..."));
+  guarded(mhAbout, &TMainForm::mhAboutClick);
+}
+
+void TMainForm::CreatePopupMenu2() {
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+  const QString save = QStringLiteral("Save Preview...");
+  const QString copy = QStringLiteral("Copy to Clipboard");
+  SavePortrait = AddItem(PopupMenu2, "SavePortrait", save);
+  SaveSearch = AddItem(PopupMenu2, "SaveSearch", save);
+  SaveLandscape = AddItem(PopupMenu2, "SaveLandscape", save);
+  lCopy2CB = AddItem(PopupMenu2, "lCopy2CB", copy);
+  pCopy2CB = AddItem(PopupMenu2, "pCopy2CB", copy);
+  sCopy2CB = AddItem(PopupMenu2, "sCopy2CB", copy);
+  const auto guarded = [this](QAction* action, void (TMainForm::*handler)()) {
+    connect(action, &QAction::triggered, this, Guarded(dialogs_, [this, handler] { (this->*handler)(); }));
+  };
+  guarded(SavePortrait, &TMainForm::SavePortraitClick);
+  guarded(SaveSearch, &TMainForm::SaveSearchClick);
+  guarded(SaveLandscape, &TMainForm::SaveLandscapeClick);
+  guarded(lCopy2CB, &TMainForm::lCopy2CBClick);
+  guarded(pCopy2CB, &TMainForm::pCopy2CBClick);
+  guarded(sCopy2CB, &TMainForm::sCopy2CBClick);
+  for (TScreenView* view : {pPreview, lPreview, sPreview})
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& at) { PopupMenu2->popup(view->mapToGlobal(at)); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,173 @@
+// The screens of the main window: their layer stacks, the view switch, the
+// device frame, and the window's own painting and layout.
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QStackedWidget>
+
+#include "editor/command_guard.h"
+#include "editor/decoration.h"
+#include "editor/main_form.h"
+#include "editor/screen_view.h"
+#include "editor/tool_bar.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kShadowSize = 360;
+constexpr int kShadowTop = 72;
+// The screens sit in the window of their frame picture: 20 pixels of rim,
+// plus 40 across the screen's short side to centre it in the square.
+constexpr int kRim = 20;
+constexpr int kRimAndMargin = 60;
+constexpr int kPageControlBottomGap = 41;  // PageControl1 is anchored to the bottom
+
+}  // namespace
+
+// --- layer stacks ------------------------------------------------------------
+
+void TMainForm::SetupLandscape() { FStacks.landscape.Setup(); }
+void TMainForm::SetupPortrait() { FStacks.portrait.Setup(); }
+void TMainForm::SetupSearch() { FStacks.search.Setup(); }
+
+bool TMainForm::ShowImages() const { return mvShowImg && mvShowImg->isChecked(); }
+
+void TMainForm::DrawPortrait() {
+  FStacks.portrait.Draw(ShowImages(), pImageBitmap);
+  if (pPreview) pPreview->update();
+}
+
+void TMainForm::DrawLandscape() {
+  FStacks.landscape.Draw(ShowImages(), lImageBitmap);
+  if (lPreview) lPreview->update();
+}
+
+void TMainForm::DrawSearch() {
+  // The search screen shares the portrait background picture.
+  FStacks.search.Draw(ShowImages(), pImageBitmap);
+  if (sPreview) sPreview->update();
+}
+
+void TMainForm::DisposeLandscape() { FStacks.landscape.Dispose(); }
+void TMainForm::DisposePortrait() { FStacks.portrait.Dispose(); }
+void TMainForm::DisposeSearch() { FStacks.search.Dispose(); }
+
+void TMainForm::RenderLayers(const TScreenView* image, Bitmap32& bitmap) const {
+  if (!image) throw std::invalid_argument("RenderLayers: no screen control");
+  velmora::RenderLayers(image->Stack(), bitmap);
+}
+
+void TMainForm::RenderLayers(ScreenId screen, Bitmap32& bitmap) const {
+  velmora::RenderLayers(FStacks[screen], bitmap);
+}
+
+TScreenView* TMainForm::ScreenControl(ScreenId screen) const {
+  switch (screen) {
+    case ScreenId::Portrait:
+      return pPreview;
+    case ScreenId::Landscape:
+      return lPreview;
+    case ScreenId::Search:
+      return sPreview;
+  }
+  return nullptr;
+}
+
+// --- view switch -------------------------------------------------------------
+
+void TMainForm::ToolBtnClick(QObject* sender) {
+  const int index = ToolBar1->IndexOf(qobject_cast<QAbstractButton*>(sender));
+  if (index < 0) return;
+  for (TToolButton* button : ToolBar1->Buttons()) button->SetPressed(button == sender);
+  PageControl1->setCurrentIndex(index);
+
+  struct View {
+    TScreenView* shown;
+    QAction* save;
+    QAction* copy;
+  };
+  const std::array<View, 3> views = {View{pPreview, SavePortrait, pCopy2CB},
+                                     View{lPreview, SaveLandscape, lCopy2CB},
+                                     View{sPreview, SaveSearch, sCopy2CB}};
+  if (sender == btnXML) {
+    for (const View& v : views) v.shown->hide();
+    Shadow->hide();
+  } else {
+    const auto& chosen = views[static_cast<std::size_t>(index)];
+    for (const View& v : views)
+      if (v.shown != chosen.shown) v.shown->hide();
+    // The frame is read afresh each time, replacing the previous one.
+    Shadow->SetPicture(LoadResourcePicture(chosen.shown->Stack().Spec().frame));
+    Shadow->show();
+    chosen.shown->show();
+    // The right-click menu offers only the shown screen's commands.
+    for (const View& v : views) {
+      v.save->setVisible(v.shown == chosen.shown);
+      v.copy->setVisible(v.shown == chosen.shown);
+    }
+  }
+  Label1->setText(static_cast<QAbstractButton*>(sender)->text());
+  Label1->adjustSize();
+  client_->update();  // the title's shadow follows the new caption
+}
+
+void TMainForm::mvShowImgClick() {
+  // The redraw follows from the check mark's change.
+  mvShowImg->setChecked(!mvShowImg->isChecked());
+}
+
+// --- layout and painting -----------------------------------------------------
+
+void TMainForm::PlacePreviewArea() {
+  Shadow->setGeometry(0, kShadowTop, kShadowSize, kShadowSize);
+  FormResize();
+  lPreview->move(lPreview->x(), Shadow->y() + kRimAndMargin);
+  pPreview->move(pPreview->x(), Shadow->y() + kRim);
+  sPreview->move(sPreview->x(), Shadow->y() + kRim);
+}
+
+void TMainForm::FormResize() {
+  const QSize client = client_->size();
+  CoolBar1->setGeometry(0, 0, client.width(), TToolBar::kButtonHeight);
+  PageControl1->resize(PageControl1->width(),
+                       std::max(0, client.height() - kPageControlBottomGap - PageControl1->y()));
+  Label2->move(client.width() - 8 - Label2->width(), client.height() - kBandHeight + (kBandHeight - Label2->height()) / 2);
+
+  // Centred between the page control and the right edge; the tops stay.
+  const int left = (client.width() + PageControl1->x() + PageControl1->width() - Shadow->width()) / 2;
+  Shadow->move(left, Shadow->y());
+  lPreview->move(left + kRim, lPreview->y());
+  pPreview->move(left + kRimAndMargin, pPreview->y());
+  sPreview->move(left + kRimAndMargin, sPreview->y());
+  client_->update();
+  Label1->update();
+}
+
+void TMainForm::FormPaint(QPainter& painter) {
+  PaintDecoration(painter, client_->size(), kBandHeight);
+  PaintTitleEffect(painter, *client_, *Label1, true);
+  PaintTitleEffect(painter, *client_, *Label2, false);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_) {
+    if (event->type() == QEvent::Paint) {
+      QPainter painter(client_);
+      FormPaint(painter);
+      return true;
+    }
+    if (event->type() == QEvent::Resize) FormResize();
+  } else if (XmlPageEvent(watched, event)) {
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+// Saving a screen as a PNG picture and copying it to the clipboard. The
+// picture is the screen flattened at the moment of the command, at its own
+// size, without alpha.
+#include <stdexcept>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+
+#include "editor/main_form.h"
+#include "editor/screen_view.h"
+#include "render/png_codec.h"
+
+namespace velmora {
+
+void TMainForm::SaveScreen(ScreenId screen, const QString& defaultName) {
+  Bitmap32 bitmap;
+  RenderLayers(screen, bitmap);  // taken before the dialog opens
+  SaveDlg.defaultExt = QStringLiteral(".png");
+  SaveDlg.filter = QStringLiteral("PNG files (*.png)|*.png");
+  SaveDlg.filterIndex = 1;
+  SaveDlg.fileName = defaultName;
+  const std::optional<QString> chosen = dialogs_.SaveFile(SaveDlg);
+  if (!chosen) return;
+  SaveDlg.fileName = *chosen;
+  SavePNGToFile(bitmap, QFile::encodeName(*chosen).toStdString(), false);
+}
+
+void TMainForm::CopyScreen(ScreenId screen) {
+  Bitmap32 bitmap;
+  RenderLayers(screen, bitmap);
+  // Only the colour channels go to the clipboard.
+  QImage picture = BitmapView(bitmap).convertToFormat(QImage::Format_RGB32);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) throw std::runtime_error("Cannot open clipboard");
+  clipboard->setImage(picture);
+}
+
+void TMainForm::SavePortraitClick() { SaveScreen(ScreenId::Portrait, QStringLiteral("Portrait Preview")); }
+void TMainForm::SaveLandscapeClick() { SaveScreen(ScreenId::Landscape, QStringLiteral("Landscape Preview")); }
+void TMainForm::SaveSearchClick() { SaveScreen(ScreenId::Search, QStringLiteral("Search Preview")); }
+void TMainForm::pCopy2CBClick() { CopyScreen(ScreenId::Portrait); }
+void TMainForm::lCopy2CBClick() { CopyScreen(ScreenId::Landscape); }
+void TMainForm::sCopy2CBClick() { CopyScreen(ScreenId::Search); }
+
+}  // namespace velmora

@@ -1,0 +1,142 @@
+#include "editor/tool_bar.h"
+
+#include <array>
+
+#include <QPainter>
+
+#include "resources/resources.h"
+
+namespace velmora {
+
+namespace {
+
+QImage LoadToolBarImage(int index) {
+  const std::string name = "toolbar" + std::to_string(index);
+  if (!HasResource(name)) return {};
+  const auto bytes = ResourceBytes(name);
+  QImage image;
+  image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
+  return image;
+}
+
+}  // namespace
+
+const QImage& ToolBarImage(int index) {
+  static const std::array<QImage, 7> images = [] {
+    std::array<QImage, 7> all;
+    for (int i = 0; i < 7; ++i) all[static_cast<std::size_t>(i)] = LoadToolBarImage(i);
+    return all;
+  }();
+  static const QImage none;
+  if (index < 0 || index >= 7) return none;
+  return images[static_cast<std::size_t>(index)];
+}
+
+// --- TToolButton -------------------------------------------------------------
+
+TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+  setText(caption);
+  setAttribute(Qt::WA_Hover);  // repaint when the mouse enters or leaves
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::ArrowCursor);
+}
+
+void TToolButton::SetPressed(bool pressed) {
+  if (pressed_ == pressed) return;
+  pressed_ = pressed;
+  update();
+}
+
+QFont TToolButton::CaptionFont(bool hot) const {
+  // The tool bar's font with no style, then the button's state adds its own.
+  QFont f = parentWidget() ? parentWidget()->font() : font();
+  f.setBold(pressed_);
+  f.setItalic(false);
+  f.setStrikeOut(false);
+  f.setUnderline(hot);
+  return f;
+}
+
+QSize TToolButton::sizeHint() const {
+  const auto* bar = qobject_cast<const TToolBar*>(parentWidget());
+  return {bar ? bar->ButtonWidth() : 80, TToolBar::kButtonHeight};
+}
+
+void TToolButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect r = rect();
+  const bool hot = Hot();
+  const QImage& picture = ToolBarImage(ToolButtonImageIndex(pressed_, hot));
+  if (!picture.isNull()) painter.drawImage(r.topLeft(), picture);
+
+  const QFont f = CaptionFont(hot);
+  painter.setFont(f);
+  painter.setPen(Qt::white);
+  painter.setBackgroundMode(Qt::TransparentMode);
+  const QFontMetrics metrics(f);
+  const int textWidth = metrics.horizontalAdvance(text());
+  const int textHeight = metrics.height();
+  // Right and bottom are exclusive edges here, as the band bar measures them.
+  const int right = r.left() + r.width();
+  const int bottom = r.top() + r.height();
+  const int x = (right + r.left() - textWidth) / 2;
+  const int y = (bottom + r.top() - textHeight) / 2 + 1;
+  painter.drawText(QRect(x, y, textWidth, textHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   text());
+}
+
+// --- TToolBar ----------------------------------------------------------------
+
+TToolBar::TToolBar(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_NoSystemBackground);  // flat and transparent over the band
+  setAutoFillBackground(false);
+}
+
+TToolButton* TToolBar::AddButton(const QString& caption, const char* objectName) {
+  auto* button = new TToolButton(caption, this);
+  button->setObjectName(QLatin1String(objectName));
+  buttons_.push_back(button);
+  Relayout();
+  return button;
+}
+
+int TToolBar::IndexOf(const QAbstractButton* button) const {
+  for (std::size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i] == button) return static_cast<int>(i);
+  return -1;
+}
+
+void TToolBar::SetButtonWidth(int width) {
+  if (width <= 0 || width == buttonWidth_) return;
+  buttonWidth_ = width;
+  Relayout();
+}
+
+void TToolBar::Relayout() {
+  int x = 0;
+  for (TToolButton* button : buttons_) {
+    button->setGeometry(x, 0, buttonWidth_, kButtonHeight);
+    x += buttonWidth_;
+  }
+  resize(x, kButtonHeight);
+}
+
+// --- TCoolBar ----------------------------------------------------------------
+
+TCoolBar::TCoolBar(QWidget* parent) : QWidget(parent) {}
+
+void TCoolBar::SetBackground(const QImage& image) {
+  background_ = image;
+  update();
+}
+
+void TCoolBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (background_.isNull() || background_.width() <= 0) {
+    painter.fillRect(rect(), palette().window());
+    return;
+  }
+  painter.drawTiledPixmap(rect(), QPixmap::fromImage(background_));
+}
+
+}  // namespace velmora
