@@ -24,7 +24,8 @@ int ReadFromSource(GifFileType* gif, GifByteType* buffer, int length) {
   auto* src = static_cast<Source*>(gif->UserData);
   if (length <= 0) return 0;
   const std::size_t n = std::min(static_cast<std::size_t>(length), src->size - src->pos);
-  std::memcpy(buffer, src->data + src->pos, n);
+  // An empty file has no buffer at all; memcpy may not see a null pointer.
+  if (n != 0) std::memcpy(buffer, src->data + src->pos, n);
   src->pos += n;
   return static_cast<int>(n);
 }
