@@ -1,0 +1,105 @@
+// A whole theme load (archive, description, background pictures) followed by
+// a save. A load ends loaded or empty after its message; a loaded theme saves
+// (or refuses with a clear error), and what it saved loads again with the
+// same files. The description may change once more on that second load (a
+// media element left in place the first time gains its colour there and is
+// taken out the next time), but not after it.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "render/image_file_info.h"
+#include "theme/background_sink.h"
+#include "theme/element_catalogue.h"
+#include "theme/tar_writer.h"
+#include "theme/theme_model.h"
+#include "theme/xml_writer.h"
+
+using namespace velmora;
+
+namespace {
+
+struct RecordingSink : BackgroundSink {
+  void SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) override {
+    FUZZ_CHECK(index == 0 || index == 1);
+    FUZZ_CHECK(!info.empty() || image.Empty());
+    ++calls;
+  }
+  int calls = 0;
+};
+
+struct Entry {
+  std::string name;
+  std::vector<std::uint8_t> data;
+  bool operator==(const Entry&) const = default;
+};
+
+std::vector<Entry> Entries(const TThemeFileList& files) {
+  std::vector<Entry> out;
+  for (int i = 0; i < files.Count(); ++i) out.push_back({files[i].ArchiveName(), files[i].Data.Bytes()});
+  return out;
+}
+
+// Loads and saves; false when the save refused the theme.
+bool LoadAndSave(TTheme& theme, TStream& input, TMemoryStream& saved, fuzz::CountingSink& messages) {
+  ResetElementState();
+  ResetImageFileInfo();
+  messages = fuzz::CountingSink();
+  theme.LoadFromStream(input);
+  if (!theme.HasFile()) {
+    // A failed load has said why and left nothing behind.
+    FUZZ_CHECK(messages.count >= 1);
+    FUZZ_CHECK(theme.Files().Count() == 0 && !theme.Root());
+    return false;
+  }
+  FUZZ_CHECK(theme.Version() == 460 || theme.Version() == 470);
+  FUZZ_CHECK(theme.Root());
+  try {
+    theme.SaveToStream(saved);
+  } catch (const XmlWriteError&) {
+    return false;  // a character the single-byte description cannot hold
+  } catch (const TarError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::CountingSink messages;
+  SetMessageSink(&messages);
+  RecordingSink backgrounds;
+
+  TTheme theme;
+  theme.SetBackgroundSink(&backgrounds);
+  TMemoryStream input(data, size);
+  TMemoryStream first;
+  if (!LoadAndSave(theme, input, first, messages)) {
+    SetMessageSink(nullptr);
+    return 0;
+  }
+
+  TTheme again;
+  again.SetBackgroundSink(&backgrounds);
+  first.SetPosition(0);
+  TMemoryStream second;
+  FUZZ_CHECK(LoadAndSave(again, first, second, messages));
+  FUZZ_CHECK(again.HasFile());
+  std::vector<Entry> before = Entries(theme.Files()), after = Entries(again.Files());
+  FUZZ_CHECK(before.size() == after.size());
+  // The description is the first entry; everything else comes back as it was.
+  FUZZ_CHECK(std::equal(before.begin() + 1, before.end(), after.begin() + 1));
+  FUZZ_CHECK(before[0].name == after[0].name);
+
+  TTheme third;
+  third.SetBackgroundSink(&backgrounds);
+  second.SetPosition(0);
+  TMemoryStream last;
+  FUZZ_CHECK(LoadAndSave(third, second, last, messages));
+  FUZZ_CHECK(Entries(third.Files()) == after);
+  SetMessageSink(nullptr);
+  return 0;
+}
