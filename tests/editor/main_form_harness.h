@@ -1,0 +1,33 @@
+#pragma once
+// A main window on the fake dialogs and a settings file in a temporary
+// folder, for the window's test programs.
+#include <memory>
+
+#include <QtTest>
+
+#include "editor/main_form.h"
+#include "settings/settings_store.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/temp_settings.h"
+
+namespace velmora {
+
+struct MainFormHarness {
+  TempSettings temp;
+  FakeDialogs dialogs;
+  SettingsStore store{temp.File()};
+  std::unique_ptr<TMainForm> form;
+
+  TMainForm& Open() {
+    form = std::make_unique<TMainForm>(dialogs, store);
+    return *form;
+  }
+  // Makes the window active so its shortcuts reach it.
+  bool Activate() {
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
+  }
+  void Close() { form.reset(); }
+};
+
+}  // namespace velmora

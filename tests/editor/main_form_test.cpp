@@ -1,0 +1,324 @@
+// The main window: start-up state, the four views by key, menu and tool bar,
+// "Show Images", title and "Save Theme" state, the close question, layout
+// rules, placement between runs, mouse wheel, about box and preview hook.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "about/about_form.h"
+#include "editor/screen_view.h"
+#include "editor/scroll_box.h"
+#include "editor/tool_bar.h"
+#include "render/bitmap32.h"
+#include "tests/editor/main_form_harness.h"
+#include "theme/element_catalogue.h"
+
+using namespace velmora;
+
+namespace {
+
+QStringList VisibleItems(const QMenu* menu) {
+  QStringList names;
+  for (const QAction* a : menu->actions())
+    if (a->isVisible() && !a->isSeparator()) names << a->objectName();
+  return names;
+}
+
+// The on-screen picture of a screen control, as RGB.
+QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+int MaxChannelDifference(const QImage& a, const QImage& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q))});
+    }
+  return worst;
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+  MainFormHarness h_;
+
+ private slots:
+  void init() { h_.dialogs.Clear(); }
+  void cleanup() { h_.Close(); }
+
+  void startsOnPortraitUntitledAndUnmodified() {
+    TMainForm& form = h_.Open();
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
+    QVERIFY(!form.Modified());
+    QVERIFY(!form.mfSave->isEnabled());
+    QVERIFY(!form.Properties1->isEnabled());
+    QVERIFY(form.mvShowImg->isCheckable() && form.mvShowImg->isChecked());
+    QCOMPARE(form.Label1->text(), QStringLiteral("Portrait"));
+    QCOMPARE(form.PageControl1->currentWidget(), form.tsPortrait);
+    QVERIFY(form.btnPortrait->Pressed() && form.pPreview->isVisible() && form.Shadow->isVisible());
+    QVERIFY(!form.lPreview->isVisible() && !form.sPreview->isVisible());
+    QVERIFY(h_.dialogs.shown.empty());
+    // The first start stores a default placement before anything else.
+    QCOMPARE(h_.store.ReadValue(kMainFormPos).value_or(QByteArray()).size(), 45);
+    // The screens are drawn from the start.
+    QCOMPARE(form.Stack(ScreenId::Landscape).Layer(0).Width(), 320);
+  }
+
+  void menusCarryTheirCaptionsAndShortcuts() {
+    TMainForm& form = h_.Open();
+    QStringList menus;
+    for (const QAction* a : form.menuBar()->actions()) menus << a->text();
+    QCOMPARE(menus, (QStringList{"File", "Edit", "View", "   ?   "}));
+    const struct {
+      QAction* item;
+      const char* caption;
+      QKeySequence keys;
+    } items[] = {
+        {form.mfNew, "Create New", QKeySequence("Ctrl+N")},
+        {form.mfLoad, "Load Theme ...", QKeySequence("Ctrl+O")},
+        {form.mfSave, "Save Theme", QKeySequence("Ctrl+S")},
+        {form.mfSaveAs, "Save Theme As ...", QKeySequence("Shift+Ctrl+S")},
+        {form.mfExportXML, "Export XML Lines ...", {}},
+        {form.mfExit, "Exit Velmora", {}},
+        {form.CBCopyPortrait, "Copy &Portrait Preview", QKeySequence("Ctrl+F5")},
+        {form.CBCopyLandscape, "Copy &Landscape Preview", QKeySequence("Ctrl+F6")},
+        {form.CBCopySearch, "Copy &Search Preview", QKeySequence("Ctrl+F7")},
+        {form.CBCopyXML, "Copy &XML Lines", QKeySequence("Ctrl+F8")},
+        {form.mvShowImg, "Show &Images", QKeySequence("F10")},
+        {form.mvPreview, "Preview &All Screens...", QKeySequence("Ctrl+P")},
+        {form.mvPortrait, "Portrait", QKeySequence("F5")},
+        {form.mvLandscape, "Landscape", QKeySequence("F6")},
+        {form.mvSearch, "Search", QKeySequence("F7")},
+        {form.mvXML, "XML Lines", QKeySequence("F8")},
+        {form.mhAbout, "About ...", {}},
+    };
+    for (const auto& i : items) {
+      QCOMPARE(i.item->text(), QString::fromLatin1(i.caption));
+      QCOMPARE(i.item->shortcut(), i.keys);
+    }
+    QCOMPARE(form.mfExport->title(), QStringLiteral("Save Preview of"));
+    QCOMPARE(VisibleItems(form.mfExport), (QStringList{"mfExportPortrait", "mfExportLandscape", "mfExportSearch"}));
+  }
+
+  void viewsSwitchByKeyMenuAndButton_data() {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("how");  // 0 key, 1 menu item, 2 tool-bar click
+    for (int view = 0; view < 4; ++view)
+      for (int how = 0; how < 3; ++how) QTest::addRow("view %d by %d", view, how) << view << how;
+  }
+
+  void viewsSwitchByKeyMenuAndButton() {
+    QFETCH(int, view);
+    QFETCH(int, how);
+    TMainForm& form = h_.Open();
+    QVERIFY(h_.Activate());
+    // Start from another view so the switch has something to do.
+    form.ToolBtnClick(view == 3 ? form.btnPortrait : form.btnXML);
+
+    const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8};
+    QAction* items[] = {form.mvPortrait, form.mvLandscape, form.mvSearch, form.mvXML};
+    TToolButton* buttons[] = {form.btnPortrait, form.btnLandscape, form.btnSearch, form.btnXML};
+    QWidget* pages[] = {form.tsPortrait, form.tsLandscape, form.tsSearch, form.tsXML};
+    TScreenView* screens[] = {form.pPreview, form.lPreview, form.sPreview, nullptr};
+    const char* captions[] = {"Portrait", "Landscape", "Search", "XML Lines"};
+    const QStringList popup[] = {{"SavePortrait", "pCopy2CB"}, {"SaveLandscape", "lCopy2CB"},
+                                 {"SaveSearch", "sCopy2CB"}, {"SavePortrait", "pCopy2CB"}};
+    if (how == 0) QTest::keyClick(&form, keys[view]);
+    if (how == 1) items[view]->trigger();
+    if (how == 2) QTest::mouseClick(buttons[view], Qt::LeftButton);
+
+    QCOMPARE(form.PageControl1->currentWidget(), pages[view]);
+    QCOMPARE(form.Label1->text(), QString::fromLatin1(captions[view]));
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(buttons[i]->Pressed(), i == view);
+      QCOMPARE(buttons[i]->CaptionFont(false).bold(), i == view);
+      if (screens[i]) QCOMPARE(screens[i]->isVisible(), i == view);
+    }
+    QCOMPARE(form.Shadow->isVisible(), view != 3);
+    // The XML view leaves the right-click menu as the previous view had it.
+    QCOMPARE(VisibleItems(form.PopupMenu2), popup[view]);
+    if (view < 3) {
+      const ScreenSpec& spec = screens[view]->Stack().Spec();
+      const Bitmap32 frame = LoadResourcePicture(spec.frame);
+      QCOMPARE(form.Shadow->Picture(), frame);
+      // The screen covers the frame's window exactly.
+      const QPoint frameWindow = form.Shadow->pos() + QPoint((360 - frame.Width()) / 2 + 20, (360 - frame.Height()) / 2 + 20);
+      QCOMPARE(screens[view]->geometry(), QRect(frameWindow, QSize(spec.width, spec.height)));
+    }
+  }
+
+  void showImagesPutsThePictureUnderPortraitAndSearchOnly() {
+    TMainForm& form = h_.Open();
+    Bitmap32 picture(240, 320);
+    picture.Fill(0x80FF0000u);  // alpha is ignored: the picture lies opaque
+    SetImageFileName(0, "back.png");
+    form.SetBackgroundImage(0, picture, "back.png (PNG, 240x320, 1.0 kb)");
+
+    Bitmap32 out;
+    // (200,10) shows nothing but the bottom layer on both screens.
+    form.RenderLayers(ScreenId::Portrait, out);
+    QCOMPARE(out.Pixel(200, 10), 0xFFFF0000u);
+    form.RenderLayers(ScreenId::Search, out);
+    QCOMPARE(out.Pixel(200, 10), 0xFFFF0000u);
+    form.RenderLayers(ScreenId::Landscape, out);
+    QCOMPARE(out.Pixel(160, 20), 0xFF000000u);
+
+    QVERIFY(h_.Activate());
+    QTest::keyClick(&form, Qt::Key_F10);
+    QVERIFY(!form.mvShowImg->isChecked());
+    form.RenderLayers(ScreenId::Portrait, out);
+    QCOMPARE(out.Pixel(200, 10), 0xFF000000u);
+
+    form.mvShowImgClick();
+    QVERIFY(form.mvShowImg->isChecked());
+    form.RenderLayers(ScreenId::Portrait, out);
+    QCOMPARE(out.Pixel(200, 10), 0xFFFF0000u);
+    SetImageFileName(0, "");
+  }
+
+  void screensShowWhatRenderLayersGives() {
+    TMainForm& form = h_.Open();
+    // A half-transparent picture shows whether layer 0 is drawn opaquely.
+    Bitmap32 picture(240, 320);
+    picture.Fill(0x80FF0000u);
+    SetImageFileName(0, "back.png");
+    form.SetBackgroundImage(0, picture, "back.png");
+    for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
+      Bitmap32 out;
+      form.RenderLayers(form.ScreenControl(id), out);
+      const QImage rendered = BitmapView(out).convertToFormat(QImage::Format_RGB32);
+      // Opaque layer 0 covers the control; blend layers go over it.
+      QVERIFY2(MaxChannelDifference(Grab(form.ScreenControl(id)), rendered) <= 2,
+               form.ScreenControl(id)->objectName().toLatin1());
+    }
+    SetImageFileName(0, "");
+  }
+
+  void titleAndSaveFollowTheModifiedFlag() {
+    TMainForm& form = h_.Open();
+    form.SetModified(true);
+    QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
+    QVERIFY(form.mfSave->isEnabled());
+    form.SetModified(false);
+    QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
+    QVERIFY(!form.mfSave->isEnabled());
+  }
+
+  void closeAsksOnlyWhenModified_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("clean") << false << false << true << 0;
+    QTest::newRow("modified, yes") << true << true << true << 1;
+    QTest::newRow("modified, no") << true << false << false << 1;
+  }
+
+  void closeAsksOnlyWhenModified() {
+    QFETCH(bool, modified);
+    QFETCH(bool, answer);
+    QFETCH(bool, closes);
+    QFETCH(int, questions);
+    TMainForm& form = h_.Open();
+    form.SetModified(modified);
+    h_.dialogs.yesNoAnswers = {answer};
+    form.mfExit->trigger();
+    QCOMPARE(!form.isVisible(), closes);
+    QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::Question), questions);
+    if (questions) {
+      const auto& q = *h_.dialogs.Last();
+      QCOMPARE(q.icon, MessageKind::Warning);
+      QCOMPARE(q.buttons, QStringLiteral("Yes|No"));
+      QCOMPARE(q.text, QStringLiteral("WARNING! The document 'untitled' has changed.\r"
+                                      "All your edits will be lost if you'll continue.\r\r"
+                                      "Would you like to close the Velmora?\r\r"
+                                      "Press NO if you want to save edits before continue"));
+    }
+    // A refused close changes nothing.
+    QCOMPARE(form.Modified(), modified);
+  }
+
+  void resizeKeepsTheFrameCentredAndTheMinimumSize() {
+    TMainForm& form = h_.Open();
+    form.resize(100, 100);
+    QVERIFY(form.width() >= 780 && form.height() >= 500);
+    const int shadowTop = form.Shadow->y();
+    const int pTop = form.pPreview->y();
+    const int lTop = form.lPreview->y();
+    for (int width : {900, 1201}) {
+      form.resize(width, 700);
+      const int client = form.centralWidget()->width();
+      const int left = (client + 8 + 393 - 360) / 2;
+      QCOMPARE(form.Shadow->pos(), QPoint(left, shadowTop));
+      QCOMPARE(form.pPreview->pos(), QPoint(left + 60, pTop));
+      QCOMPARE(form.sPreview->pos(), QPoint(left + 60, pTop));
+      QCOMPARE(form.lPreview->pos(), QPoint(left + 20, lTop));
+    }
+    QCOMPARE(shadowTop, 72);
+    QCOMPARE(pTop, 92);
+    QCOMPARE(lTop, 132);
+  }
+
+  void placementComesBackOnTheNextRun() {
+    TMainForm& first = h_.Open();
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(work.x() + 7, work.y() + 9, 781, 503);
+    first.setGeometry(placed);
+    h_.Close();
+    TMainForm& second = h_.Open();
+    QCOMPARE(second.geometry(), placed);
+  }
+
+  void wheelMovesTheColourPageByTheDelta() {
+    TMainForm& form = h_.Open();
+    auto* tall = new QWidget(form.sbPortrait->Content());
+    tall->setGeometry(0, 0, 300, 2000);
+    tall->show();
+    QScrollBar* bar = form.sbPortrait->verticalScrollBar();
+    QVERIFY(bar->maximum() > 300);
+    const auto wheel = [&](int delta) {
+      QWheelEvent e(QPointF(10, 10), form.sbPortrait->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, delta},
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(form.sbPortrait->viewport(), &e);
+    };
+    wheel(-120);
+    QCOMPARE(bar->value(), 120);
+    wheel(-240);
+    QCOMPARE(bar->value(), 360);
+    wheel(120 * 100);
+    QCOMPARE(bar->value(), 0);
+  }
+
+  void aboutBoxAndPreviewHook() {
+    TMainForm& form = h_.Open();
+    TAboutForm about(&form);
+    form.SetAboutForm(&about);
+    bool wasShown = false;
+    QTimer::singleShot(0, &about, [&] {
+      wasShown = about.isVisible() && about.isModal();
+      about.frmClick();
+    });
+    form.mhAbout->trigger();
+    QVERIFY(wasShown);
+
+    int previews = 0;
+    form.OnPreviewClick = [&] { ++previews; };
+    form.mvPreview->trigger();
+    QCOMPARE(previews, 1);
+    form.OnPreviewClick = nullptr;
+    form.mvPreview->trigger();  // nothing to open: nothing happens
+    QVERIFY(h_.dialogs.shown.empty());
+  }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"
