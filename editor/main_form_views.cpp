@@ -134,6 +134,7 @@ void TMainForm::PlacePreviewArea() {
 }
 
 void TMainForm::FormResize() {
+  if (!sPreview) return;  // a resize while the controls are still being made
   const QSize client = client_->size();
   CoolBar1->setGeometry(0, 0, client.width(), TToolBar::kButtonHeight);
   PageControl1->resize(PageControl1->width(),
