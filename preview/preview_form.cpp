@@ -1,0 +1,293 @@
+#include "preview/preview_form.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "editor/command_guard.h"
+#include "editor/decoration.h"
+#include "preview/preview_host.h"
+#include "preview/preview_view.h"
+#include "settings/settings_store.h"
+#include "widgets/qt_color.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kFormWidth = 783;
+constexpr int kFormHeight = 662;
+// Gaps the anchored controls keep to the right and bottom edges.
+constexpr int kPanelBottomGap = kFormHeight - 588 - 30;
+constexpr int kPanel3RightGap = kFormWidth - 521 - 248;
+constexpr int kLabel2RightGap = kFormWidth - 771;
+constexpr int kLabel2BottomGap = kFormHeight - 615;
+// ActionsPanel's border, and the fixed parts of its column.
+constexpr int kPanelBorder = 2;
+constexpr int kOptionsTop = 72;
+constexpr int kOptionsHeight = 496;
+constexpr int kSizePanelHeight = 16;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QRgb color) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(color));
+  label->setPalette(palette);
+  label->setAutoFillBackground(false);
+  label->adjustSize();
+  return label;
+}
+
+QFrame* MakeBorderedPanel(QWidget* parent, const char* name) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QLatin1String(name));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(kPanelBorder);
+  return panel;
+}
+
+}  // namespace
+
+TPreviewForm::TPreviewForm(PreviewHost& host, const SettingsStore& store, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      host_(host),
+      store_(store),
+      dialogs_(host.GetDialogs()) {
+  setObjectName(QStringLiteral("PreviewForm"));
+  setWindowTitle(QStringLiteral("Velmora 1.6 - Skin Preview"));
+  setMinimumSize(kMinWidth, kMinHeight);
+  resize(kFormWidth, kFormHeight);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(kWindowColor));
+  setPalette(palette);
+  setFont(TahomaFont(11));
+
+  CreateControls();
+  CreatePopupMenu();
+  ConnectOptions();
+  FormCreate();
+}
+
+TPreviewForm::~TPreviewForm() {
+  Guard([this] { SavePreviewOptions(); });
+}
+
+void TPreviewForm::CreateControls() {
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Skin Preview"), TahomaFont(15, true), kTitleTextColor);
+  Label1->move(7, 8);
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("What you see here is the file Save Preview writes."),
+                     TahomaFont(11), qRgb(149, 146, 184));
+  Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+  ActionsPanel = MakeBorderedPanel(this, "ActionsPanel");
+  btnSave = new QPushButton(QStringLiteral("Save Preview..."), ActionsPanel);
+  btnSave->setObjectName(QStringLiteral("btnSave"));
+  btnSave->setGeometry(kPanelBorder + 8, kPanelBorder + 10, 215, 30);
+  btnSave->setAutoDefault(false);
+  cbImages = new QCheckBox(QStringLiteral("Show Images (F10)"), ActionsPanel);
+  cbImages->setObjectName(QStringLiteral("cbImages"));
+  cbImages->setGeometry(kPanelBorder + 8, kPanelBorder + 48, 217, 17);
+
+  sbPreview = new QScrollArea(ActionsPanel);
+  sbPreview->setObjectName(QStringLiteral("sbPreview"));
+  sbPreview->setFrameShape(QFrame::NoFrame);
+  sbPreview->setWidgetResizable(true);
+  sbPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* column = new QWidget;
+  column->setObjectName(QStringLiteral("sbPreviewContent"));
+  QPalette white = column->palette();
+  white.setColor(QPalette::Window, ToQColor(clWindow));
+  column->setPalette(white);
+  column->setAutoFillBackground(true);
+  CreateOptionsColumn(column);
+  sbPreview->setWidget(column);
+
+  SizePanel = new QLabel(ActionsPanel);
+  SizePanel->setObjectName(QStringLiteral("SizePanel"));
+  SizePanel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  SizePanel->setContentsMargins(0, 0, 3, 0);
+
+  Panel3 = MakeBorderedPanel(this, "Panel3");
+  PreviewImg = new TPreviewView(Panel3);
+  PreviewImg->setObjectName(QStringLiteral("PreviewImg"));
+
+  FormResize();
+}
+
+void TPreviewForm::CreatePopupMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  auto add = [this](const char* name, const QString& text, const QKeySequence& key) {
+    auto* item = PopupMenu1->addAction(text);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(key);
+    addAction(item);  // the shortcut works while the menu is closed
+    return item;
+  };
+  Showimages1 = add("Showimages1", QStringLiteral("Show Images"), QKeySequence(Qt::Key_F10));
+  Showimages1->setCheckable(true);
+  PopupMenu1->addSeparator();
+  Savepreview1 = add("Savepreview1", QStringLiteral("Save Preview ..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+  PopupMenu1->addSeparator();
+  Close1 = add("Close1", QStringLiteral("Close Preview"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+  connect(Showimages1, &QAction::triggered, this, [this] { Showimages1Click(); });
+  connect(Savepreview1, &QAction::triggered, this, [this] { Guard([this] { btnSaveClick(); }); });
+  connect(Close1, &QAction::triggered, this, [this] { btnCloseClick(); });
+  connect(btnSave, &QPushButton::clicked, this, [this] { Guard([this] { btnSaveClick(); }); });
+  connect(cbImages, &QCheckBox::toggled, this, [this] { Guard([this] { cbImagesClick(); }); });
+}
+
+void TPreviewForm::FormCreate() {
+  FPngTransparent = true;
+  PreviewImg->SetBaseSize(QSize(kPreviewWidth, kPreviewHeight));
+  // The window must come up even when the stored options cannot be read or
+  // written; what failed has been shown by then.
+  Guard([this] { LoadPreviewOptions(); });
+}
+
+void TPreviewForm::Guard(const std::function<void()>& handler) { RunCommand(dialogs_, handler); }
+
+// --- drawing -------------------------------------------------------------------
+
+void TPreviewForm::RunBatch(const std::function<void()>& body) {
+  ++batch_;
+  try {
+    body();
+  } catch (...) {
+    --batch_;
+    throw;
+  }
+  if (--batch_ == 0 && drawPending_) {
+    drawPending_ = false;
+    DrawBitmap();
+  }
+}
+
+void TPreviewForm::DrawBitmap() {
+  if (batch_ > 0) {
+    drawPending_ = true;
+    return;
+  }
+  TPreviewOptions options;
+  options.FormatIndex = FormatIndex();
+  options.Transparent = FTransparent;
+  options.Quality = FQuality;
+  options.BGColor = ResolveColor(FBGColor);
+  try {
+    FPicture.DrawBitmap(host_.Screen(ScreenId::Portrait), host_.Screen(ScreenId::Search),
+                        host_.Screen(ScreenId::Landscape), options);
+  } catch (...) {
+    // Show nothing rather than a picture the options no longer make.
+    PreviewImg->SetImage(Bitmap32());
+    SizePanel->clear();
+    throw;
+  }
+  PreviewImg->SetImage(FPicture.Decoded());
+  SizePanel->setText(QString::fromStdString(FPicture.SizeLine()));
+}
+
+QString TPreviewForm::SizeText() const { return SizePanel->text(); }
+
+// --- show images, opening, closing -----------------------------------------------
+
+void TPreviewForm::cbImagesClick() {
+  const bool on = cbImages->isChecked();
+  host_.SetShowImages(on);
+  Showimages1->setChecked(on);
+  DrawBitmap();
+}
+
+void TPreviewForm::Showimages1Click() { cbImages->setChecked(!cbImages->isChecked()); }
+
+void TPreviewForm::PrepareOpen() {
+  const bool on = host_.ShowImages();
+  if (cbImages->isChecked() != on) cbImages->setChecked(on);  // the switch draws
+  else Guard([this] { DrawBitmap(); });
+  Guard([this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kPreviewFormPos), false); });
+}
+
+void TPreviewForm::mvPreviewClick() {
+  PrepareOpen();
+  exec();
+}
+
+void TPreviewForm::btnCloseClick() { close(); }
+
+void TPreviewForm::done(int result) {
+  // Closing takes the activation away; store the place while it is still known.
+  FormDeactivate();
+  QDialog::done(result);
+}
+
+void TPreviewForm::FormDeactivate() {
+  if (!isVisible()) return;
+  Guard([this] { SaveFormPlacement(store_, *this, QString::fromLatin1(kPreviewFormPos)); });
+}
+
+void TPreviewForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) FormDeactivate();
+}
+
+void TPreviewForm::keyPressEvent(QKeyEvent* event) {
+  // Escape and Enter belong to the edits; the window closes only through
+  // "Close Preview", Ctrl+X or its close box.
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
+  }
+}
+
+void TPreviewForm::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
+
+// --- layout and decoration ---------------------------------------------------------
+
+void TPreviewForm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FormResize();
+}
+
+void TPreviewForm::FormResize() {
+  const int w = width();
+  const int h = height();
+  const int panelHeight = std::max(0, h - 30 - kPanelBottomGap);
+  ActionsPanel->setGeometry(8, 30, 233, panelHeight);
+  Panel3->setGeometry(248, 30, std::max(0, w - 248 - kPanel3RightGap), panelHeight);
+  PreviewImg->setGeometry(Panel3->contentsRect());
+  Label2->adjustSize();
+  Label2->move(w - kLabel2RightGap - Label2->width(), h - kLabel2BottomGap);
+
+  // The column keeps its height at the bottom of the panel; when the panel is
+  // too short for it, it gives up height (and scrolls) rather than covering
+  // the button and the check box above it.
+  const QRect client = ActionsPanel->contentsRect();
+  const int sizeTop = client.bottom() + 1 - kSizePanelHeight;
+  SizePanel->setGeometry(client.left(), sizeTop, client.width(), kSizePanelHeight);
+  const int optionsTop = std::max(client.top() + kOptionsTop, sizeTop - kOptionsHeight);
+  sbPreview->setGeometry(client.left(), optionsTop, client.width(), std::max(0, sizeTop - optionsTop));
+  update();
+}
+
+void TPreviewForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintDecoration(painter, size(), 0);
+  PaintTitleEffect(painter, *this, *Label1, true);
+  PaintTitleEffect(painter, *this, *Label2, false);
+}
+
+}  // namespace velmora

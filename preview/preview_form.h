@@ -1,0 +1,163 @@
+#pragma once
+// TPreviewForm: the modal window that shows the three screens side by side as
+// the picture "Save Preview..." would write, after a real encode and decode
+// with the chosen options (PNG with or without transparency, or JPEG at a
+// quality), and saves it.
+//
+// Its parts: preview_form.cpp (window, view, show-images switch, opening,
+// decoration, placement), preview_options_panel.cpp (the options column and
+// its input rules), preview_options.cpp (options record, defaults, store) and
+// preview_save.cpp (saving). Controls are public: tests reach them by name.
+#include <functional>
+
+#include <QDialog>
+#include <QString>
+
+#include "editor/dialogs.h"
+#include "render/preview_compose.h"
+#include "settings/preview_options_record.h"
+#include "theme/element_catalogue.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+
+namespace velmora {
+
+class ColorSwatch;
+class MaskedEdit;
+class PreviewHost;
+class SettingsStore;
+class TPreviewView;
+
+class TPreviewForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Builds the window and loads the stored options (the defaults, stored at
+  // once, when there are none). `host` and `store` must outlive the window.
+  TPreviewForm(PreviewHost& host, const SettingsStore& store, QWidget* parent = nullptr);
+  // Stores the options.
+  ~TPreviewForm() override;
+
+  static constexpr int kMinWidth = 640;
+  static constexpr int kMinHeight = 480;
+
+  // --- opening and drawing ---------------------------------------------------
+  // The main window's "Preview All Screens...": PrepareOpen, then modal.
+  void mvPreviewClick();
+  // Everything opening does before the window is shown: show-images taken
+  // from the main window, the picture drawn, the stored placement applied.
+  void PrepareOpen();
+  // Recomposes, re-encodes, re-decodes and shows the result (inside a batch
+  // of option changes: once, when the batch ends). Throws when a codec
+  // fails; the handlers that call it report that.
+  void DrawBitmap();
+  const TPreviewPicture& Picture() const { return FPicture; }
+  QString SizeText() const;
+
+  // --- options ---------------------------------------------------------------
+  TPreviewOptions GetOptions() const;
+  void SetOptions(const TPreviewOptions& options);
+  void SetDefaultOptions();
+  void SetBGColor(TColor color);
+  void SetBGtrans(bool transparent);
+  int FormatIndex() const;
+  bool Transparent() const { return FTransparent; }
+  bool PngTransparent() const { return FPngTransparent; }
+  int Quality() const { return FQuality; }
+  TColor BGColor() const { return FBGColor; }
+
+  // --- handlers --------------------------------------------------------------
+  void cbImagesClick();
+  void Showimages1Click();
+  void btnCloseClick();
+  void btnSaveClick();
+  void ftComboChange();
+  void cbTransparentClick();
+  void TrackBar1Change();
+  void Edit1Change();
+  void Edit1KeyPress(QChar& key);
+  bool Edit1KeyDown(const QKeyEvent* event);
+  void Edit1Exit();
+  void clEditChange();
+  void clEditKeyPress(QChar& key);
+  void clEditExit();
+  void clPanelClick();
+
+  // --- controls --------------------------------------------------------------
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QFrame* ActionsPanel = nullptr;
+  QPushButton* btnSave = nullptr;
+  QCheckBox* cbImages = nullptr;
+  QScrollArea* sbPreview = nullptr;
+  QLabel* SizePanel = nullptr;
+  QFrame* Panel3 = nullptr;
+  TPreviewView* PreviewImg = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Showimages1 = nullptr;
+  QAction* Savepreview1 = nullptr;
+  QAction* Close1 = nullptr;
+
+  QLabel* lbFormat = nullptr;
+  QComboBox* ftCombo = nullptr;
+  QGroupBox* gbJPEG = nullptr;
+  QLabel* lbQuality = nullptr;
+  MaskedEdit* Edit1 = nullptr;
+  QLabel* Label4 = nullptr;
+  QSlider* TrackBar1 = nullptr;
+  QGroupBox* gbPNG = nullptr;
+  QCheckBox* cbTransparent = nullptr;
+  QGroupBox* gbBackground = nullptr;
+  QLabel* lbColor = nullptr;
+  MaskedEdit* clEdit = nullptr;
+  ColorSwatch* clPanel = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void CreateControls();
+  void CreatePopupMenu();
+  void CreateOptionsColumn(QWidget* column);
+  void ConnectOptions();
+  void FormCreate();
+  void FormResize();
+  void FormDeactivate();
+  void LoadPreviewOptions();
+  void SavePreviewOptions();
+  // Option changes nest (a format change sets the transparency, which
+  // redraws); a batch draws once, when its outermost level ends.
+  void RunBatch(const std::function<void()>& body);
+  // Runs a handler; anything it throws is shown and the window goes on.
+  void Guard(const std::function<void()>& handler);
+
+  PreviewHost& host_;
+  const SettingsStore& store_;
+  Dialogs& dialogs_;
+  TPreviewPicture FPicture;
+
+  bool FTransparent = true;
+  bool FPngTransparent = true;
+  int FQuality = 75;
+  TColor FBGColor = 0;
+
+  int batch_ = 0;
+  bool drawPending_ = false;
+};
+
+}  // namespace velmora

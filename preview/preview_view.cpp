@@ -1,0 +1,99 @@
+#include "preview/preview_view.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QScrollBar>
+
+#include "editor/screen_view.h"
+#include "widgets/qt_color.h"
+
+namespace velmora {
+
+QImage MakeCheckerboard(QSize size) {
+  if (size.isEmpty()) return {};
+  QImage board(size, QImage::Format_RGB32);
+  const QRgb dark = qRgb(204, 204, 204);
+  const QRgb light = qRgb(240, 240, 240);
+  for (int y = 0; y < board.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(board.scanLine(y));
+    const int r = y / 8;
+    for (int x = 0; x < board.width(); ++x) row[x] = ((x / 8 + r) % 2 == 0) ? dark : light;
+  }
+  return board;
+}
+
+TPreviewView::TPreviewView(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPreviewView::SetBaseSize(QSize size) {
+  base_ = size;
+  UpdateScrollBars();
+  viewport()->update();
+}
+
+void TPreviewView::SetImage(const Bitmap32& bitmap) {
+  image_.Assign(bitmap);
+  viewport()->update();
+}
+
+void TPreviewView::SetBackdropVisible(bool visible) {
+  if (backdropVisible_ == visible) return;
+  backdropVisible_ = visible;
+  viewport()->update();
+}
+
+QRect TPreviewView::ImageRect() const {
+  const QSize view = viewport()->size();
+  const int x = view.width() > base_.width() ? (view.width() - base_.width()) / 2
+                                             : -horizontalScrollBar()->value();
+  const int y = view.height() > base_.height() ? (view.height() - base_.height()) / 2
+                                               : -verticalScrollBar()->value();
+  return QRect(QPoint(x, y), base_);
+}
+
+void TPreviewView::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  if (backdropVisible_ && !backdrop_.isNull()) painter.drawImage(0, 0, backdrop_);
+  else painter.fillRect(viewport()->rect(), ToQColor(clBtnFace));
+
+  const QImage view = BitmapView(image_);
+  if (view.isNull()) return;
+  painter.setCompositionMode(image_.GetDrawMode() == DrawMode::Opaque ? QPainter::CompositionMode_Source
+                                                                      : QPainter::CompositionMode_SourceOver);
+  // Natural size only: the picture is never scaled, so no resampling happens.
+  painter.drawImage(ImageRect().topLeft(), view);
+}
+
+void TPreviewView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  PreviewImgResize();
+}
+
+void TPreviewView::PreviewImgResize() {
+  UpdateScrollBars();
+  const QSize size = viewport()->size();
+  if (backdrop_.size() != size) backdrop_ = MakeCheckerboard(size);
+  viewport()->update();
+}
+
+void TPreviewView::scrollContentsBy(int, int) {
+  // The whole view repaints: the image moves, the backdrop does not.
+  viewport()->update();
+}
+
+void TPreviewView::UpdateScrollBars() {
+  const QSize view = viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, base_.width() - view.width()));
+  horizontalScrollBar()->setPageStep(std::max(1, view.width()));
+  horizontalScrollBar()->setSingleStep(16);
+  verticalScrollBar()->setRange(0, std::max(0, base_.height() - view.height()));
+  verticalScrollBar()->setPageStep(std::max(1, view.height()));
+  verticalScrollBar()->setSingleStep(16);
+}
+
+}  // namespace velmora
