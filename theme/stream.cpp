@@ -134,16 +134,42 @@ void TFileStream::Flush() {
 
 // --- atomic replace ----------------------------------------------------------
 
-TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : path_(path) {
+namespace {
+
+// A name beside path that is free right now.
+std::string FreeTempName(const std::string& path) {
   static std::mt19937_64 rng{std::random_device{}()};
   const auto slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temp;
   for (int attempt = 0;; ++attempt) {
-    temp_ = dir + "." + base + "." + std::to_string(rng() % 1000000000ULL) + ".tmp";
+    temp = dir + "." + base + "." + std::to_string(rng() % 1000000000ULL) + ".tmp";
     struct stat st {};
-    if (::lstat(temp_.c_str(), &st) != 0 || attempt > 20) break;
+    if (::lstat(temp.c_str(), &st) != 0 || attempt > 20) break;
   }
+  return temp;
+}
+
+}  // namespace
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : path_(path) {
+  temp_ = FreeTempName(path);
+#ifdef O_TMPFILE
+  // An unnamed file in the target's folder, linked in only by Commit. Naming
+  // it later goes through /proc, so without /proc the named temporary is used.
+  if (::access("/proc/self/fd", X_OK) == 0) {
+    const auto slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      file_ = std::make_unique<TFileStream>(fd, temp_);
+      unnamed_ = true;
+      return;
+    }
+    // Not supported here (or not allowed): the named file says why, if anything.
+  }
+#endif
   try {
     file_ = std::make_unique<TFileStream>(temp_, TFileStream::Mode::Create);
   } catch (const StreamError&) {
@@ -153,14 +179,24 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : path_(path) {
 
 TAtomicFileWriter::~TAtomicFileWriter() {
   file_.reset();
-  if (!committed_) ::unlink(temp_.c_str());
+  if (!committed_ && !unnamed_) ::unlink(temp_.c_str());
 }
 
 void TAtomicFileWriter::Commit() {
   file_->Flush();
   // Keep the permissions of the file being replaced.
   struct stat st {};
-  if (::stat(path_.c_str(), &st) == 0) ::chmod(temp_.c_str(), st.st_mode & 07777);
+  if (::stat(path_.c_str(), &st) == 0) ::fchmod(file_->Handle(), st.st_mode & 07777);
+  if (unnamed_) {
+    const std::string self = "/proc/self/fd/" + std::to_string(file_->Handle());
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      const std::string reason = SystemReason();
+      file_.reset();
+      committed_ = true;
+      throw StreamError("Cannot create file \"" + path_ + "\". " + reason);
+    }
+    unnamed_ = false;  // from here on a named file, removed if the rename fails
+  }
   file_.reset();
   if (::rename(temp_.c_str(), path_.c_str()) != 0) {
     const std::string reason = SystemReason();

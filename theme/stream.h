@@ -68,6 +68,8 @@ class TFileStream : public TStream {
   enum class Mode { Read, Create };
   // Throws StreamError naming the path and the system's reason.
   TFileStream(const std::string& path, Mode mode);
+  // Takes over an open descriptor; path is only for messages.
+  TFileStream(int fd, const std::string& path) : path_(path), fd_(fd) {}
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
   TFileStream& operator=(const TFileStream&) = delete;
@@ -80,6 +82,7 @@ class TFileStream : public TStream {
   // Flushes to the disk (fsync); throws StreamError on failure.
   void Flush();
   const std::string& Path() const { return path_; }
+  int Handle() const { return fd_; }
 
  private:
   std::string path_;
@@ -89,6 +92,8 @@ class TFileStream : public TStream {
 // Writes a file so that a failure never leaves a broken or missing file where
 // a good one stood: write into Stream(), then Commit() flushes and renames the
 // temporary file over the target. Without Commit() the temporary is removed.
+// Where the system allows it the temporary has no name until Commit, so even
+// a process killed mid-save leaves no stray file behind.
 class TAtomicFileWriter {
  public:
   explicit TAtomicFileWriter(const std::string& path);
@@ -103,6 +108,7 @@ class TAtomicFileWriter {
   std::string temp_;
   std::unique_ptr<TFileStream> file_;
   bool committed_ = false;
+  bool unnamed_ = false;  // file_ has no name until Commit links it
 };
 
 }  // namespace velmora

@@ -162,8 +162,7 @@ void KillAtManyMoments(const TempDir& dir, const std::string& target, const std:
                               << now.size() << " bytes)";
       ++newSeen;
     }
-    // A process killed outright cannot remove its temporary file; clear it
-    // away so the next run starts clean.
+    // Clear away anything a kill left, so the next run starts clean.
     for (const std::string& name : dir.Names())
       if (dir.File(name) != target) {
         ++leftovers;
@@ -173,6 +172,9 @@ void KillAtManyMoments(const TempDir& dir, const std::string& target, const std:
   // Both outcomes must have happened, or the moments missed the save.
   EXPECT_GT(oldSeen, 0);
   EXPECT_GT(newSeen, 0);
+  // The temporary has no name until the two calls that link it and rename it
+  // over the target; only a kill between those two can leave it behind.
+  EXPECT_LE(leftovers, 1);
   ::testing::Test::RecordProperty("old", oldSeen);
   ::testing::Test::RecordProperty("new", newSeen);
   ::testing::Test::RecordProperty("temporaries_left_by_kills", leftovers);
@@ -205,8 +207,9 @@ TEST(SurvivingSaves, ThemeKilledAtAnyMoment) {
 }
 
 TEST(SurvivingSaves, PicturesKilledAtAnyMoment) {
-  TempDir dir;
+  TempDir dir, jpegDir;
   ASSERT_FALSE(dir.Path().empty());
+  ASSERT_FALSE(jpegDir.Path().empty());
   const Bitmap32 oldPicture = Noise(20, 10, 3);
   const Bitmap32 newPicture = Noise(1600, 1200, 4);
   ImageFileInfo.JPEGQuality = 90;
@@ -218,12 +221,33 @@ TEST(SurvivingSaves, PicturesKilledAtAnyMoment) {
   KillAtManyMoments(dir, png, ReadAll(png), [&] { SavePNGToFile(newPicture, png, false); },
                     [&](const std::vector<std::uint8_t>& bytes) { return bytes == newPng.Bytes(); });
 
-  const std::string jpeg = dir.File("screen.jpg");
+  const std::string jpeg = jpegDir.File("screen.jpg");
   SaveJPEGToFile(oldPicture, jpeg);
   TMemoryStream newJpeg;
   SaveJPEGToStream(newPicture, newJpeg);
-  KillAtManyMoments(dir, jpeg, ReadAll(jpeg), [&] { SaveJPEGToFile(newPicture, jpeg); },
+  KillAtManyMoments(jpegDir, jpeg, ReadAll(jpeg), [&] { SaveJPEGToFile(newPicture, jpeg); },
                     [&](const std::vector<std::uint8_t>& bytes) { return bytes == newJpeg.Bytes(); });
+}
+
+TEST(SurvivingSaves, TheTemporaryHasNoNameUntilCommit) {
+  TempDir dir;
+  const std::string target = dir.File("a.thm");
+  WriteAll(target, {'o', 'l', 'd'});
+  {
+    TAtomicFileWriter writer(target);
+    writer.Stream().WriteBuffer("new", 3);
+    // Nothing a kill could leave behind while the data is being written.
+    EXPECT_EQ(dir.Names(), std::set<std::string>{"a.thm"});
+    writer.Commit();
+  }
+  EXPECT_EQ(ReadAll(target), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"a.thm"});
+  {
+    TAtomicFileWriter abandoned(target);
+    abandoned.Stream().WriteBuffer("xyz", 3);
+  }
+  EXPECT_EQ(ReadAll(target), (std::vector<std::uint8_t>{'n', 'e', 'w'}));
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"a.thm"});
 }
 
 // --- saves that fail -------------------------------------------------------------
