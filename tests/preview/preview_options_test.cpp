@@ -1,0 +1,214 @@
+// The preview window's options: first start, stored records good and bad,
+// the format switch and its group placement, and options kept across runs.
+#include <memory>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSlider>
+#include <QTest>
+
+#include "preview/preview_form.h"
+#include "preview/preview_view.h"
+#include "tests/preview/fake_preview_host.h"
+#include "widgets/color_swatch.h"
+#include "widgets/masked_edit.h"
+
+using namespace velmora;
+
+Q_DECLARE_METATYPE(QByteArray)
+
+namespace {
+
+TPreviewOptions Options(int format, bool transparent, int quality, TColor bg) {
+  TPreviewOptions o;
+  o.FormatIndex = format;
+  o.Transparent = transparent;
+  o.Quality = quality;
+  o.BGColor = bg;
+  return o;
+}
+
+void SelectFormat(TPreviewForm& form, int index) {
+  form.ftCombo->setCurrentIndex(index);
+  form.ftComboChange();
+}
+
+}  // namespace
+
+class PreviewOptionsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempSettings> temp;
+  std::unique_ptr<SettingsStore> store;
+  std::unique_ptr<FakePreviewHost> host;
+
+  std::unique_ptr<TPreviewForm> MakeForm() { return std::make_unique<TPreviewForm>(*host, *store); }
+
+  // What the controls show, against the options they stand for.
+  static void CheckShown(TPreviewForm& form, const TPreviewOptions& want) {
+    QCOMPARE(form.FormatIndex(), want.FormatIndex);
+    QCOMPARE(form.PngTransparent(), want.Transparent);
+    QCOMPARE(form.cbTransparent->isChecked(), want.FormatIndex == kPreviewFormatPng && want.Transparent);
+    QCOMPARE(form.Quality(), want.Quality);
+    QCOMPARE(form.TrackBar1->value(), want.Quality);
+    QCOMPARE(form.Edit1->Text().trimmed(), QString::number(want.Quality));
+    QCOMPARE(form.BGColor(), want.BGColor);
+    QCOMPARE(form.clEdit->Text(), QString::fromStdString(ColorToColorText(want.BGColor)));
+    QCOMPARE(form.clPanel->Color(), want.BGColor);
+    QCOMPARE(form.GetOptions(), want);
+  }
+
+ private slots:
+  void init() {
+    temp = std::make_unique<TempSettings>();
+    store = std::make_unique<SettingsStore>(temp->File());
+    host = std::make_unique<FakePreviewHost>();
+  }
+  void cleanup() {
+    host.reset();
+    store.reset();
+    temp.reset();
+  }
+
+  void firstStartShowsAndStoresTheDefaults() {
+    auto form = MakeForm();
+    const TPreviewOptions defaults = Options(kPreviewFormatPng, true, 75, 0x4F4F4F);
+    CheckShown(*form, defaults);
+    QCOMPARE(form->clEdit->Text(), QStringLiteral("4F4F4F"));
+    QVERIFY(form->gbPNG->isVisibleTo(form.get()));
+    QVERIFY(!form->gbJPEG->isVisibleTo(form.get()));
+    QVERIFY(!form->gbBackground->isVisibleTo(form.get()));
+    QVERIFY(form->PreviewImg->BackdropVisible());
+    // Written at once, not only at the end of the run.
+    QCOMPARE(StoredOptions(*store), OptionsBytes(defaults));
+    QCOMPARE(host->dialogs.shown.size(), 0u);
+  }
+
+  void storedRecordIsAppliedOrReplaced_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<uint>("bg");
+    QTest::addColumn<bool>("rewritten");  // the defaults were stored over it
+
+    const QByteArray jpeg = OptionsBytes(Options(kPreviewFormatJpeg, false, 40, 0x123456));
+    QTest::newRow("good JPEG record") << jpeg << 1 << false << 40 << 0x123456u << false;
+    QTest::newRow("PNG opaque") << OptionsBytes(Options(0, false, 90, 0xFF00FF)) << 0 << false << 90 << 0xFF00FFu
+                                << false;
+    QTest::newRow("19 bytes") << jpeg.left(19) << 0 << true << 75 << 0x4F4F4Fu << true;
+    QTest::newRow("21 bytes") << jpeg + QByteArray(1, '\0') << 0 << true << 75 << 0x4F4F4Fu << true;
+    QByteArray wrongSize = jpeg;
+    wrongSize[0] = 21;
+    QTest::newRow("size field 21") << wrongSize << 0 << true << 75 << 0x4F4F4Fu << true;
+    QTest::newRow("empty") << QByteArray() << 0 << true << 75 << 0x4F4F4Fu << true;
+    // Fields out of range are made fit rather than shown as nonsense.
+    QTest::newRow("format 7 shows PNG") << OptionsBytes(Options(7, true, 50, 0)) << 0 << true << 50 << 0u << false;
+    QTest::newRow("format -1 shows PNG") << OptionsBytes(Options(-1, false, 50, 0)) << 0 << false << 50 << 0u
+                                         << false;
+    QTest::newRow("quality 0 held to 1") << OptionsBytes(Options(1, false, 0, 0)) << 1 << false << 1 << 0u << false;
+    QTest::newRow("quality low byte 300 = 44") << OptionsBytes(Options(1, false, 300, 0)) << 1 << false << 44 << 0u
+                                               << false;
+    QTest::newRow("quality low byte 200 held to 100") << OptionsBytes(Options(1, false, 200, 0)) << 1 << false << 100
+                                                      << 0u << false;
+  }
+
+  void storedRecordIsAppliedOrReplaced() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, format);
+    QFETCH(bool, transparent);
+    QFETCH(int, quality);
+    QFETCH(uint, bg);
+    QFETCH(bool, rewritten);
+    store->WriteValue(QString::fromLatin1(kPreviewOptions), stored);
+    auto form = MakeForm();
+    const TPreviewOptions want = Options(format, transparent, quality, bg);
+    CheckShown(*form, want);
+    if (rewritten) QCOMPARE(StoredOptions(*store), OptionsBytes(want));
+    else QCOMPARE(StoredOptions(*store), stored);
+    QVERIFY(!form->SizeText().isEmpty());
+  }
+
+  void formatSwitchPlacesGroupsAndKeepsTheTransparencyChoice() {
+    auto form = MakeForm();
+    const TPreviewForm* f = form.get();
+    QCOMPARE(form->gbPNG->y(), 45);
+
+    SelectFormat(*form, kPreviewFormatJpeg);
+    QVERIFY(!form->gbPNG->isVisibleTo(f));
+    QVERIFY(form->gbJPEG->isVisibleTo(f));
+    QVERIFY(form->gbBackground->isVisibleTo(f));
+    QCOMPARE(form->gbJPEG->y(), 45);
+    QCOMPARE(form->gbBackground->y(), 126);
+    QVERIFY(!form->Transparent());
+    QVERIFY(!form->PreviewImg->BackdropVisible());
+    QVERIFY(form->SizeText().startsWith(QStringLiteral("JPG, 510x590, ")));
+    // Saved options carry the PNG choice, not what JPEG forces.
+    QCOMPARE(form->GetOptions().Transparent, true);
+    QCOMPARE(form->GetOptions().FormatIndex, kPreviewFormatJpeg);
+
+    SelectFormat(*form, kPreviewFormatPng);
+    QVERIFY(form->Transparent());
+    QVERIFY(form->cbTransparent->isChecked());
+    QVERIFY(!form->gbBackground->isVisibleTo(f));
+    QVERIFY(form->PreviewImg->BackdropVisible());
+
+    // An opaque PNG choice survives the trip through JPEG as well.
+    form->cbTransparent->click();
+    QVERIFY(!form->Transparent());
+    QVERIFY(form->gbBackground->isVisibleTo(f));
+    QCOMPARE(form->gbBackground->y(), 102);
+    SelectFormat(*form, kPreviewFormatJpeg);
+    SelectFormat(*form, kPreviewFormatPng);
+    QVERIFY(!form->Transparent());
+    QVERIFY(!form->cbTransparent->isChecked());
+    QCOMPARE(form->GetOptions().Transparent, false);
+  }
+
+  void optionsAreStoredAtTheEndAndFoundAgain() {
+    const TPreviewOptions chosen = Options(kPreviewFormatJpeg, false, 33, 0x00A0FF);
+    {
+      auto form = MakeForm();
+      const QByteArray atStart = StoredOptions(*store);
+      form->cbTransparent->click();
+      form->SetBGColor(0x00A0FF);
+      SelectFormat(*form, kPreviewFormatJpeg);
+      form->TrackBar1->setValue(33);
+      // Changes live in the window until it ends.
+      QCOMPARE(StoredOptions(*store), atStart);
+    }
+    QCOMPARE(StoredOptions(*store), OptionsBytes(chosen));
+    auto again = MakeForm();
+    CheckShown(*again, chosen);
+    QCOMPARE(StoredOptions(*store), OptionsBytes(chosen));
+  }
+
+  void setDefaultOptionsStoresAtOnce() {
+    store->WriteValue(QString::fromLatin1(kPreviewOptions), OptionsBytes(Options(1, false, 10, 0xFFFFFF)));
+    auto form = MakeForm();
+    form->SetDefaultOptions();
+    const TPreviewOptions defaults = Options(kPreviewFormatPng, true, 75, 0x4F4F4F);
+    CheckShown(*form, defaults);
+    QCOMPARE(StoredOptions(*store), OptionsBytes(defaults));
+  }
+
+  void unwritableStoreIsReportedAndTheWindowStillComes() {
+    // A folder where the settings file should be: every write is refused.
+    const QString blocked = temp->Path() + QStringLiteral("/blocked.ini");
+    QVERIFY(QDir().mkpath(blocked));
+    const SettingsStore refusing(blocked);
+    auto form = std::make_unique<TPreviewForm>(*host, refusing);
+    CheckShown(*form, Options(kPreviewFormatPng, true, 75, 0x4F4F4F));
+    QVERIFY(host->dialogs.Count(FakeDialogs::Kind::Message) >= 1);
+    QCOMPARE(host->dialogs.shown.front().icon, MessageKind::Error);
+    host->dialogs.Clear();
+    form.reset();  // the store at the end fails the same way, without a crash
+    QCOMPARE(host->dialogs.Count(FakeDialogs::Kind::Message), 1);
+  }
+};
+
+QTEST_MAIN(PreviewOptionsTest)
+#include "preview_options_test.moc"
