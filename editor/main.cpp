@@ -12,6 +12,8 @@
 #include "editor/dialogs_qt.h"
 #include "editor/main_form.h"
 #include "editor/message_sink_qt.h"
+#include "preview/main_form_host.h"
+#include "preview/preview_form.h"
 #include "settings/settings_store.h"
 
 int main(int argc, char* argv[]) {
@@ -26,11 +28,13 @@ int main(int argc, char* argv[]) {
   try {
     TMainForm mainForm(dialogs, store);
     dialogs.SetParent(&mainForm);
-    // The preview window is made here, between the main window and the about
-    // box, and opens through mainForm.OnPreviewClick.
+    TMainFormPreviewHost previewHost(mainForm);
+    TPreviewForm preview(previewHost, store, &mainForm);
+    mainForm.OnPreviewClick = [&preview] { preview.mvPreviewClick(); };
     TAboutForm about(&mainForm);
     mainForm.SetAboutForm(&about);
     const int code = QApplication::exec();
+    mainForm.OnPreviewClick = nullptr;
     dialogs.SetParent(nullptr);
     return code;
   } catch (...) {
