@@ -27,10 +27,17 @@ void TScreenView::paintEvent(QPaintEvent*) {
   const QRect layerRect(0, 0, width(), height());
   for (int i = 0; i < stack_.LayerCount(); ++i) {
     const Bitmap32& layer = stack_.Layer(i);
-    const QImage view = BitmapView(layer);
+    QImage view = BitmapView(layer);
     if (view.isNull()) continue;
-    painter.setCompositionMode(layer.GetDrawMode() == DrawMode::Opaque ? QPainter::CompositionMode_Source
-                                                                       : QPainter::CompositionMode_SourceOver);
+    if (layer.GetDrawMode() == DrawMode::Opaque) {
+      // An opaque layer is copied and its alpha plays no part on screen (a
+      // background picture with see-through pixels shows its plain colours,
+      // as the flattened screen does).
+      view = view.convertToFormat(QImage::Format_RGB32);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+    } else {
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     // No smooth transform: a picture of another size is stretched with the
     // nearest pixel, as the flattened export would show it.
     painter.drawImage(layerRect, view);
