@@ -52,6 +52,12 @@ QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& title, int
   auto* group = new QGroupBox(title, parent);
   group->setObjectName(QLatin1String(name));
   group->setGeometry(kGroupLeft, 0, kGroupWidth, height);
+  // The frame line runs through the middle of the title, so the controls sit
+  // where their places assume the frame to be.
+  group->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid rgb(191,191,191); border-radius: 2px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px;"
+      " padding: 0 2px; top: -1px; }"));
   return group;
 }
 
