@@ -7,6 +7,7 @@
 #include "theme/element_catalogue.h"
 #include "theme/messages.h"
 #include "theme/theme_model.h"
+#include "theme/utf7.h"
 #include "theme/xml_writer.h"
 
 namespace velmora {
@@ -143,7 +144,10 @@ void TTheme::TakeMediaItems() {
           const int k = found->second;
           if (k < 0) continue;
           TThemeFileEntry& entry = FFiles[k];
-          if (!entry.Utf7Name()) {
+          // The UTF-7 form must fit a tar name's 100 bytes: a longer one would
+          // be cut on save, match its Source no more and lose the picture on
+          // the next load. Such a file keeps the name it was read under.
+          if (!entry.Utf7Name() && Utf7Encode(entry.FileName()).size() <= 100) {
             entry.SetUtf7Name(true);  // stored under the UTF-7 form from now on
             entryBySource.clear();
           }
