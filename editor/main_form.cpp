@@ -25,8 +25,6 @@ constexpr QSize kDesignSize(888, 685);
 // PageControl1 at (8,58), 393x564, anchored to the bottom: its bottom edge
 // keeps this distance from the client area's bottom.
 constexpr QRect kPageControlRect(8, 58, 393, 564);
-// The picture controls' own background colour, RGB(235,241,252).
-constexpr std::uint32_t kPictureBackground = ColorToPixel(0xFCF1EB);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QRgb color) {
   auto* label = new QLabel(text, parent);
@@ -64,6 +62,7 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   setObjectName(QStringLiteral("MainForm"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   CreateControls();
+  CreateBackgroundControls();
   CreateMenus();
   CreateXmlPage();
   CreatePopupMenu2();
@@ -164,9 +163,10 @@ void TMainForm::FormCreate() {
   DrawSearch();
   ToolBtnClick(btnPortrait);
   RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true);
+  // The panels' first colours count as edits; they are the stored ones.
   SetModified(false);
-  // Without an edit during start-up SetModified changes nothing, and the
-  // title would stay unset.
+  // SetModified changes nothing when no panel raised an event, and the title
+  // would stay unset.
   UpdateTitle();
 }
 
@@ -221,29 +221,6 @@ void TMainForm::ResetDocument() {
   FTheme->NewTheme();
   ClearBackgroundImage(0);
   ClearBackgroundImage(1);
-}
-
-void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::string& /*info*/) {
-  if (index == 0) {
-    pImageBitmap.Assign(image);
-    DrawPortrait();
-    DrawSearch();
-  } else if (index == 1) {
-    lImageBitmap.Assign(image);
-    DrawLandscape();
-  }
-}
-
-void TMainForm::ClearBackgroundImage(int index) {
-  // The picture control keeps its size and shows its own background colour.
-  if (index == 0) {
-    pImageBitmap.Fill(kPictureBackground);
-    DrawPortrait();
-    DrawSearch();
-  } else if (index == 1) {
-    lImageBitmap.Fill(kPictureBackground);
-    DrawLandscape();
-  }
 }
 
 // --- closing -----------------------------------------------------------------

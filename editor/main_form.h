@@ -23,6 +23,7 @@
 #include "render/bitmap32.h"
 #include "render/screen_stack.h"
 #include "theme/background_sink.h"
+#include "theme/element_catalogue.h"
 
 class QAction;
 class QLabel;
@@ -35,8 +36,10 @@ namespace velmora {
 
 class SettingsStore;
 class TAboutForm;
+class TColorPanel;
 class TCoolBar;
 class TFrameView;
+class TPictureView;
 class TScreenView;
 class TScrollBox;
 class TTheme;
@@ -100,6 +103,45 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   TScreenView* ScreenControl(ScreenId screen) const;
   bool ShowImages() const;
 
+  // --- colour panels (main_form_panels.cpp) --------------------------------
+  // Makes one panel in box (a colour page's Content()) at its running y,
+  // wires it to the element colours and fills it from them.
+  TColorPanel* AddPanel(QWidget* box, const QString& caption, int color1Index, int color2Index,
+                        const QString& color1Name, const QString& color2Name, const QString& warningText,
+                        bool topBorder = true, bool bottomBorder = false);
+  // The panel's slots take the stored colours of their elements.
+  void SetupPanel(TColorPanel* panel);
+  TColor GetExternalColor(TColorPanel* sender, int index);
+  // A panel's new colour: stored, written into the theme, the document
+  // marked modified and the screens redrawn; ignored while FUpdating.
+  void ColorChange(TColorPanel* sender, int index, TColor color);
+  // Every panel shows the stored colours again, without marking the
+  // document modified; the XML lines and screens follow.
+  void RefreshPanels();
+  // The panels of the three colour pages, Portrait first, in creation order.
+  QList<TColorPanel*> Panels() const;
+
+  // --- document commands (main_form_commands.cpp) ---------------------------
+  void mfNewClick();
+  void mfLoadClick();
+  void mfSaveClick();
+  void mfSaveAsClick();
+  // What Load does once a file is chosen: reset, load, and on any failure
+  // (the theme's own message, or a file that cannot be read) the New state.
+  void LoadThemeFile(const QString& path);
+  // Load of a theme named outside the dialog (start-up argument, drop): the
+  // discard question first when the document is modified. Never throws.
+  void OpenThemeFile(const QString& path);
+
+  // --- background pictures (main_form_backgrounds.cpp) ----------------------
+  void btnPortraitImportClick();
+  void btnLandscapeImportClick();
+  void btnPortraitRemoveClick();
+  void btnLandscapeRemoveClick();
+  // What Import does once a file is chosen: check it through the theme and,
+  // when it passes, show it and mark the document modified.
+  void ImportBackgroundImage(int index, const QString& path);
+
   // --- commands -------------------------------------------------------------
   void ToolBtnClick(QObject* sender);
   void mvShowImgClick();
@@ -147,6 +189,17 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   TScreenView* pPreview = nullptr;
   TScreenView* lPreview = nullptr;
   TScreenView* sPreview = nullptr;
+  // Background picture controls at the top of the Portrait and Landscape pages.
+  QLabel* Label3 = nullptr;
+  TPictureView* pImage = nullptr;
+  QLabel* lbPortraitFileName = nullptr;
+  QPushButton* btnPortraitImport = nullptr;
+  QPushButton* btnPortraitRemove = nullptr;
+  QLabel* Label5 = nullptr;
+  TPictureView* lImage = nullptr;
+  QLabel* lbLandscapeFileName = nullptr;
+  QPushButton* btnLandscapeImport = nullptr;
+  QPushButton* btnLandscapeRemove = nullptr;
 
   // Shared file dialog settings: each command sets what it needs and the
   // rest (such as the last file name) carries over, as one dialog would.
@@ -206,6 +259,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void CreateMenus();
   void CreatePopupMenu2();
   void CreateXmlPage();
+  void CreateBackgroundControls();  // main_form_backgrounds.cpp
   // Events of the XML page's controls; true when the event was dealt with.
   bool XmlPageEvent(QObject* watched, QEvent* event);
   void FormCreate();

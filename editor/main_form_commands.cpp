@@ -1,10 +1,106 @@
 // The document commands of the File menu: New, Load, Save and Save As.
+#include <exception>
+
+#include <QAction>
+#include <QFile>
+
+#include "editor/command_guard.h"
 #include "editor/main_form.h"
+#include "theme/theme_model.h"
 
 namespace velmora {
 
-// Connects mfNew, mfLoad, mfSave and mfSaveAs to their handlers; runs once,
-// before FormCreate.
-void TMainForm::ConnectDocumentCommands() {}
+namespace {
+
+const QString kThemeFilter = QStringLiteral("Sony Ericsson themes (*.thm)|*.thm");
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+void TMainForm::ConnectDocumentCommands() {
+  const auto guarded = [this](QAction* action, void (TMainForm::*handler)()) {
+    connect(action, &QAction::triggered, this, Guarded(dialogs_, [this, handler] { (this->*handler)(); }));
+  };
+  guarded(mfNew, &TMainForm::mfNewClick);
+  guarded(mfLoad, &TMainForm::mfLoadClick);
+  guarded(mfSave, &TMainForm::mfSaveClick);
+  guarded(mfSaveAs, &TMainForm::mfSaveAsClick);
+}
+
+void TMainForm::mfNewClick() {
+  if (FModified && !ConfirmDiscard(QStringLiteral("start a new theme"))) return;
+  ResetDocument();
+  SetModified(false);
+  RefreshPanels();
+  UpdateTitle();
+}
+
+void TMainForm::mfLoadClick() {
+  if (FModified && !ConfirmDiscard(QStringLiteral("load another theme"))) return;
+  OpenDlg.filter = kThemeFilter;
+  const std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg);
+  if (!chosen) {
+    UpdateTitle();
+    return;
+  }
+  OpenDlg.fileName = *chosen;
+  LoadThemeFile(*chosen);
+}
+
+void TMainForm::LoadThemeFile(const QString& path) {
+  ResetDocument();
+  // A file that cannot be read is told like any load error, and the editor
+  // then shows a new theme, as after a theme it refuses: a state the user
+  // can work from, rather than a reset document under the old panels.
+  bool loaded = false;
+  try {
+    FTheme->LoadFromFile(LocalPath(path));
+    loaded = FTheme->HasFile();
+  } catch (...) {
+    ReportCommandError(dialogs_, std::current_exception());
+  }
+  if (loaded) {
+    RefreshPanels();
+    SetModified(false);
+  } else {
+    ResetDocument();
+    SetModified(false);
+    RefreshPanels();
+  }
+  UpdateTitle();
+}
+
+void TMainForm::OpenThemeFile(const QString& path) {
+  RunCommand(dialogs_, [&] {
+    if (FModified && !ConfirmDiscard(QStringLiteral("load another theme"))) return;
+    LoadThemeFile(path);
+  });
+}
+
+void TMainForm::mfSaveClick() {
+  if (FTheme->HasFile() && !FTheme->GetFileName().empty()) {
+    FTheme->SaveToFile(FTheme->GetFileName());
+    SetModified(false);
+  } else {
+    mfSaveAs->trigger();
+  }
+}
+
+void TMainForm::mfSaveAsClick() {
+  SaveDlg.filter = kThemeFilter;
+  SaveDlg.filterIndex = 1;
+  // A name typed without an extension still ends up a theme file.
+  SaveDlg.defaultExt = QStringLiteral("thm");
+  SaveDlg.fileName = FTheme->HasFile() && !FTheme->GetFileName().empty()
+                         ? QFile::decodeName(QByteArray::fromStdString(FTheme->GetFileName()))
+                         : QStringLiteral("untitled.thm");
+  const std::optional<QString> chosen = dialogs_.SaveFile(SaveDlg);
+  if (!chosen) return;
+  SaveDlg.fileName = *chosen;
+  FTheme->SaveToFile(LocalPath(*chosen));
+  SetModified(false);
+  UpdateTitle();
+}
 
 }  // namespace velmora

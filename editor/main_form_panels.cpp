@@ -1,11 +1,95 @@
-// The colour panels of the three colour pages.
+// The colour panels of the three colour pages and how colours move between
+// them, the stored element colours, the theme and the screens.
+#include <QLabel>
+
+#include "editor/command_guard.h"
 #include "editor/main_form.h"
+#include "editor/panel_table.h"
+#include "editor/scroll_box.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
+#include "widgets/color_panel.h"
+#include "widgets/qt_color.h"
 
 namespace velmora {
 
-// Panels are stacked on sbPortrait, sbLandscape and sbSearch (their
-// Content()) in FormCreate, after the document is reset and before the
-// screens are drawn.
-void TMainForm::CreatePanels() {}
+namespace {
+
+// The main window's colour, RGB(235,241,252), at the bottom of each fade.
+constexpr TColor kFadeBottom = 0xFCF1EB;
+
+}  // namespace
+
+void TMainForm::CreatePanels() {
+  TColorPanel::SetContainerRunningY(sbPortrait->Content(), kPortraitPanelsTop);
+  TColorPanel::SetContainerRunningY(sbLandscape->Content(), kLandscapePanelsTop);
+  TColorPanel::SetContainerRunningY(sbSearch->Content(), kSearchPanelsTop);
+  for (const PanelRow& row : kPanelTable) {
+    QWidget* box = row.page == PanelPage::Portrait    ? sbPortrait->Content()
+                   : row.page == PanelPage::Landscape ? sbLandscape->Content()
+                                                      : sbSearch->Content();
+    if (row.gapBefore != 0)
+      TColorPanel::SetContainerRunningY(box, TColorPanel::ContainerRunningY(box) + row.gapBefore);
+    AddPanel(box, QString::fromUtf8(row.caption), row.color1Index, row.color2Index, QString::fromUtf8(row.color1Name),
+             QString::fromUtf8(row.color2Name), QString::fromUtf8(row.warningText), row.topBorder, row.bottomBorder);
+  }
+}
+
+TColorPanel* TMainForm::AddPanel(QWidget* box, const QString& caption, int color1Index, int color2Index,
+                                 const QString& color1Name, const QString& color2Name, const QString& warningText,
+                                 bool topBorder, bool bottomBorder) {
+  auto* panel = new TColorPanel(box, dialogs_, caption, color1Index, color2Index, color1Name, color2Name, warningText);
+  panel->SetTopBorder(topBorder);
+  panel->SetBottomBorder(bottomBorder);
+  panel->OnColorChange = [this](TColorPanel* sender, int index, TColor color) {
+    RunCommand(dialogs_, [&] { ColorChange(sender, index, color); });
+  };
+  panel->OnExternalColor = [this](TColorPanel* sender, int index) { return GetExternalColor(sender, index); };
+  panel->SetColorDlg(&dialogs_);
+  if (color1Index >= 0 || color2Index >= 0) panel->SetGradient(kPanelGradientSize, clWindow, kFadeBottom);
+  SetupPanel(panel);
+  panel->show();
+  return panel;
+}
+
+void TMainForm::SetupPanel(TColorPanel* panel) {
+  panel->SetColor1(GetElementColor(panel->Color1Index()));
+  panel->SetColor2(GetElementColor(panel->Color2Index()));
+}
+
+TColor TMainForm::GetExternalColor(TColorPanel* /*sender*/, int index) { return GetElementColor(index); }
+
+void TMainForm::ColorChange(TColorPanel* /*sender*/, int index, TColor color) {
+  if (FUpdating) return;
+  SetElementColor(index, color);
+  FTheme->WriteColor(index);
+  SetModified(true);
+  DrawPortrait();
+  DrawLandscape();
+  DrawSearch();
+}
+
+QList<TColorPanel*> TMainForm::Panels() const {
+  QList<TColorPanel*> panels;
+  for (const TScrollBox* box : {sbPortrait, sbLandscape, sbSearch})
+    for (QObject* child : box->Content()->children())
+      if (auto* panel = qobject_cast<TColorPanel*>(child)) panels << panel;
+  return panels;
+}
+
+void TMainForm::RefreshPanels() {
+  FUpdating = true;
+  // The panels' events are ignored only while this runs; an error on the way
+  // must not leave every later edit ignored too.
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{FUpdating};
+  tsXMLShow();
+  for (TColorPanel* panel : Panels()) SetupPanel(panel);
+  DrawPortrait();
+  DrawLandscape();
+  DrawSearch();
+}
 
 }  // namespace velmora

@@ -1,0 +1,160 @@
+// The background pictures of the Portrait and Landscape pages: thumbnails,
+// file lines, Import and Remove.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "editor/command_guard.h"
+#include "editor/main_form.h"
+#include "editor/picture_view.h"
+#include "editor/scroll_box.h"
+#include "theme/theme_model.h"
+#include "widgets/qt_color.h"
+
+namespace velmora {
+
+namespace {
+
+// The picture controls' own background colour, RGB(235,241,252).
+constexpr std::uint32_t kPictureBackground = ColorToPixel(0xFCF1EB);
+
+const QString kPictureFilter = QStringLiteral(
+    "All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
+    "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif");
+
+QLabel* AddLabel(QWidget* box, const char* name, const QString& text, int x, int y, bool grey) {
+  auto* label = new QLabel(text, box);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  if (grey) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(clGrayText));
+    label->setPalette(palette);
+  }
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* AddButton(QWidget* box, const char* name, const QString& text, const QRect& at) {
+  auto* button = new QPushButton(text, box);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(at);
+  return button;
+}
+
+void ShowFileLine(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+}  // namespace
+
+void TMainForm::CreateBackgroundControls() {
+  QWidget* portrait = sbPortrait->Content();
+  Label3 = AddLabel(portrait, "Label3", QStringLiteral("MediaPlayer Portrait View (240x320)"), 8, 8, false);
+  pImage = new TPictureView(pImageBitmap, portrait);
+  pImage->setObjectName(QStringLiteral("pImage"));
+  pImage->setGeometry(8, 26, 240, 320);
+  lbPortraitFileName = AddLabel(portrait, "lbPortraitFileName", QStringLiteral("File: (No image)"), 8, 354, true);
+  btnPortraitImport = AddButton(portrait, "btnPortraitImport", QStringLiteral("Import Image ..."), {8, 372, 100, 21});
+  btnPortraitRemove = AddButton(portrait, "btnPortraitRemove", QStringLiteral("Remove"), {115, 372, 75, 21});
+  btnPortraitRemove->setEnabled(false);
+
+  QWidget* landscape = sbLandscape->Content();
+  Label5 = AddLabel(landscape, "Label5", QStringLiteral("MediaPlayer Landscape View (320x240)"), 8, 8, false);
+  lImage = new TPictureView(lImageBitmap, landscape);
+  lImage->setObjectName(QStringLiteral("lImage"));
+  lImage->setGeometry(8, 26, 320, 240);
+  lbLandscapeFileName = AddLabel(landscape, "lbLandscapeFileName", QStringLiteral("File: (No image)"), 8, 273, true);
+  btnLandscapeImport = AddButton(landscape, "btnLandscapeImport", QStringLiteral("Import Image ..."), {8, 291, 100, 21});
+  btnLandscapeRemove = AddButton(landscape, "btnLandscapeRemove", QStringLiteral("Remove"), {115, 291, 75, 21});
+  btnLandscapeRemove->setEnabled(false);
+
+  connect(btnPortraitImport, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnPortraitImportClick(); }));
+  connect(btnLandscapeImport, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnLandscapeImportClick(); }));
+  connect(btnPortraitRemove, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnPortraitRemoveClick(); }));
+  connect(btnLandscapeRemove, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnLandscapeRemoveClick(); }));
+}
+
+void TMainForm::btnPortraitImportClick() {
+  OpenDlg.filter = kPictureFilter;
+  OpenDlg.defaultExt = QStringLiteral(".png");
+  if (const std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg)) {
+    OpenDlg.fileName = *chosen;
+    ImportBackgroundImage(0, *chosen);
+  }
+}
+
+void TMainForm::btnLandscapeImportClick() {
+  OpenDlg.filter = kPictureFilter;
+  OpenDlg.defaultExt = QStringLiteral(".png");
+  if (const std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg)) {
+    OpenDlg.fileName = *chosen;
+    ImportBackgroundImage(1, *chosen);
+  }
+}
+
+void TMainForm::ImportBackgroundImage(int index, const QString& path) {
+  Bitmap32 bitmap;
+  std::string info;
+  // A refused picture has shown its message; the page keeps what it showed.
+  if (!FTheme->ImportBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap)) return;
+  SetBackgroundImage(index, bitmap, info);
+  SetModified(true);
+}
+
+void TMainForm::btnPortraitRemoveClick() {
+  FTheme->RemoveBackground(0, true);
+  ClearBackgroundImage(0);
+  SetModified(true);
+}
+
+void TMainForm::btnLandscapeRemoveClick() {
+  FTheme->RemoveBackground(1, true);
+  ClearBackgroundImage(1);
+  SetModified(true);
+}
+
+void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) {
+  const QString line = QStringLiteral("File: ") + QString::fromStdString(info);
+  if (index == 0) {
+    pImageBitmap.Assign(image);
+    pImage->update();
+    ShowFileLine(lbPortraitFileName, line);
+    btnPortraitRemove->setEnabled(true);
+    DrawPortrait();
+    DrawSearch();
+  } else if (index == 1) {
+    lImageBitmap.Assign(image);
+    lImage->update();
+    ShowFileLine(lbLandscapeFileName, line);
+    btnLandscapeRemove->setEnabled(true);
+    DrawLandscape();
+  }
+  if (!ShowImages())
+    dialogs_.ShowMessage(MessageKind::Information,
+                         QStringLiteral("Please check the \"Show Images\" item at the View menu ") + QChar(13) +
+                             QStringLiteral("to see selected image on the display preview."));
+}
+
+void TMainForm::ClearBackgroundImage(int index) {
+  // The picture control keeps its size and shows its own background colour.
+  if (index == 0) {
+    pImageBitmap.Fill(kPictureBackground);
+    pImage->update();
+    ShowFileLine(lbPortraitFileName, QStringLiteral("File: (No image)"));
+    btnPortraitRemove->setEnabled(false);
+    DrawPortrait();
+    DrawSearch();
+  } else if (index == 1) {
+    lImageBitmap.Fill(kPictureBackground);
+    lImage->update();
+    ShowFileLine(lbLandscapeFileName, QStringLiteral("File: (No image)"));
+    btnLandscapeRemove->setEnabled(false);
+    DrawLandscape();
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#include "editor/picture_view.h"
+
+#include <QPainter>
+
+#include "editor/decoration.h"
+#include "editor/screen_view.h"
+
+namespace velmora {
+
+TPictureView::TPictureView(const Bitmap32& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPictureView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(kWindowColor));
+  const QImage view = BitmapView(bitmap_);
+  if (view.isNull()) return;
+  painter.drawImage(QPoint((width() - view.width()) / 2, (height() - view.height()) / 2), view);
+}
+
+}  // namespace velmora

@@ -1,0 +1,298 @@
+// New, Load, Save and Save As: the discard question, the dialogs' filters and
+// proposed names, the editor's state after each (title, "Save Theme"), failed
+// loads, failed saves, and a theme made and read back with GNU tar.
+#include <QAction>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "tests/editor/editor_fixture.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
+#include "widgets/color_panel.h"
+#include "widgets/masked_edit.h"
+
+using namespace velmora;
+
+namespace {
+
+const QChar kCr(13);
+
+QString DiscardText(const QString& name, const QString& action) {
+  return QStringLiteral("WARNING! The document '") + name + QStringLiteral("' has changed.") + kCr +
+         QStringLiteral("All your edits will be lost if you'll continue.") + kCr + kCr +
+         QStringLiteral("Would you like to ") + action + QStringLiteral("?") + kCr + kCr +
+         QStringLiteral("Press NO if you want to save edits before continue");
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+class DocumentCommandsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<EditorFixture> f_;
+
+  TMainForm& Open() {
+    f_ = std::make_unique<EditorFixture>();
+    return f_->h.Open();
+  }
+  FakeDialogs& Dialogs() { return f_->h.dialogs; }
+  // An edit through the Media player background panel.
+  static void Edit(TMainForm& form, TColor color = 0x00FF00) { form.Panels()[0]->SetColor1(color); }
+
+  QString GoodTheme(const QString& name = QStringLiteral("Good.thm")) {
+    return f_->WriteTheme(name, {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n")},
+                                 {"other.txt", "carried over"}});
+  }
+
+ private slots:
+  void cleanup() { f_.reset(); }
+
+  void discardQuestionGuardsNewLoadAndClose_data() {
+    QTest::addColumn<int>("command");  // 0 New, 1 Load, 2 closing
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("action");
+    for (bool yes : {false, true}) {
+      const char* answer = yes ? "yes" : "no";
+      QTest::addRow("new %s", answer) << 0 << yes << QStringLiteral("start a new theme");
+      QTest::addRow("load %s", answer) << 1 << yes << QStringLiteral("load another theme");
+      QTest::addRow("close %s", answer) << 2 << yes << QStringLiteral("close the Velmora");
+    }
+  }
+
+  void discardQuestionGuardsNewLoadAndClose() {
+    QFETCH(int, command);
+    QFETCH(bool, yes);
+    QFETCH(QString, action);
+    TMainForm& form = Open();
+    const QString loaded = GoodTheme();
+    Dialogs().fileAnswers = {loaded};
+    form.mfLoad->trigger();
+    Edit(form);
+    Dialogs().Clear();
+    Dialogs().yesNoAnswers = {yes};
+    Dialogs().fileAnswers = {loaded};
+    const auto run = [&] {
+      if (command == 0) form.mfNew->trigger();
+      if (command == 1) form.mfLoad->trigger();
+      if (command == 2) form.close();
+    };
+    run();
+    QVERIFY(!Dialogs().shown.empty());
+    const FakeDialogs::Shown& asked = Dialogs().shown.front();
+    QCOMPARE(asked.kind, FakeDialogs::Kind::Question);
+    QCOMPARE(asked.icon, MessageKind::Warning);
+    QCOMPARE(asked.buttons, QStringLiteral("Yes|No"));
+    QCOMPARE(asked.text, DiscardText(QStringLiteral("Good"), action));
+    if (!yes) {
+      QCOMPARE(Dialogs().shown.size(), std::size_t{1});
+      QVERIFY(form.Modified());
+      QCOMPARE(form.windowTitle(), QStringLiteral("* Good * - Velmora"));
+      QCOMPARE(form.Panels()[0]->Color1(), TColor{0x00FF00});
+      QCOMPARE(GetElementColor(0), TColor{0x00FF00});
+      QVERIFY(form.isVisible());
+      return;
+    }
+    if (command == 2) {
+      QVERIFY(!form.isVisible());
+      return;
+    }
+    QVERIFY(!form.Modified());
+    if (command == 0) QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
+    if (command == 1) {
+      QCOMPARE(Dialogs().Count(FakeDialogs::Kind::OpenFile), 1);
+      QCOMPARE(form.windowTitle(), QStringLiteral("Good - Velmora"));
+      QCOMPARE(form.Panels()[0]->Color1(), TColor{0xFF0000});
+    }
+    // Unmodified now: the same command asks nothing.
+    Dialogs().Clear();
+    Dialogs().fileAnswers = {loaded};
+    run();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 0);
+  }
+
+  void loadOffersThemesAndCancelChangesNothing() {
+    TMainForm& form = Open();
+    Edit(form);
+    form.mfLoad->trigger();  // question unanswered: No
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::OpenFile), 0);
+    Dialogs().Clear();
+    Dialogs().yesNoAnswers = {true};
+    form.mfLoad->trigger();  // file dialog cancelled
+    QCOMPARE(Dialogs().Last()->kind, FakeDialogs::Kind::OpenFile);
+    QCOMPARE(Dialogs().Last()->file.filter, QStringLiteral("Sony Ericsson themes (*.thm)|*.thm"));
+    QVERIFY(form.Modified());
+    QCOMPARE(GetElementColor(0), TColor{0x00FF00});
+    QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
+  }
+
+  void failedLoadGivesTheNewState_data() {
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("version 4.5") << QByteArray("4.5")
+                                 << (QStringLiteral("You're trying to load the theme version 4.5") + kCr +
+                                     QStringLiteral("The Velmora supports themes ver 4.6 and ver 4.7 only. "));
+    QTest::newRow("no description") << QByteArray("noxml") << QStringLiteral("No XML in the theme file Bad.thm");
+    QTest::newRow("empty file") << QByteArray("empty") << QStringLiteral("Error in theme file Bad.thm");
+    QTest::newRow("cannot be read") << QByteArray("missing") << QString();
+  }
+
+  void failedLoadGivesTheNewState() {
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, message);
+    TMainForm& form = Open();
+    Dialogs().fileAnswers = {GoodTheme()};
+    form.mfLoad->trigger();
+    Edit(form);
+    QString bad = f_->Path(QStringLiteral("Bad.thm"));
+    if (kind == "4.5")
+      bad = f_->WriteTheme(QStringLiteral("Bad.thm"), {{"Theme.xml", EditorFixture::Description("", "4.5")}});
+    if (kind == "noxml") bad = f_->WriteTheme(QStringLiteral("Bad.thm"), {{"readme.txt", "no description"}});
+    if (kind == "empty") bad = f_->WriteFile(QStringLiteral("Bad.thm"), std::string());
+    Dialogs().Clear();
+    Dialogs().yesNoAnswers = {true};
+    Dialogs().fileAnswers = {bad};
+    form.mfLoad->trigger();
+
+    const QStringList texts = f_->Texts();
+    QCOMPARE(texts.size(), 2);  // the question, then one error
+    const FakeDialogs::Shown& error = *Dialogs().Last();
+    QCOMPARE(error.kind, FakeDialogs::Kind::Message);
+    QCOMPARE(error.icon, MessageKind::Error);
+    if (!message.isEmpty())
+      QCOMPARE(error.text, message);
+    else
+      QVERIFY2(error.text.contains(QStringLiteral("Bad.thm")), qPrintable(error.text));
+    QVERIFY(!form.Modified());
+    QVERIFY(!form.mfSave->isEnabled());
+    QVERIFY(!form.Theme().HasFile());
+    QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
+    QCOMPARE(form.Panels()[0]->Color1(), DefaultElementColor(0));
+    QCOMPARE(GetElementColor(0), DefaultElementColor(0));
+    // A working document: Save goes through Save As.
+    Dialogs().Clear();
+    form.mfSave->setEnabled(true);
+    form.mfSave->trigger();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 1);
+  }
+
+  void saveFromNewGoesThroughSaveAsThenWritesWithoutAsking() {
+    TMainForm& form = Open();
+    Edit(form, 0x123456);
+    const QString target = f_->Path(QStringLiteral("Mine.thm"));
+    Dialogs().fileAnswers = {target};
+    form.mfSave->trigger();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 1);
+    const FileDialogOptions& asked = Dialogs().Last()->file;
+    QCOMPARE(asked.filter, QStringLiteral("Sony Ericsson themes (*.thm)|*.thm"));
+    QCOMPARE(asked.fileName, QStringLiteral("untitled.thm"));
+    QCOMPARE(asked.defaultExt, QStringLiteral("thm"));  // a typed name gets .thm
+    QVERIFY(!form.Modified());
+    QVERIFY(!form.mfSave->isEnabled());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
+    QVERIFY(Contains(EditorFixture::SavedDescription(target), "<Media_background Color=\"0x563412\"/>"));
+
+    Edit(form, 0x654321);
+    QCOMPARE(form.windowTitle(), QStringLiteral("* Mine * - Velmora"));
+    Dialogs().Clear();
+    form.mfSave->trigger();
+    QVERIFY(Dialogs().shown.empty());
+    QVERIFY(!form.Modified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
+    QVERIFY(Contains(EditorFixture::SavedDescription(target), "<Media_background Color=\"0x214365\"/>"));
+  }
+
+  void saveAsProposesTheLoadedPathAndTakesTheNewName() {
+    TMainForm& form = Open();
+    const QString loaded = GoodTheme();
+    Dialogs().fileAnswers = {loaded};
+    form.mfLoad->trigger();
+    const QString other = f_->Path(QStringLiteral("Copy.thm"));
+    Dialogs().Clear();
+    Dialogs().fileAnswers = {other};
+    form.mfSaveAs->trigger();
+    QCOMPARE(Dialogs().Last()->file.fileName, loaded);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Copy - Velmora"));
+    QVERIFY(!form.mfSave->isEnabled());
+    QCOMPARE(QString::fromStdString(form.Theme().GetFileName()), other);
+    QVERIFY(Contains(EditorFixture::SavedDescription(other), "<Media_background Color=\"0x0000ff\"/>"));
+    // Cancelled: nothing changes.
+    Edit(form);
+    Dialogs().Clear();
+    form.mfSaveAs->trigger();
+    QVERIFY(form.Modified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("* Copy * - Velmora"));
+  }
+
+  void failedSaveKeepsTheDocumentAsItWas() {
+    TMainForm& form = Open();
+    Edit(form);
+    Dialogs().fileAnswers = {f_->Path(QStringLiteral("no such folder/Mine.thm"))};
+    form.mfSaveAs->trigger();
+    QCOMPARE(Dialogs().Last()->kind, FakeDialogs::Kind::Message);
+    QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
+    QVERIFY(form.Modified());
+    QVERIFY(!form.Theme().HasFile());
+    QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
+    QVERIFY(!QFile::exists(f_->Path(QStringLiteral("no such folder"))));
+  }
+
+  // A theme packed by GNU tar, edited by typing into a panel, saved, and read
+  // back by GNU tar.
+  void gnuTarThemeRoundTrip() {
+    const QString tar = QStandardPaths::findExecutable(QStringLiteral("tar"));
+    if (tar.isEmpty()) QSKIP("GNU tar is not installed");
+    TMainForm& form = Open();
+    QDir(f_->dir.path()).mkdir(QStringLiteral("src"));
+    f_->WriteFile(QStringLiteral("src/Theme.xml"),
+                  EditorFixture::Description("  <Standby_background Color=\"0x010203\"/>\n"
+                                             "  <Media_background Color=\"0x0000ff\"/>\n",
+                                             "4.6"));
+    f_->WriteFile(QStringLiteral("src/notes.txt"), "kept as it was\n");
+    const QString thm = f_->Path(QStringLiteral("Packed.thm"));
+    QProcess pack;
+    pack.start(tar, {QStringLiteral("-cf"), thm, QStringLiteral("-C"), f_->Path(QStringLiteral("src")),
+                     QStringLiteral("Theme.xml"), QStringLiteral("notes.txt")});
+    QVERIFY(pack.waitForFinished() && pack.exitCode() == 0);
+
+    Dialogs().fileAnswers = {thm};
+    form.mfLoad->trigger();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Packed - Velmora"));
+    QVERIFY(f_->h.Activate());
+    MaskedEdit* edit = form.Panels()[0]->SlotEdit(1);
+    QCOMPARE(edit->Text(), QStringLiteral("0000FF"));
+    edit->setFocus(Qt::TabFocusReason);
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("a1b2c3"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(form.windowTitle(), QStringLiteral("* Packed * - Velmora"));
+    Dialogs().Clear();
+    form.mfSave->trigger();
+    QVERIFY(Dialogs().shown.empty());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Packed - Velmora"));
+
+    const auto run = [&](const QStringList& args, QByteArray* errors = nullptr) {
+      QProcess p;
+      p.start(tar, args);
+      p.waitForFinished();
+      if (errors) *errors = p.readAllStandardError();
+      return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray("tar failed");
+    };
+    QByteArray warnings;
+    QCOMPARE(run({QStringLiteral("-tf"), thm}, &warnings), QByteArray("Theme.xml\nnotes.txt\n"));
+    // The one note allowed: the archive ends with one zero block, not two.
+    for (const QByteArray& line : warnings.split('\n'))
+      QVERIFY2(line.isEmpty() || line.contains("A lone zero block"), line.constData());
+    const QByteArray description = run({QStringLiteral("-xOf"), thm, QStringLiteral("Theme.xml")});
+    QVERIFY2(description.contains("<Media_background Color=\"0xa1b2c3\"/>"), description.constData());
+    QVERIFY(description.contains("<Standby_background Color=\"0x010203\"/>"));
+    QVERIFY(description.contains("version=\"4.6\""));
+    QCOMPARE(run({QStringLiteral("-xOf"), thm, QStringLiteral("notes.txt")}), QByteArray("kept as it was\n"));
+  }
+};
+
+QTEST_MAIN(DocumentCommandsTest)
+#include "document_commands_test.moc"
