@@ -1,0 +1,238 @@
+// The background pictures of the Portrait and Landscape pages: their
+// controls, Import (refused pictures, the "Show Images" hint, replacing),
+// Remove, and the pictures a loading theme hands over.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "editor/picture_view.h"
+#include "editor/scroll_box.h"
+#include "tests/editor/editor_fixture.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
+#include "theme/xml_writer.h"
+
+using namespace velmora;
+
+namespace {
+
+const QChar kCr(13);
+const QString kHint = QStringLiteral("Please check the \"Show Images\" item at the View menu ") + kCr +
+                      QStringLiteral("to see selected image on the display preview.");
+constexpr std::uint32_t kThumbBackground = 0xFFEBF1FC;  // RGB(235,241,252)
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+class BackgroundImagesTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<EditorFixture> f_;
+
+  TMainForm& Open() {
+    f_ = std::make_unique<EditorFixture>();
+    return f_->h.Open();
+  }
+  FakeDialogs& Dialogs() { return f_->h.dialogs; }
+  std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
+
+ private slots:
+  void cleanup() { f_.reset(); }
+
+  void pictureControlsSitAboveThePanels() {
+    TMainForm& form = Open();
+    const struct {
+      QWidget* control;
+      QWidget* box;
+      QRect at;  // an empty size: only the position counts (labels)
+      QString text;
+    } controls[] = {
+        {form.Label3, form.sbPortrait->Content(), {8, 8, 0, 0}, QStringLiteral("MediaPlayer Portrait View (240x320)")},
+        {form.pImage, form.sbPortrait->Content(), {8, 26, 240, 320}, {}},
+        {form.lbPortraitFileName, form.sbPortrait->Content(), {8, 354, 0, 0}, QStringLiteral("File: (No image)")},
+        {form.btnPortraitImport, form.sbPortrait->Content(), {8, 372, 100, 21}, QStringLiteral("Import Image ...")},
+        {form.btnPortraitRemove, form.sbPortrait->Content(), {115, 372, 75, 21}, QStringLiteral("Remove")},
+        {form.Label5, form.sbLandscape->Content(), {8, 8, 0, 0}, QStringLiteral("MediaPlayer Landscape View (320x240)")},
+        {form.lImage, form.sbLandscape->Content(), {8, 26, 320, 240}, {}},
+        {form.lbLandscapeFileName, form.sbLandscape->Content(), {8, 273, 0, 0}, QStringLiteral("File: (No image)")},
+        {form.btnLandscapeImport, form.sbLandscape->Content(), {8, 291, 100, 21}, QStringLiteral("Import Image ...")},
+        {form.btnLandscapeRemove, form.sbLandscape->Content(), {115, 291, 75, 21}, QStringLiteral("Remove")},
+    };
+    for (const auto& c : controls) {
+      QVERIFY(c.control);
+      QCOMPARE(c.control->parentWidget(), c.box);
+      QCOMPARE(c.control->pos(), c.at.topLeft());
+      if (!c.at.size().isEmpty()) QCOMPARE(c.control->size(), c.at.size());
+      if (auto* label = qobject_cast<QLabel*>(c.control)) QCOMPARE(label->text(), c.text);
+      if (auto* button = qobject_cast<QPushButton*>(c.control)) QCOMPARE(button->text(), c.text);
+    }
+    QVERIFY(form.btnPortraitImport->isEnabled() && form.btnLandscapeImport->isEnabled());
+    QVERIFY(!form.btnPortraitRemove->isEnabled() && !form.btnLandscapeRemove->isEnabled());
+    // The file lines end above the first panel.
+    QVERIFY(form.btnPortraitImport->geometry().bottom() < 397);
+    QVERIFY(form.btnLandscapeImport->geometry().bottom() < 316);
+  }
+
+  void refusedPictureChangesNothing_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QString portraitSize = QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") + kCr +
+                                 QStringLiteral("Choose the correct file, please");
+    QTest::newRow("landscape size for portrait")
+        << 0 << QByteArray::fromStdString(EditorFixture::Png(320, 240)) << portraitSize;
+    QTest::newRow("portrait size for landscape")
+        << 1 << QByteArray::fromStdString(EditorFixture::Png(240, 320))
+        << QStringLiteral("ERROR! Image dimensions must be 320x240 pixels.") + kCr +
+               QStringLiteral("Choose the correct file, please");
+    QTest::newRow("not a picture") << 0 << QByteArray("just some text")
+                                   << QStringLiteral("ERROR. The file format is not supported") + kCr +
+                                          QStringLiteral("picture.png");
+  }
+
+  void refusedPictureChangesNothing() {
+    QFETCH(int, index);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    TMainForm& form = Open();
+    // A picture already there stays.
+    const QString good = f_->WriteFile(QStringLiteral("good.png"),
+                                       index == 0 ? EditorFixture::Png(240, 320) : EditorFixture::Png(320, 240));
+    QPushButton* import = index == 0 ? form.btnPortraitImport : form.btnLandscapeImport;
+    QPushButton* remove = index == 0 ? form.btnPortraitRemove : form.btnLandscapeRemove;
+    QLabel* line = index == 0 ? form.lbPortraitFileName : form.lbLandscapeFileName;
+    Dialogs().fileAnswers = {good};
+    import->click();
+    form.SetModified(false);
+    const QString shown = line->text();
+    const std::vector<std::uint32_t> pixels = form.ImageBitmap(index).Pixels();
+    const std::string description = Description();
+
+    Dialogs().Clear();
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("picture.png"), bytes.toStdString())};
+    import->click();
+    QCOMPARE(f_->Texts(), QStringList{message});
+    QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
+    QCOMPARE(line->text(), shown);
+    QVERIFY(remove->isEnabled());
+    QVERIFY(form.ImageBitmap(index).Pixels() == pixels);
+    QCOMPARE(GetImageFileName(index), std::string("good.png"));
+    QCOMPARE(Description(), description);
+    QVERIFY(!form.Modified());
+  }
+
+  void importReplacesAndRemoveEmpties() {
+    TMainForm& form = Open();
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("back.png"), EditorFixture::Png(240, 320, 0xFF112233))};
+    form.btnPortraitImport->click();
+    const FileDialogOptions& asked = Dialogs().shown.front().file;
+    QCOMPARE(asked.filter, QStringLiteral("All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
+                                          "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif"));
+    QCOMPARE(asked.defaultExt, QStringLiteral(".png"));
+    QCOMPARE(f_->Texts(), QStringList());  // "Show Images" is on: no hint
+    QVERIFY(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: back.png (PNG, 240x320, ")));
+    QVERIFY(form.lbPortraitFileName->text().endsWith(QStringLiteral(" kb)")));
+    QVERIFY(form.btnPortraitRemove->isEnabled());
+    QVERIFY(form.Modified());
+    QCOMPARE(form.ImageBitmap(0).Pixel(120, 160), 0xFF112233u);
+    // The picture is the bottom layer of the portrait and search screens.
+    QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF112233u);
+    QCOMPARE(form.Stack(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFF112233u);
+    QVERIFY(Contains(Description(), "<Media_portrait_background_image Source=\"back.png\"/>"));
+
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("other.png"), EditorFixture::Png(240, 320, 0xFF445566))};
+    form.btnPortraitImport->click();
+    QVERIFY(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: other.png (PNG")));
+    QCOMPARE(form.ImageBitmap(0).Pixel(0, 0), 0xFF445566u);
+    QVERIFY(Contains(Description(), "Source=\"other.png\""));
+    QVERIFY(!form.Theme().Files().FindByName("back.png"));
+
+    form.SetModified(false);
+    form.btnPortraitRemove->click();
+    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
+    QVERIFY(!form.btnPortraitRemove->isEnabled());
+    QVERIFY(form.Modified());
+    QCOMPARE(form.ImageBitmap(0).Width(), 240);
+    QCOMPARE(form.ImageBitmap(0).Pixel(10, 10), kThumbBackground);
+    QCOMPARE(GetImageFileName(0), std::string());
+    QVERIFY(!Contains(Description(), "Media_portrait_background_image"));
+    QVERIFY(!form.Theme().Files().FindByName("other.png"));
+    QVERIFY(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5) != 0xFF445566u);
+  }
+
+  void importWithImagesHiddenHintsAndWaits() {
+    TMainForm& form = Open();
+    form.mvShowImg->setChecked(false);
+    Bitmap32 before;
+    form.RenderLayers(ScreenId::Landscape, before);
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("wide.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
+    form.btnLandscapeImport->click();
+    QCOMPARE(f_->Texts(), QStringList{kHint});
+    QCOMPARE(Dialogs().Last()->icon, MessageKind::Information);
+    QVERIFY(form.lbLandscapeFileName->text().startsWith(QStringLiteral("File: wide.png (PNG, 320x240, ")));
+    QVERIFY(form.btnLandscapeRemove->isEnabled());
+    QVERIFY(form.Modified());
+    Bitmap32 after;
+    form.RenderLayers(ScreenId::Landscape, after);
+    QVERIFY(after.Pixels() == before.Pixels());
+    form.mvShowImg->setChecked(true);
+    QCOMPARE(form.Stack(ScreenId::Landscape).Layer(0).Pixel(5, 5), 0xFF00FF00u);
+  }
+
+  void loadedThemeHandsOverItsPictures() {
+    TMainForm& form = Open();
+    form.mvShowImg->setChecked(false);
+    const QString path = f_->WriteTheme(
+        QStringLiteral("Both.thm"),
+        {{"Theme.xml", EditorFixture::Description("  <Media_portrait_background_image Source=\"p.png\"/>\n"
+                                                  "  <Media_landscape_background_image Source=\"l.png\"/>\n")},
+         {"l.png", EditorFixture::Png(320, 240)},
+         {"p.png", EditorFixture::Png(240, 320)}});
+    Dialogs().fileAnswers = {path};
+    form.mfLoad->trigger();
+    QCOMPARE(f_->Texts(), (QStringList{kHint, kHint}));
+    QVERIFY(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: p.png (PNG, 240x320, ")));
+    QVERIFY(form.lbLandscapeFileName->text().startsWith(QStringLiteral("File: l.png (PNG, 320x240, ")));
+    QVERIFY(!form.Modified());
+    // New empties both again.
+    form.mfNew->trigger();
+    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
+    QCOMPARE(form.lbLandscapeFileName->text(), QStringLiteral("File: (No image)"));
+    QVERIFY(!form.btnPortraitRemove->isEnabled() && !form.btnLandscapeRemove->isEnabled());
+  }
+
+  void loadedPictureOfTheWrongSizeCanBeRemoved() {
+    TMainForm& form = Open();
+    const QString path = f_->WriteTheme(
+        QStringLiteral("Wrong.thm"),
+        {{"Theme.xml", EditorFixture::Description("  <Media_portrait_background_image Source=\"p.png\"/>\n")},
+         {"p.png", EditorFixture::Png(320, 240)}});
+    Dialogs().fileAnswers = {path};
+    form.mfLoad->trigger();
+    QCOMPARE(f_->Texts(), QStringList{QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") + kCr +
+                                      QStringLiteral("Choose the correct file, please")});
+    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: "));
+    QVERIFY(form.btnPortraitRemove->isEnabled());
+    QVERIFY(form.ImageBitmap(0).Empty());
+    QVERIFY(!form.Modified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Wrong - Velmora"));
+    form.pImage->grab();  // paints without a picture
+
+    form.btnPortraitRemove->click();
+    QVERIFY(form.Modified());
+    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
+    Dialogs().Clear();
+    form.mfSave->trigger();
+    QVERIFY(Dialogs().shown.empty());
+    const std::string saved = EditorFixture::SavedDescription(path);
+    QVERIFY(!Contains(saved, "Media_portrait_background_image"));
+    TTheme reread;
+    reread.LoadFromFile(QFile::encodeName(path).toStdString());
+    QVERIFY(!reread.Files().FindByName("p.png"));
+  }
+};
+
+QTEST_MAIN(BackgroundImagesTest)
+#include "background_images_test.moc"
