@@ -27,6 +27,9 @@ QLabel* AddLabel(QWidget* box, const char* name, const QString& text, int x, int
   auto* label = new QLabel(text, box);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
+  // The page is drawn in the Base colour, whose text role would win over
+  // the grey WindowText.
+  label->setForegroundRole(QPalette::WindowText);
   if (grey) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ToQColor(clGrayText));

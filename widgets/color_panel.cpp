@@ -55,6 +55,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
+  // On a container drawn in the Base colour (the colour pages) a label would
+  // otherwise take the Text role and ignore its grey WindowText.
+  label->setForegroundRole(QPalette::WindowText);
   label->move(x, y);
   return label;
 }

@@ -2,6 +2,7 @@
 // from a panel into the element state, the theme description, the title and
 // the screens; the panels after New and after Load.
 #include <QAction>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -120,6 +121,22 @@ class ColorPanelsTest : public QObject {
     QCOMPARE(TColorPanel::ContainerRunningY(portrait), 692);
     QCOMPARE(TColorPanel::ContainerRunningY(landscape), 611);
     QCOMPARE(TColorPanel::ContainerRunningY(search), 353);
+  }
+
+  // The pages are drawn in the Base colour; grey text must still show grey.
+  void greyTextStaysGreyOnThePages() {
+    TMainForm& form = Open();
+    TColorPanel* mediaLine = form.Panels()[2];
+    for (QWidget* label : {static_cast<QWidget*>(form.lbPortraitFileName),
+                           mediaLine->findChild<QWidget*>(QStringLiteral("warningLabel")),
+                           mediaLine->findChild<QWidget*>(QStringLiteral("slot1Label"))}) {
+      QVERIFY(label);
+      const QImage image = label->grab().toImage();
+      int darkest = 255;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+      QVERIFY2(darkest > 60 && darkest < 200, qPrintable(label->objectName() + QString::number(darkest)));
+    }
   }
 
   void typedColourReachesTheDescriptionOnce() {
