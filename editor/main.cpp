@@ -1,10 +1,12 @@
 // velmora: the theme editor. Makes the main window, then the preview window
 // and the about box, and runs until the main window closes.
+#include <cstdio>
 #include <exception>
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include "about/about_form.h"
 #include "editor/command_guard.h"
@@ -12,6 +14,7 @@
 #include "editor/dialogs_qt.h"
 #include "editor/main_form.h"
 #include "editor/message_sink_qt.h"
+#include "editor/startup_argument.h"
 #include "preview/main_form_host.h"
 #include "preview/preview_form.h"
 #include "settings/settings_store.h"
@@ -33,6 +36,11 @@ int main(int argc, char* argv[]) {
     mainForm.OnPreviewClick = [&preview] { preview.mvPreviewClick(); };
     TAboutForm about(&mainForm);
     mainForm.SetAboutForm(&about);
+    QString note;
+    if (const std::optional<QString> theme = StartupThemeArgument(QCoreApplication::arguments(), note))
+      // Once the window is up, so its messages have a parent to sit over.
+      QTimer::singleShot(0, &mainForm, [&mainForm, path = *theme] { mainForm.OpenThemeFile(path); });
+    if (!note.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(note));
     const int code = QApplication::exec();
     mainForm.OnPreviewClick = nullptr;
     dialogs.SetParent(nullptr);

@@ -252,6 +252,12 @@ class TMainForm : public QMainWindow, public BackgroundSink {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A theme dropped anywhere on the window is loaded; a picture dropped on
+  // the Portrait or Landscape page, or on that view's screen, is imported
+  // for it (main_form_drops.cpp). Anything else is refused.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Building (main_form.cpp, main_form_menus.cpp, xml_lines_page.cpp).

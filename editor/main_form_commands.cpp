@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPlainTextEdit>
 
 #include "editor/command_guard.h"
 #include "editor/main_form.h"
@@ -26,6 +27,11 @@ void TMainForm::ConnectDocumentCommands() {
   guarded(mfLoad, &TMainForm::mfLoadClick);
   guarded(mfSave, &TMainForm::mfSaveClick);
   guarded(mfSaveAs, &TMainForm::mfSaveAsClick);
+  setAcceptDrops(true);  // a theme dropped on the window opens like Load
+  // The read-only XML lines take no drops, but would catch a theme dropped
+  // on them before the window sees it.
+  Memo1->setAcceptDrops(false);
+  Memo1->viewport()->setAcceptDrops(false);
 }
 
 void TMainForm::mfNewClick() {
