@@ -5,8 +5,10 @@
 # file under tests/crashers/<target>/ is its own test, so a fixed crash stays
 # fixed; the committed seeds and the fixtures the target reads replay too.
 set(_hardening_targets tar_list utf7 theme_load png gif jpeg image_check settings_records)
+add_library(velmora_replay_main OBJECT ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+target_compile_options(velmora_replay_main PRIVATE ${VELMORA_WARNINGS})
 foreach(t ${_hardening_targets})
-  add_executable(replay_${t} ${CMAKE_SOURCE_DIR}/fuzz/${t}_fuzz.cpp ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+  add_executable(replay_${t} ${CMAKE_SOURCE_DIR}/fuzz/${t}_fuzz.cpp $<TARGET_OBJECTS:velmora_replay_main>)
   target_compile_options(replay_${t} PRIVATE ${VELMORA_WARNINGS})
   target_link_libraries(replay_${t} PRIVATE velmora_core)
   file(GLOB _crashers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/crashers/${t}/*)
