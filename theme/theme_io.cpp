@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "render/image_check.h"
+#include "render/image_io.h"
 #include "theme/element_catalogue.h"
 #include "theme/messages.h"
 #include "theme/theme_model.h"
@@ -202,9 +203,8 @@ void TTheme::SaveToFile(const std::string& path) {
     // written fails before the target is touched, and the file gets one write.
     TMemoryStream archive;
     SaveToStream(archive);
-    TAtomicFileWriter file(path);
-    file.Stream().WriteBuffer(archive.Data(), archive.Bytes().size());
-    file.Commit();
+    // Replaced through a temporary file; a full disk is named as such.
+    WriteFileReplacing(path, archive.Bytes());
   } catch (...) {
     FHasFile = hadFile;
     throw;

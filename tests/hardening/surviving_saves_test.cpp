@@ -302,8 +302,9 @@ TEST(SurvivingSaves, FullDiskKeepsTheOldFile) {
       return std::string("saved");
     });
     ASSERT_TRUE(outcome.reported) << outcome.Describe();
-    EXPECT_EQ(outcome.text.rfind("exception: ", 0), 0u) << outcome.text;
-    EXPECT_NE(outcome.text.find("write"), std::string::npos) << outcome.text;
+    // The error names the file and the reason (the file size limit stands in
+    // for the full disk here).
+    EXPECT_EQ(outcome.text.rfind("exception: Cannot write file \"" + target + "\". ", 0), 0u) << outcome.text;
     EXPECT_EQ(ReadAll(target), old);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"old.file"});
   }
