@@ -3,12 +3,16 @@
 #include <spng.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "render/image_file_info.h"
 #include "render/image_io.h"
+#include "render/png_rows.h"
 
 namespace velmora {
 
@@ -50,8 +54,20 @@ void WriteChunk(TStream& stream, std::uint8_t* buf, std::uint32_t length) {
 
 void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency) {
   const std::int64_t fileSize = stream.Size();
-  const std::vector<std::uint8_t> data = ReadToEnd(stream);
-  if (data.size() < sizeof kSignature || std::memcmp(data.data(), kSignature, sizeof kSignature) != 0)
+  // A memory stream is read where it lies; anything else is read in whole first.
+  std::vector<std::uint8_t> copy;
+  const std::uint8_t* file = nullptr;
+  std::size_t size = 0;
+  if (auto* memory = dynamic_cast<TMemoryStream*>(&stream); memory && memory->Remaining() >= 0) {
+    file = memory->Data() + memory->Position();
+    size = static_cast<std::size_t>(memory->Remaining());
+    memory->SetPosition(memory->Size());
+  } else {
+    copy = ReadToEnd(stream);
+    file = copy.data();
+    size = copy.size();
+  }
+  if (size < sizeof kSignature || std::memcmp(file, kSignature, sizeof kSignature) != 0)
     Fail("the PNG signature is incomplete");
 
   std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(0));
@@ -59,8 +75,10 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   Check(spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, 4 * kMaxChunkBytes));
   // A damaged ancillary chunk is an error too: tRNS decides the alpha.
   Check(spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR));
-  Check(spng_set_png_buffer(ctx.get(), data.data(), data.size()));
+  Check(spng_set_png_buffer(ctx.get(), file, size));
 
+  // The codec checks the header and every chunk before the image data; the
+  // rows themselves are decoded below, straight into ARGB.
   spng_ihdr ihdr{};
   Check(spng_get_ihdr(ctx.get(), &ihdr));
   const std::uint64_t pixels = std::uint64_t{ihdr.width} * ihdr.height;
@@ -71,7 +89,7 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
                             : ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ? 2
                             : ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ? 4
                                                                                  : 1;
-  if (pixels * channels * ihdr.bit_depth / 8 > kDeflateMaxRatio * data.size() + 4096)
+  if (pixels * channels * ihdr.bit_depth / 8 > kDeflateMaxRatio * size + 4096)
     Fail("the file is too short for the picture it declares");
 
   spng_plte plte{};
@@ -86,25 +104,28 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   const std::uint8_t type = ihdr.color_type;
   const bool paletted = type == SPNG_COLOR_TYPE_INDEXED;
   const bool ownAlpha = type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA || type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-  // Grey and RGB compare the tRNS colour at the file's own bit depth, which
-  // the codec does when asked to apply tRNS.
+  // Grey and RGB compare the tRNS colour at the file's own bit depth.
   const bool keyedByCodec = hasTrns && !paletted && !ownAlpha;
 
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(pixels));
-  Check(spng_decode_image(ctx.get(), px.data(), px.size() * 4, SPNG_FMT_RGBA8,
-                          keyedByCodec ? SPNG_DECODE_TRNS : 0));
-  // Read on to IEND so a file cut short after its pixel data is refused too.
-  Check(spng_decode_chunks(ctx.get()));
+  auto format = std::make_unique<PngPixelFormat>();
+  format->width = ihdr.width;
+  format->height = ihdr.height;
+  format->bitDepth = ihdr.bit_depth;
+  format->colorType = type;
+  format->interlace = ihdr.interlace_method;
+  std::fill(std::begin(format->palette), std::end(format->palette), 0xFF000000u);  // black past the end
+  for (std::uint32_t i = 0; hasPlte && i < plte.n_entries && i < 256; ++i)
+    format->palette[i] = ColorToPixel(plte.entries[i].red | plte.entries[i].green << 8 | plte.entries[i].blue << 16);
+  format->keyed = keyedByCodec;
+  format->keyGray = trns.gray;
+  format->keyRed = trns.red;
+  format->keyGreen = trns.green;
+  format->keyBlue = trns.blue;
 
-  // RGBA bytes to ARGB words, in place.
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(pixels));
+  DecodePngPixels(file, size, *format, px.data());
+
   std::uint8_t transparency = itNone;
-  const bool keepAlpha = ownAlpha || keyedByCodec;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(px.data());
-  for (std::size_t i = 0; i < px.size(); ++i) {
-    const unsigned char* b = bytes + 4 * i;
-    const std::uint32_t a = keepAlpha ? b[3] : 255u;
-    px[i] = (a << 24) | (std::uint32_t{b[0]} << 16) | (std::uint32_t{b[1]} << 8) | b[2];
-  }
   if (ownAlpha) {
     transparency = itAlphaChannel;
   } else if (keyedByCodec) {
@@ -182,32 +203,34 @@ void SavePNGToStream(const Bitmap32& bitmap, TStream& stream, bool withAlpha) {
     }
   };
 
-  std::vector<std::uint8_t> row(1 + width * channels);
+  // One spare byte: RGB pixels are stored as whole words, each overlapping the next.
+  std::vector<std::uint8_t> row(1 + width * channels + 1);
   row[0] = 1;  // Sub
+  // Every byte minus its left neighbour's (zero left of the first pixel),
+  // with no borrow from one byte into the next, stored as R, G, B(, A). A
+  // fixed step and no branch in the loop let the compiler vectorise it.
+  auto filter = [width](const std::uint32_t* s, std::uint8_t* d, auto step) {
+    auto put = [](std::uint8_t* at, std::uint32_t p, std::uint32_t left) {
+      const std::uint32_t sub = ((p | 0x80808080u) - (left & 0x7F7F7F7Fu)) ^ ((p ^ ~left) & 0x80808080u);
+      if constexpr (std::endian::native == std::endian::little) {
+        const std::uint32_t rgba = (sub & 0xFF00FF00u) | ((sub >> 16) & 0xFFu) | ((sub & 0xFFu) << 16);
+        std::memcpy(at, &rgba, 4);
+      } else {
+        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(sub >> 16), static_cast<std::uint8_t>(sub >> 8),
+                                       static_cast<std::uint8_t>(sub), static_cast<std::uint8_t>(sub >> 24)};
+        std::memcpy(at, bytes, 4);
+      }
+    };
+    put(d, s[0], 0);
+    for (std::size_t x = 1; x < width; ++x) put(d + x * step, s[x], s[x - 1]);
+  };
   for (int y = 0; y < bitmap.Height(); ++y) {
-    const std::uint32_t* s = bitmap.ScanLine(y);
-    std::uint8_t* d = row.data() + 1;
-    std::uint32_t prev = 0;  // left of the first pixel counts as zero
-    if (alpha) {
-      for (std::size_t x = 0; x < width; ++x, d += 4) {
-        const std::uint32_t p = s[x];
-        d[0] = static_cast<std::uint8_t>((p >> 16) - (prev >> 16));
-        d[1] = static_cast<std::uint8_t>((p >> 8) - (prev >> 8));
-        d[2] = static_cast<std::uint8_t>(p - prev);
-        d[3] = static_cast<std::uint8_t>((p >> 24) - (prev >> 24));
-        prev = p;
-      }
-    } else {
-      for (std::size_t x = 0; x < width; ++x, d += 3) {
-        const std::uint32_t p = s[x];
-        d[0] = static_cast<std::uint8_t>((p >> 16) - (prev >> 16));
-        d[1] = static_cast<std::uint8_t>((p >> 8) - (prev >> 8));
-        d[2] = static_cast<std::uint8_t>(p - prev);
-        prev = p;
-      }
-    }
+    if (alpha)
+      filter(bitmap.ScanLine(y), row.data() + 1, std::integral_constant<std::size_t, 4>{});
+    else
+      filter(bitmap.ScanLine(y), row.data() + 1, std::integral_constant<std::size_t, 3>{});
     z.next_in = row.data();
-    z.avail_in = static_cast<uInt>(row.size());
+    z.avail_in = static_cast<uInt>(row.size() - 1);
     pump(Z_NO_FLUSH);
   }
   pump(Z_FINISH);
