@@ -1,6 +1,7 @@
 #include "render/preview_compose.h"
 
 #include <algorithm>
+#include <array>
 
 #include "render/image_file_info.h"
 #include "render/image_io.h"
@@ -33,7 +34,16 @@ void TPreviewPicture::DrawBitmap(const TScreenStack& portrait, const TScreenStac
 void TPreviewPicture::Compose(const TScreenStack& portrait, const TScreenStack& search,
                               const TScreenStack& landscape, bool transparent, TColor bgColor) {
   preview_.SetDrawMode(DrawMode::Blend);
-  preview_.Fill(transparent ? 0u : ColorToPixel(bgColor));
+  // Each screen covers its place completely, so the backdrop around them
+  // needs painting only when its colour or a screen's size changes.
+  const std::uint32_t backdrop = transparent ? 0u : ColorToPixel(bgColor);
+  const std::array<int, 6> sizes = {portrait.Width(), portrait.Height(), search.Width(),
+                                    search.Height(),   landscape.Width(), landscape.Height()};
+  if (backdrop != backdrop_ || sizes != screenSizes_) {
+    preview_.Fill(backdrop);
+    backdrop_ = backdrop;
+    screenSizes_ = sizes;
+  }
   struct Placed {
     const TScreenStack& screen;
     int x, y;

@@ -2,6 +2,7 @@
 // The combined preview: portrait, search and landscape side by side on one
 // 510x590 picture, encoded with the export options and decoded again, so the
 // preview window shows (and saves) exactly the file the options produce.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -61,6 +62,10 @@ class TPreviewPicture {
 
  private:
   Bitmap32 preview_;
+  // What preview_ holds outside the screens, and the screen sizes it was
+  // painted for (a new bitmap is all 0, with nothing on it).
+  std::uint32_t backdrop_ = 0;
+  std::array<int, 6> screenSizes_{};
   Bitmap32 screen_;  // one flattened screen at a time, reused
   Bitmap32 decoded_;
   TMemoryStream encoded_;

@@ -82,6 +82,22 @@ TEST_F(PreviewComposeTest, ScreensSitAtTheirPlacesOverTheBackground) {
     EXPECT_EQ(c.Pixel(x, y), 0xFF996633u) << x << "," << y;
 }
 
+TEST_F(PreviewComposeTest, RecomposingGivesWhatAFreshPictureGives) {
+  // One picture reused across background changes, as the window does.
+  TPreviewPicture reused;
+  const struct {
+    bool transparent;
+    TColor bg;
+  } steps[] = {{false, 0x336699}, {false, 0x336699}, {true, 0x336699}, {false, 0x000000}, {false, 0x123456}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::to_string(s.transparent) + " " + std::to_string(s.bg));
+    TPreviewPicture fresh;
+    fresh.Compose(screens_->portrait, screens_->search, screens_->landscape, s.transparent, s.bg);
+    reused.Compose(screens_->portrait, screens_->search, screens_->landscape, s.transparent, s.bg);
+    EXPECT_TRUE(reused.Preview() == fresh.Preview());
+  }
+}
+
 TEST_F(PreviewComposeTest, TransparentPngCarriesAlphaExactlyInTheMargins) {
   TPreviewPicture p;
   p.DrawBitmap(*screens_, Options(kPreviewFormatPng, true));
