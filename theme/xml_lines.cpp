@@ -9,7 +9,13 @@ std::string ElementXmlLine(int index) {
   std::string digits = ColorToColorText(GetElementColor(index));
   for (char& c : digits)
     if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
-  return "<" + ElementName(index) + " Color=\"0x" + digits + "\"/>";
+  // Appended piece by piece: "<" + a temporary string trips g++ 12's -Wrestrict.
+  std::string line = "<";
+  line += ElementName(index);
+  line += " Color=\"0x";
+  line += digits;
+  line += "\"/>";
+  return line;
 }
 
 std::vector<std::string> ElementXmlLines() {
