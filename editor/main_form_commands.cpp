@@ -45,6 +45,8 @@ void TMainForm::mfNewClick() {
 void TMainForm::mfLoadClick() {
   if (FModified && !ConfirmDiscard(QStringLiteral("load another theme"))) return;
   OpenDlg.filter = kThemeFilter;
+  // Not the ".png" an import may have left: a typed name means a theme.
+  OpenDlg.defaultExt = QStringLiteral("thm");
   const std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg);
   if (!chosen) {
     UpdateTitle();

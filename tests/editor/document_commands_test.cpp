@@ -123,6 +123,7 @@ class DocumentCommandsTest : public QObject {
     form.mfLoad->trigger();  // file dialog cancelled
     QCOMPARE(Dialogs().Last()->kind, FakeDialogs::Kind::OpenFile);
     QCOMPARE(Dialogs().Last()->file.filter, QStringLiteral("Sony Ericsson themes (*.thm)|*.thm"));
+    QCOMPARE(Dialogs().Last()->file.defaultExt, QStringLiteral("thm"));
     QVERIFY(form.Modified());
     QCOMPARE(GetElementColor(0), TColor{0x00FF00});
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
