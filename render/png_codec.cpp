@@ -203,9 +203,11 @@ void SavePNGToStream(const Bitmap32& bitmap, TStream& stream, bool withAlpha) {
     }
   };
 
-  // One spare byte: RGB pixels are stored as whole words, each overlapping the next.
-  std::vector<std::uint8_t> row(1 + width * channels + 1);
-  row[0] = 1;  // Sub
+  // Rows go to zlib many at a time. One spare byte: RGB pixels are stored as
+  // whole words, each overlapping the next.
+  const std::size_t stride = 1 + width * channels;
+  const std::size_t perBatch = std::max<std::size_t>(1, (64u << 10) / stride);
+  std::vector<std::uint8_t> rows(perBatch * stride + 1);
   // Every byte minus its left neighbour's (zero left of the first pixel),
   // with no borrow from one byte into the next, stored as R, G, B(, A). A
   // fixed step and no branch in the loop let the compiler vectorise it.
@@ -224,13 +226,18 @@ void SavePNGToStream(const Bitmap32& bitmap, TStream& stream, bool withAlpha) {
     put(d, s[0], 0);
     for (std::size_t x = 1; x < width; ++x) put(d + x * step, s[x], s[x - 1]);
   };
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    if (alpha)
-      filter(bitmap.ScanLine(y), row.data() + 1, std::integral_constant<std::size_t, 4>{});
-    else
-      filter(bitmap.ScanLine(y), row.data() + 1, std::integral_constant<std::size_t, 3>{});
-    z.next_in = row.data();
-    z.avail_in = static_cast<uInt>(row.size() - 1);
+  for (int y = 0; y < bitmap.Height();) {
+    std::size_t k = 0;
+    for (; k < perBatch && y < bitmap.Height(); ++k, ++y) {
+      std::uint8_t* row = rows.data() + k * stride;
+      row[0] = 1;  // Sub; set after the row before has spilled its spare byte here
+      if (alpha)
+        filter(bitmap.ScanLine(y), row + 1, std::integral_constant<std::size_t, 4>{});
+      else
+        filter(bitmap.ScanLine(y), row + 1, std::integral_constant<std::size_t, 3>{});
+    }
+    z.next_in = rows.data();
+    z.avail_in = static_cast<uInt>(k * stride);
     pump(Z_NO_FLUSH);
   }
   pump(Z_FINISH);

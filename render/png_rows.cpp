@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -111,7 +115,22 @@ void UnfilterPixels(std::uint8_t filter, const std::uint8_t* s, const std::uint8
     case 1:
       if constexpr (B == 4) {  // four bytes added at once, no carry from one into the next
         std::uint32_t l = 0;
-        for (std::size_t i = 0; i < n; i += 4) {
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time: a running sum across the lanes, plus the last
+        // pixel of the block before.
+        __m128i carry = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+          __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+          x = _mm_add_epi8(x, _mm_slli_si128(x, 4));
+          x = _mm_add_epi8(x, _mm_slli_si128(x, 8));
+          x = _mm_add_epi8(x, carry);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), x);
+          carry = _mm_shuffle_epi32(x, _MM_SHUFFLE(3, 3, 3, 3));
+        }
+        if (i > 0) std::memcpy(&l, d + i - 4, 4);
+#endif
+        for (; i < n; i += 4) {
           std::uint32_t v;
           std::memcpy(&v, s + i, 4);
           l = ((l & 0x7F7F7F7Fu) + (v & 0x7F7F7F7Fu)) ^ ((l ^ v) & 0x80808080u);
