@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "theme/utf8.h"
+
 namespace velmora {
 
 namespace {
@@ -17,53 +19,6 @@ int DirectIndex(unsigned char c) {
     return t;
   }();
   return table[c];
-}
-
-// Length of the valid UTF-8 sequence starting at s[i] (overlong forms,
-// surrogates and values past U+10FFFF refused), or 0.
-std::size_t Utf8SequenceLength(const std::string& s, std::size_t i, std::uint32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  }
-  std::size_t len;
-  std::uint32_t min;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2, min = 0x80, cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3, min = 0x800, cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4, min = 0x10000, cp = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 void AppendUtf16AsUtf8(std::string& out, const std::vector<std::uint16_t>& units) {
@@ -100,44 +55,14 @@ void WriteRun(std::string& out, std::vector<std::uint16_t>& units) {
 
 }  // namespace
 
-bool IsValidUtf8(const std::string& bytes) {
-  std::uint32_t cp;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t len = Utf8SequenceLength(bytes, i, cp);
-    if (len == 0) return false;
-    i += len;
-  }
-  return true;
-}
-
-std::string BytesToUtf8(const std::string& bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  std::uint32_t cp;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t len = Utf8SequenceLength(bytes, i, cp);
-    if (len == 0) {
-      AppendUtf8(out, static_cast<unsigned char>(bytes[i]));
-      ++i;
-    } else {
-      out.append(bytes, i, len);
-      i += len;
-    }
-  }
-  return out;
-}
-
 std::string Utf7Encode(const std::string& name) {
   std::string out;
   std::vector<std::uint16_t> waiting;
-  std::uint32_t cp;
-  for (std::size_t i = 0; i < name.size();) {
-    std::size_t len = Utf8SequenceLength(name, i, cp);
-    if (len == 0) {
-      cp = static_cast<unsigned char>(name[i]);
-      len = 1;
-    }
-    i += len;
+  const auto* p = reinterpret_cast<const unsigned char*>(name.data());
+  const unsigned char* end = p + name.size();
+  while (p < end) {
+    char32_t cp;
+    p += DecodeUtf8OrLatin1(p, end, cp);
     if (cp < 0x80 && DirectIndex(static_cast<unsigned char>(cp)) >= 0) {
       if (!waiting.empty()) WriteRun(out, waiting);
       out += static_cast<char>(cp);

@@ -3,6 +3,8 @@
 // Names in memory are UTF-8; encoded names are pure ASCII.
 #include <string>
 
+#include "theme/utf8.h"  // IsValidUtf8, BytesToUtf8
+
 namespace velmora {
 
 // The 72 characters written as themselves; the first 64 are the base64 digits.
@@ -20,10 +22,5 @@ std::string Utf7Encode(const std::string& name);
 // UTF-8 are taken as Latin-1, so the result is always UTF-8. Unpaired
 // surrogates become U+FFFD.
 std::string Utf7Decode(const std::string& name);
-
-// Helpers shared with the file list: bytes to UTF-8 (invalid sequences read
-// as Latin-1), and whether bytes are valid UTF-8 already.
-std::string BytesToUtf8(const std::string& bytes);
-bool IsValidUtf8(const std::string& bytes);
 
 }  // namespace velmora

@@ -7,63 +7,11 @@
 
 #include "theme/element_catalogue.h"
 #include "theme/stream.h"
+#include "theme/utf8.h"
 
 namespace velmora {
 
 namespace xml_text {
-
-std::size_t DecodeChar(const unsigned char* p, const unsigned char* end, char32_t& cp) {
-  const unsigned char b = *p;
-  if (b < 0x80) {
-    cp = b;
-    return 1;
-  }
-  std::size_t len = 0;
-  char32_t min = 0;
-  char32_t value = 0;
-  if (b >= 0xC2 && b <= 0xDF) {
-    len = 2; min = 0x80; value = b & 0x1F;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    len = 3; min = 0x800; value = b & 0x0F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    len = 4; min = 0x10000; value = b & 0x07;
-  }
-  if (len == 0 || static_cast<std::size_t>(end - p) < len) {
-    cp = b;
-    return 1;
-  }
-  for (std::size_t i = 1; i < len; ++i) {
-    if ((p[i] & 0xC0) != 0x80) {
-      cp = b;
-      return 1;
-    }
-    value = (value << 6) | (p[i] & 0x3F);
-  }
-  if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    cp = b;
-    return 1;
-  }
-  cp = value;
-  return len;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 namespace {
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -252,21 +200,6 @@ std::string SniffDeclaredEncoding(std::string_view text) {
   const std::size_t end = text.find("?>");
   if (end == std::string_view::npos) return {};
   return xml_text::PseudoAttribute(text.substr(5, end - 5), "encoding");
-}
-
-bool IsValidUtf8(const unsigned char* p, std::size_t size) {
-  const unsigned char* end = p + size;
-  while (p < end) {
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
-    char32_t cp;
-    const std::size_t len = xml_text::DecodeChar(p, end, cp);
-    if (len == 1) return false;
-    p += len;
-  }
-  return true;
 }
 
 }  // namespace
@@ -459,18 +392,18 @@ bool XmlDocument::Load(const void* data, std::size_t size) {
       const std::string encoding = SniffDeclaredEncoding(text);
       latin1 = !encoding.empty() && !xml_text::IsUtf8Name(encoding);
     }
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    if (!latin1 && IsValidUtf8(p, text.size())) {
+    if (!latin1 && IsValidUtf8(text)) {
       result = doc_->load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     } else {
       std::string utf8;
       utf8.reserve(text.size() + text.size() / 8);
+      const auto* p = reinterpret_cast<const unsigned char*>(text.data());
       const unsigned char* end = p + text.size();
       while (p < end) {
         char32_t cp;
-        const std::size_t len = latin1 ? 1 : xml_text::DecodeChar(p, end, cp);
+        const std::size_t len = latin1 ? 1 : DecodeUtf8OrLatin1(p, end, cp);
         if (latin1) cp = *p;
-        xml_text::AppendUtf8(utf8, cp);
+        AppendUtf8(utf8, cp);
         p += len;
       }
       result = doc_->load_buffer(utf8.data(), utf8.size(), options, pugi::encoding_utf8);

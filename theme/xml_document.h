@@ -195,11 +195,6 @@ class XmlDocument {
 
 // Helpers shared by the reader and the writer.
 namespace xml_text {
-// Decodes one UTF-8 sequence at p (p < end). Returns its length and sets cp;
-// a byte that does not start a valid sequence (overlong, surrogate, beyond
-// U+10FFFF, cut short) counts as one Latin-1 character: length 1, cp = byte.
-std::size_t DecodeChar(const unsigned char* p, const unsigned char* end, char32_t& cp);
-void AppendUtf8(std::string& out, char32_t cp);
 // The value of the pseudo-attribute `name` in declaration data such as
 // version="1.0" encoding='ISO-8859-1'; empty when absent.
 std::string PseudoAttribute(std::string_view data, std::string_view name);

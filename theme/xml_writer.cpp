@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "theme/utf8.h"
+
 namespace velmora {
 
 namespace {
@@ -129,9 +131,9 @@ class Writer {
       out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
       if (p == end) break;
       char32_t cp;
-      p += xml_text::DecodeChar(p, end, cp);
+      p += DecodeUtf8OrLatin1(p, end, cp);
       if (utf8_) {
-        xml_text::AppendUtf8(out_, cp);
+        AppendUtf8(out_, cp);
       } else if (cp <= 0xFF) {
         out_ += static_cast<char>(cp);
       } else {
@@ -154,7 +156,7 @@ class Writer {
       out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
       if (p == end) break;
       char32_t cp;
-      p += xml_text::DecodeChar(p, end, cp);
+      p += DecodeUtf8OrLatin1(p, end, cp);
       switch (cp) {
         case '&': out_ += "&amp;"; break;
         case '<': out_ += "&lt;"; break;
