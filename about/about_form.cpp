@@ -15,16 +15,9 @@ namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                   QPoint at) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(kTitleTextColor));
-  label->setPalette(palette);
-  label->setAutoFillBackground(false);
+  QLabel* label = MakeDecorationLabel(parent, name, text, font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->move(at);
-  label->adjustSize();
   return label;
 }
 

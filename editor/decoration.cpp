@@ -101,4 +101,16 @@ void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& la
   painter.restore();
 }
 
+QLabel* MakeDecorationLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QRgb color) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(color));
+  label->setPalette(palette);
+  label->setAutoFillBackground(false);
+  label->adjustSize();
+  return label;
+}
+
 }  // namespace velmora

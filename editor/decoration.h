@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 class QLabel;
 class QPainter;
@@ -16,6 +17,8 @@ namespace velmora {
 inline constexpr QRgb kWindowColor = qRgb(235, 241, 252);
 inline constexpr QRgb kTitleTextColor = qRgb(23, 33, 89);
 inline constexpr QRgb kTitleShadowColor = qRgb(204, 204, 204);
+// The smaller line beside a window's title.
+inline constexpr QRgb kSubtitleTextColor = qRgb(149, 146, 184);
 inline constexpr int kBandHeight = 30;
 
 // Embedded pictures of the bands (images 5 and 6 of the tool-bar set, 80x30)
@@ -50,5 +53,10 @@ void PaintDecoration(QPainter& painter, QSize client, int topBandY = 0);
 // label.
 void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& label,
                       bool dropShadow = true);
+
+// A label for text over the decoration: `font`, text colour `color`, no
+// background of its own, sized to its text.
+QLabel* MakeDecorationLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                            QRgb color = kTitleTextColor);
 
 }  // namespace velmora

@@ -26,18 +26,6 @@ constexpr QSize kDesignSize(888, 685);
 // keeps this distance from the client area's bottom.
 constexpr QRect kPageControlRect(8, 58, 393, 564);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QRgb color) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(color));
-  label->setPalette(palette);
-  label->setAutoFillBackground(false);
-  label->adjustSize();
-  return label;
-}
-
 QWidget* MakePage(QStackedWidget* pages, const char* name) {
   auto* page = new QWidget;
   page->setObjectName(QLatin1String(name));
@@ -98,10 +86,10 @@ void TMainForm::CreateControls() {
     connect(button, &QAbstractButton::clicked, this,
             [this, button] { RunCommand(dialogs_, [&] { ToolBtnClick(button); }); });
 
-  Label1 = MakeLabel(client_, "Label1", QString(), TahomaFont(15, true), kTitleTextColor);
+  Label1 = MakeDecorationLabel(client_, "Label1", QString(), TahomaFont(15, true));
   Label1->move(7, 37);
-  Label2 = MakeLabel(client_, "Label2", QStringLiteral("Velmora by Tessaly"), TahomaFont(11),
-                     qRgb(149, 146, 184));
+  Label2 = MakeDecorationLabel(client_, "Label2", QStringLiteral("Velmora by Tessaly"), TahomaFont(11),
+                               kSubtitleTextColor);
 
   PageControl1 = new QStackedWidget(client_);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -37,18 +37,6 @@ constexpr int kOptionsTop = 72;
 constexpr int kOptionsHeight = 496;
 constexpr int kSizePanelHeight = 16;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QRgb color) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(color));
-  label->setPalette(palette);
-  label->setAutoFillBackground(false);
-  label->adjustSize();
-  return label;
-}
-
 QFrame* MakeBorderedPanel(QWidget* parent, const char* name) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(QLatin1String(name));
@@ -85,10 +73,10 @@ TPreviewForm::~TPreviewForm() {
 }
 
 void TPreviewForm::CreateControls() {
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Skin Preview"), TahomaFont(15, true), kTitleTextColor);
+  Label1 = MakeDecorationLabel(this, "Label1", QStringLiteral("Skin Preview"), TahomaFont(15, true));
   Label1->move(7, 8);
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("What you see here is the file Save Preview writes."),
-                     TahomaFont(11), qRgb(149, 146, 184));
+  Label2 = MakeDecorationLabel(this, "Label2", QStringLiteral("What you see here is the file Save Preview writes."),
+                               TahomaFont(11), kSubtitleTextColor);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   ActionsPanel = MakeBorderedPanel(this, "ActionsPanel");
