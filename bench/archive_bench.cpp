@@ -1,14 +1,12 @@
 // Theme archive load and save against memcpy of the same number of bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <unistd.h>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/bench_ratio.h"
 #include "theme/stream.h"
 #include "theme/theme_file_list.h"
 
@@ -64,29 +62,9 @@ void BM_ArchiveLoadSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ArchiveLoadSave)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio line.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Colour only on a terminal, so the ratio line stays greppable in a pipe.
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double memcpy_time = reporter.seconds["BM_Memcpy"];
-  const double archive_time = reporter.seconds["BM_ArchiveLoadSave"];
-  if (memcpy_time > 0 && archive_time > 0) std::printf("archive load+save / memcpy: %.2f\n", archive_time / memcpy_time);
-  benchmark::Shutdown();
-  return 0;
+  return velmora::bench::RunAndPrintRatios(argc, argv,
+                                           {{"archive load+save / memcpy", "BM_ArchiveLoadSave", "BM_Memcpy"}});
 }

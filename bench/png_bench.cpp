@@ -3,11 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench/bench_ratio.h"
 #include "render/bitmap32.h"
 #include "render/png_codec.h"
 #include "theme/stream.h"
@@ -76,30 +74,10 @@ void BM_SavePNG(benchmark::State& state) {
 }
 BENCHMARK(BM_SavePNG)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's CPU time per iteration for the ratio line: the
-// machine is shared, and CPU time is what the encoder itself costs.
-// No colour codes: they would land in front of the ratio line, where
-// scripts/bench looks for it.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) seconds[r.benchmark_name()] = r.GetAdjustedCPUTime();
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double floor = reporter.seconds["BM_ZlibFloor"];
-  const double png = reporter.seconds["BM_SavePNG"];
-  if (floor > 0 && png > 0) std::printf("png encode / zlib floor: %.2f\n", png / floor);
-  benchmark::Shutdown();
-  return 0;
+  // CPU time: the machine is shared, and CPU time is what the encoder itself costs.
+  return velmora::bench::RunAndPrintRatios(argc, argv, {{"png encode / zlib floor", "BM_SavePNG", "BM_ZlibFloor"}},
+                                           velmora::bench::RatioTime::Cpu);
 }

@@ -1,15 +1,12 @@
 // The screen redraw, RenderLayers and the preview's PNG pass, each against the
 // cheapest thing that moves the same bytes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench/bench_ratio.h"
 #include "render/preview_compose.h"
 #include "render/screen_stack.h"
 #include "theme/element_catalogue.h"
@@ -128,33 +125,11 @@ void BM_PreviewPng(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewPng)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Colour only on a terminal, so the ratio lines stay greppable in a pipe.
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> seconds;
-};
-
-void PrintRatio(RatioReporter& r, const char* label, const char* value, const char* floor) {
-  const double v = r.seconds[value], f = r.seconds[floor];
-  if (v > 0 && f > 0) std::printf("%s: %.2f\n", label, v / f);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatio(reporter, "redraw / memcpy", "BM_Redraw", "BM_LayerMemcpy");
-  PrintRatio(reporter, "render layers / memcpy", "BM_RenderLayers", "BM_LayerMemcpy");
-  PrintRatio(reporter, "preview png / zlib floor", "BM_PreviewPng", "BM_ZlibFloor");
-  benchmark::Shutdown();
-  return 0;
+  return velmora::bench::RunAndPrintRatios(argc, argv,
+                                           {{"redraw / memcpy", "BM_Redraw", "BM_LayerMemcpy"},
+                                            {"render layers / memcpy", "BM_RenderLayers", "BM_LayerMemcpy"},
+                                            {"preview png / zlib floor", "BM_PreviewPng", "BM_ZlibFloor"}});
 }

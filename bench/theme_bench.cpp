@@ -3,15 +3,12 @@
 // background checks add on top of moving the bytes.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/bench_ratio.h"
 #include "render/png_codec.h"
 #include "theme/element_catalogue.h"
 #include "theme/stream.h"
@@ -113,28 +110,9 @@ void BM_ThemeLoadSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ThemeLoadSave)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio line.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double archive = reporter.seconds["BM_ArchiveOnlyLoadSave"];
-  const double theme = reporter.seconds["BM_ThemeLoadSave"];
-  if (archive > 0 && theme > 0) std::printf("theme load+save / archive only: %.2f\n", theme / archive);
-  benchmark::Shutdown();
-  return 0;
+  return velmora::bench::RunAndPrintRatios(
+      argc, argv, {{"theme load+save / archive only", "BM_ThemeLoadSave", "BM_ArchiveOnlyLoadSave"}});
 }
