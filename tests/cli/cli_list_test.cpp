@@ -1,60 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "theme/stream.h"
-#include "theme/tar_writer.h"
+#include "tests/support/files.h"
+#include "tests/support/run_shell.h"
+#include "tests/support/theme_archives.h"
 
 namespace velmora {
 namespace {
-
-struct CliResult {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 std::string TempPath(const std::string& suffix) {
   return ::testing::TempDir() + "cli_list_" + std::to_string(::getpid()) + suffix;
 }
 
-CliResult List(const std::string& args) {
-  const std::string out = TempPath(".out"), err = TempPath(".err");
-  const int raw = std::system((std::string(VELMORA_CLI) + " list " + args + " >" + out + " 2>" + err).c_str());
-  CliResult r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = ReadFile(out);
-  r.err = ReadFile(err);
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return r;
+RunResult List(const std::string& args) {
+  const TempDir scratch("velmora_cli_list_");
+  return RunCli("list " + args, scratch.path());
 }
 
 TEST(CliList, PrintsEntriesInSortOrder) {
   const std::string path = TempPath(".thm");
-  {
-    TFileStream f(path, TFileStream::Mode::Create);
-    TTarWriter w(f);
-    for (const auto& [name, size] : {std::pair<std::string, int>{"my+AF8-bg.png", 1500}, {"b_raw.png", 0},
-                                     {"Theme.xml", 42}, {"a+b.png", 3}}) {
-      TMemoryStream d(std::string(static_cast<std::size_t>(size), 'x').data(), static_cast<std::size_t>(size));
-      w.AddEntryFromStream(d, name, 0);
-    }
-  }
-  const CliResult r = List(path);
+  WriteArchiveFile(path, {{"my+AF8-bg.png", std::string(1500, 'x')},
+                          {"b_raw.png", ""},
+                          {"Theme.xml", std::string(42, 'x')},
+                          {"a+b.png", std::string(3, 'x')}});
+  const RunResult r = List(path);
   std::remove(path.c_str());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
@@ -81,7 +54,7 @@ TEST(CliList, FailuresAndUsage) {
       {"a.thm b.thm", 2, "", "Usage: velmora-cli list THEME.thm"},
   };
   for (const auto& c : cases) {
-    const CliResult r = List(c.args);
+    const RunResult r = List(c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
     EXPECT_EQ(r.out, c.out) << c.args;
     EXPECT_NE(r.err.find(c.errHas), std::string::npos) << c.args << ": " << r.err;

@@ -2,13 +2,6 @@
 // background pictures with and without --no-images, and bad arguments.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "render/bitmap32.h"
@@ -17,41 +10,19 @@
 #include "render/png_codec.h"
 #include "theme/element_catalogue.h"
 #include "theme/stream.h"
-#include "theme/tar_writer.h"
+#include "tests/support/files.h"
+#include "tests/support/run_shell.h"
+#include "tests/support/theme_archives.h"
 
 namespace velmora {
 namespace {
 
-struct CliResult {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
 class CliRenderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/velmora_cli_render_XXXXXX";
-    dir = mkdtemp(tmpl);
-    ASSERT_EQ(Run("new t.thm").status, 0);
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  void SetUp() override { ASSERT_EQ(Run("new t.thm").status, 0); }
 
-  CliResult Run(const std::string& args) {
-    const int raw = std::system(("cd '" + dir + "' && " + VELMORA_CLI + " " + args + " >.out 2>.err").c_str());
-    CliResult r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFile(Path(".out"));
-    r.err = ReadFile(Path(".err"));
-    return r;
-  }
-  std::string Path(const std::string& name) const { return dir + "/" + name; }
+  RunResult Run(const std::string& args) { return RunCli(args, tmp_.path()); }
+  std::string Path(const std::string& name) const { return tmp_.Path(name); }
   Bitmap32 Load(const std::string& name, bool& alpha) {
     TMemoryStream s;
     s.LoadFromFile(Path(name));
@@ -59,7 +30,7 @@ class CliRenderTest : public ::testing::Test {
     if (LoadImageFromStream(b, s, alpha) == liUnknown) ADD_FAILURE() << name << " is no picture";
     return b;
   }
-  std::string dir;
+  TempDir tmp_{"velmora_cli_render_"};
 };
 
 std::uint32_t DefaultBackground() { return ColorToPixel(DefaultElementColor(0)); }
@@ -71,7 +42,7 @@ TEST_F(CliRenderTest, RendersEachScreenOpaqueAtItsSize) {
   } cases[] = {{"portrait", 240, 320}, {"landscape", 320, 240}, {"search", 240, 320}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
-    const CliResult r = Run(std::string("render t.thm ") + c.screen + " out.png");
+    const RunResult r = Run(std::string("render t.thm ") + c.screen + " out.png");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     const std::string png = ReadFile(Path("out.png"));
@@ -115,7 +86,7 @@ TEST_F(CliRenderTest, BackgroundPictureUnlessNoImages) {
 }
 
 TEST_F(CliRenderTest, PreviewWritesTheMeasuredBytes) {
-  CliResult r = Run("preview t.thm out.png");
+  RunResult r = Run("preview t.thm out.png");
   ASSERT_EQ(r.status, 0) << r.err;
   std::string file = ReadFile(Path("out.png"));
   EXPECT_EQ(r.out, "PNG, 510x590, " + FileSizeText(static_cast<std::int64_t>(file.size())) + " kb\n");
@@ -147,13 +118,7 @@ TEST_F(CliRenderTest, PreviewWritesTheMeasuredBytes) {
 }
 
 TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
-  {
-    TFileStream f(Path("old.thm"), TFileStream::Mode::Create);
-    TTarWriter w(f);
-    const std::string xml = "<Sony_Ericsson_theme version=\"4.5\"/>";
-    TMemoryStream d(xml.data(), xml.size());
-    w.AddEntryFromStream(d, "Theme.xml", 0);
-  }
+  WriteArchiveFile(Path("old.thm"), {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.5\"/>"}});
   const struct {
     const char* args;
     int status;
@@ -178,14 +143,14 @@ TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    const CliResult r = Run(c.args);
+    const RunResult r = Run(c.args);
     EXPECT_EQ(r.status, c.status);
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(ReadFile(Path("x.png")), "");
   }
   // An output that cannot be written leaves no file behind.
-  const CliResult r = Run("render t.thm portrait nodir/x.png");
+  const RunResult r = Run("render t.thm portrait nodir/x.png");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("nodir/x.png"), std::string::npos) << r.err;
 }

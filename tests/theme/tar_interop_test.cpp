@@ -3,13 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -18,6 +14,8 @@
 #include "theme/stream.h"
 #include "theme/tar_archive.h"
 #include "theme/theme_file_list.h"
+#include "tests/support/files.h"
+#include "tests/support/run_shell.h"
 
 namespace velmora {
 namespace {
@@ -26,50 +24,8 @@ bool HaveTool(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-struct RunResult {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary);
-  f << bytes;
-}
-
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/velmora-tar-XXXXXX";
-    path_ = mkdtemp(tmpl);
-  }
-  ~TempDir() { std::system(("rm -rf " + Quote(path_)).c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 RunResult Shell(const std::string& command, const TempDir& tmp) {
-  RunResult r;
-  const std::string out = tmp.path() + "/.out", err = tmp.path() + "/.err";
-  const int raw = std::system(("LC_ALL=C.UTF-8 " + command + " >" + Quote(out) + " 2>" + Quote(err)).c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = ReadFile(out);
-  r.err = ReadFile(err);
-  return r;
+  return RunShell("LC_ALL=C.UTF-8 " + command, tmp.path());
 }
 
 // Name (bytes) -> content; spaces, underscores, '+', non-ASCII letters and a
@@ -109,18 +65,18 @@ TEST(TarInterop, ArchivesOfGnuTarAndBsdtarLoadExactly) {
       continue;
     }
     SCOPED_TRACE(std::string(c.tool) + " --format " + c.format);
-    TempDir tmp;
+    TempDir tmp("velmora-tar-");
     const bool ustar = std::string(c.format) == "ustar";
     const auto files = Files(!ustar);  // ustar has no room for the long name
     std::string names;
     for (const auto& [name, bytes] : files) {
       WriteFile(tmp.path() + "/" + name, bytes);
       names += ' ';
-      names += Quote(name);
+      names += ShellQuote(name);
     }
     const std::string archive = tmp.path() + "/made.tar";
-    const RunResult made = Shell(std::string(c.tool) + " --format " + c.format + " -cf " + Quote(archive) + " -C " +
-                                   Quote(tmp.path()) + names,
+    const RunResult made = Shell(std::string(c.tool) + " --format " + c.format + " -cf " + ShellQuote(archive) + " -C " +
+                                   ShellQuote(tmp.path()) + names,
                                tmp);
     ASSERT_EQ(made.status, 0) << made.err;
 
@@ -149,13 +105,6 @@ TEST(TarInterop, ArchivesOfGnuTarAndBsdtarLoadExactly) {
   if (ran == 0) GTEST_SKIP() << "neither tar nor bsdtar is installed";
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 std::map<std::string, std::string> ReadTree(const std::string& dir) {
   std::map<std::string, std::string> files;
   if (DIR* d = opendir(dir.c_str())) {
@@ -170,7 +119,7 @@ std::map<std::string, std::string> ReadTree(const std::string& dir) {
 }
 
 TEST(TarInterop, ArchivesWeWriteAreListedAndExtractedByBothTools) {
-  TempDir tmp;
+  TempDir tmp("velmora-tar-");
   // Entries in memory (their names go out in UTF-7 form) and entries read
   // from an archive under names that are not UTF-7 (written back as read).
   TThemeFileList list;
@@ -213,12 +162,12 @@ TEST(TarInterop, ArchivesWeWriteAreListedAndExtractedByBothTools) {
     }
     SCOPED_TRACE(tool);
     const bool gnu = tool == "tar";
-    const RunResult listed = Shell(tool + " -tvf " + Quote(archive), tmp);
+    const RunResult listed = Shell(tool + " -tvf " + ShellQuote(archive), tmp);
     EXPECT_EQ(listed.status, 0) << listed.err;
     // The one note allowed: the archive ends with one zero block, not two.
-    for (const std::string& line : Lines(listed.err))
+    for (const std::string& line : OutputLines(listed.err))
       EXPECT_TRUE(gnu && line.find("A lone zero block") != std::string::npos) << line;
-    const auto lines = Lines(listed.out);
+    const auto lines = OutputLines(listed.out);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(list.Count())) << listed.out;
     for (int i = 0; i < list.Count(); ++i) {
       const std::string& line = lines[static_cast<std::size_t>(i)];
@@ -236,8 +185,8 @@ TEST(TarInterop, ArchivesWeWriteAreListedAndExtractedByBothTools) {
     }
 
     const std::string dir = tmp.path() + "/x-" + tool;
-    ASSERT_EQ(Shell("mkdir " + Quote(dir), tmp).status, 0);
-    const RunResult extracted = Shell(tool + " -xf " + Quote(archive) + " -C " + Quote(dir), tmp);
+    ASSERT_EQ(Shell("mkdir " + ShellQuote(dir), tmp).status, 0);
+    const RunResult extracted = Shell(tool + " -xf " + ShellQuote(archive) + " -C " + ShellQuote(dir), tmp);
     EXPECT_EQ(extracted.status, 0) << extracted.err;
     EXPECT_EQ(ReadTree(dir), want);
     ++ran;

@@ -6,6 +6,7 @@
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
 #include "theme/theme_file_list.h"
+#include "tests/support/theme_archives.h"
 
 namespace velmora {
 namespace {
@@ -25,21 +26,9 @@ std::vector<std::string> FileNames(const TThemeFileList& list) {
   return names;
 }
 
-struct Member {
-  std::string name;  // raw header bytes
-  std::string data;
-  std::string user;
-};
-
 TMemoryStream Archive(const std::vector<Member>& members) {
   TMemoryStream out;
-  TTarWriter w(out);
-  for (const Member& m : members) {
-    w.OwnerName = m.user;
-    TMemoryStream d(m.data.data(), m.data.size());
-    w.AddEntryFromStream(d, m.name, UnixToDateTime(0));
-  }
-  w.WriteEndMarker();
+  WriteArchive(out, members);
   return out;
 }
 

@@ -2,10 +2,7 @@
 // Skipped when tar is missing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -13,21 +10,10 @@
 #include "theme/element_catalogue.h"
 #include "theme/messages.h"
 #include "theme/theme_model.h"
+#include "tests/support/files.h"
 
 namespace velmora {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary);
-  f << bytes;
-}
 
 class NoMessages : public MessageSink {
  public:
@@ -36,8 +22,8 @@ class NoMessages : public MessageSink {
 
 TEST(ThemeInterop, GnuTarThemeLoadsEditsAndUnpacks) {
   if (std::system("tar --version 2>/dev/null | grep -q 'GNU tar'") != 0) GTEST_SKIP() << "GNU tar not found";
-  char tmpl[] = "/tmp/velmora_theme_tar_XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const TempDir tmp("velmora_theme_tar_");
+  const std::string& dir = tmp.path();
   NoMessages messages;
   SetMessageSink(&messages);
 
@@ -87,7 +73,6 @@ TEST(ThemeInterop, GnuTarThemeLoadsEditsAndUnpacks) {
   EXPECT_EQ(text.substr(text.size() - 24), "\r\n</Sony_Ericsson_theme>");
 
   SetMessageSink(nullptr);
-  std::system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace

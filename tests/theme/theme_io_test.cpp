@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,19 +14,12 @@
 #include "theme/theme_model.h"
 #include "theme/xml_lines.h"
 #include "theme/xml_writer.h"
+#include "tests/support/files.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/theme_archives.h"
 
 namespace velmora {
 namespace {
-
-class RecordingMessages : public MessageSink {
- public:
-  void ShowMessage(MessageKind kind, const std::string& text) override {
-    kinds.push_back(kind);
-    texts.push_back(text);
-  }
-  std::vector<MessageKind> kinds;
-  std::vector<std::string> texts;
-};
 
 struct HandedOver {
   int index;
@@ -46,58 +34,6 @@ class RecordingBackgrounds : public BackgroundSink {
   }
   std::vector<HandedOver> got;
 };
-
-struct Member {
-  std::string name;  // header bytes
-  std::string data;
-  std::string user;
-};
-
-std::string Archive(const std::vector<Member>& members) {
-  TMemoryStream out;
-  TTarWriter w(out);
-  for (const Member& m : members) {
-    w.OwnerName = m.user;
-    TMemoryStream d(m.data.data(), m.data.size());
-    w.AddEntryFromStream(d, m.name, UnixToDateTime(0));
-  }
-  w.WriteEndMarker();
-  return std::string(out.Bytes().begin(), out.Bytes().end());
-}
-
-// name -> data of every entry of an archive, in archive order.
-std::vector<Member> Entries(const std::string& bytes) {
-  TMemoryStream s(bytes.data(), bytes.size());
-  TTarArchive tar(s);
-  TTarDirRec rec;
-  std::vector<Member> out;
-  while (tar.ReadNextHeader(rec)) {
-    TMemoryStream d;
-    tar.ReadEntryData(d);
-    out.push_back({rec.EntryName, std::string(d.Bytes().begin(), d.Bytes().end()), rec.OwnerName});
-  }
-  return out;
-}
-
-std::string Png(int w, int h) {
-  Bitmap32 b(w, h);
-  b.Fill(0xFF336699u);
-  TMemoryStream s;
-  SavePNGToStream(b, s, false);
-  return std::string(s.Bytes().begin(), s.Bytes().end());
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary);
-  f << bytes;
-}
 
 std::string Theme(const std::string& rootContent, const std::string& version = "4.6") {
   return "<?xml version=\"1.0\"?>\n<Sony_Ericsson_theme version=\"" + version + "\">" + rootContent +
@@ -118,13 +54,8 @@ class ThemeIoTest : public ::testing::Test {
     ResetImageFileInfo();
     SetMessageSink(&messages);
     theme.SetBackgroundSink(&backgrounds);
-    char tmpl[] = "/tmp/velmora_theme_io_XXXXXX";
-    dir = mkdtemp(tmpl);
   }
-  void TearDown() override {
-    SetMessageSink(nullptr);
-    std::system(("rm -rf '" + dir + "'").c_str());
-  }
+  void TearDown() override { SetMessageSink(nullptr); }
   // Loads bytes the way the editor does: fresh element state, new theme, file.
   void Load(const std::string& bytes, const std::string& name = "t.thm") {
     WriteFile(dir + "/" + name, bytes);
@@ -135,7 +66,7 @@ class ThemeIoTest : public ::testing::Test {
   std::string SavedDescription() {
     TMemoryStream out;
     theme.SaveToStream(out);
-    return Entries(std::string(out.Bytes().begin(), out.Bytes().end()))[0].data;
+    return ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end()))[0].data;
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
@@ -149,7 +80,8 @@ class ThemeIoTest : public ::testing::Test {
   RecordingMessages messages;
   RecordingBackgrounds backgrounds;
   TTheme theme;
-  std::string dir;
+  TempDir tmp_{"velmora_theme_io_"};
+  const std::string dir = tmp_.path();
 };
 
 TEST_F(ThemeIoTest, LoadedThemeIsWrittenBackWithItsMediaItemsAtTheEnd) {
@@ -169,7 +101,7 @@ TEST_F(ThemeIoTest, LoadedThemeIsWrittenBackWithItsMediaItemsAtTheEnd) {
       "  <!-- These lines added with Velmora -->\n"
       "  <media_TEXT Color=\"0x010203\"/>\n"
       "</Sony_ericsson_THEME>";
-  Load(Archive({{"Theme.xml", description, ""}, {"bg_portrait.png", Png(240, 320), ""}}));
+  Load(ArchiveBytes({{"Theme.xml", description, ""}, {"bg_portrait.png", PngBytes(240, 320), ""}}));
   ASSERT_TRUE(theme.HasFile()) << (messages.texts.empty() ? "" : messages.texts[0]);
   EXPECT_TRUE(messages.texts.empty());
   EXPECT_EQ(theme.Version(), 460);
@@ -204,7 +136,7 @@ TEST_F(ThemeIoTest, LoadedThemeIsWrittenBackWithItsMediaItemsAtTheEnd) {
   want.replace(want.find(textLine), textLine.size(), "<media_TEXT Color=\"0x010203\"/>");
   TMemoryStream out;
   theme.SaveToStream(out);
-  const std::vector<Member> saved = Entries(std::string(out.Bytes().begin(), out.Bytes().end()));
+  const std::vector<Member> saved = ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end()));
   ASSERT_EQ(saved.size(), 2u);
   EXPECT_EQ(saved[0].name, "Theme.xml");
   EXPECT_EQ(saved[0].data, want);
@@ -225,13 +157,13 @@ TEST_F(ThemeIoTest, NewThemeSurvivesSaveLoadSave) {
   theme.SaveToFile(path);
   EXPECT_TRUE(theme.HasFile());
   EXPECT_EQ(theme.GetFileName(), path);
-  const std::string first = Entries(ReadFile(path))[0].data;
+  const std::string first = ArchiveMembers(ReadFile(path))[0].data;
 
   Load(ReadFile(path));
   ASSERT_TRUE(theme.HasFile());
   EXPECT_EQ(GetElementColor(5), 0xABCDEFu);
   theme.SaveToFile(path);
-  EXPECT_EQ(Entries(ReadFile(path))[0].data, first);
+  EXPECT_EQ(ArchiveMembers(ReadFile(path))[0].data, first);
   EXPECT_EQ(Files(), (std::vector<std::string>{"new.thm", "t.thm"}));  // no temporary left over
 }
 
@@ -244,18 +176,18 @@ TEST_F(ThemeIoTest, RefusedThemesShowTheirMessageAndEndEmpty) {
   } cases[] = {
       {"empty file", "", "Error in theme file t.thm"},
       {"not a tar", "just some text, shorter than a tar block", "Error in theme file t.thm"},
-      {"pictures only", Archive({{"a.png", Png(2, 2), ""}, {"b.gif", "GIF89a", ""}}), "No XML in the theme file t.thm"},
-      {"no root", Archive({{"Theme.xml", "<other version=\"4.6\"/>", ""}}), "Error in XML file t.thm"},
-      {"root not at top", Archive({{"Theme.xml", "<a><Sony_Ericsson_theme version=\"4.6\"/></a>", ""}}),
+      {"pictures only", ArchiveBytes({{"a.png", PngBytes(2, 2), ""}, {"b.gif", "GIF89a", ""}}), "No XML in the theme file t.thm"},
+      {"no root", ArchiveBytes({{"Theme.xml", "<other version=\"4.6\"/>", ""}}), "Error in XML file t.thm"},
+      {"root not at top", ArchiveBytes({{"Theme.xml", "<a><Sony_Ericsson_theme version=\"4.6\"/></a>", ""}}),
        "Error in XML file t.thm"},
-      {"does not parse", Archive({{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\"><a>", ""}}),
+      {"does not parse", ArchiveBytes({{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\"><a>", ""}}),
        "Error in XML file t.thm"},
-      {"version 4.5", Archive({{"Theme.xml", Theme("", "4.5"), ""}}),
+      {"version 4.5", ArchiveBytes({{"Theme.xml", Theme("", "4.5"), ""}}),
        "You're trying to load the theme version 4.5" + tail},
-      {"version 4,7", Archive({{"Theme.xml", Theme("", "4,7"), ""}}),
+      {"version 4,7", ArchiveBytes({{"Theme.xml", Theme("", "4,7"), ""}}),
        "You're trying to load the theme version 4,7" + tail},
-      {"empty version", Archive({{"Theme.xml", Theme("", ""), ""}}), "You're trying to load the theme version " + tail},
-      {"no version", Archive({{"Theme.xml", "<Sony_Ericsson_theme Version=\"4.6\"/>", ""}}),
+      {"empty version", ArchiveBytes({{"Theme.xml", Theme("", ""), ""}}), "You're trying to load the theme version " + tail},
+      {"no version", ArchiveBytes({{"Theme.xml", "<Sony_Ericsson_theme Version=\"4.6\"/>", ""}}),
        "You're trying to load the theme version " + tail},
   };
   for (const auto& c : cases) {
@@ -288,11 +220,11 @@ TEST_F(ThemeIoTest, UnopenableFileThrows) {
 }
 
 TEST_F(ThemeIoTest, DescriptionIsTheFirstXmlInSortOrder) {
-  Load(Archive({{"Theme.xml", Theme("", "4.5"), ""}, {"a.xml", Theme("", "4.7"), ""}, {"0.png", "x", ""}}));
+  Load(ArchiveBytes({{"Theme.xml", Theme("", "4.5"), ""}, {"a.xml", Theme("", "4.7"), ""}, {"0.png", "x", ""}}));
   ASSERT_TRUE(theme.HasFile());
   EXPECT_EQ(theme.Version(), 470);
 
-  Load(Archive({{"config.XML", Theme("<!-- c -->", "4.7"), ""}}));
+  Load(ArchiveBytes({{"config.XML", Theme("<!-- c -->", "4.7"), ""}}));
   ASSERT_TRUE(theme.HasFile());
   SetElementColor(0, 0x0000FF);
   theme.WriteColor(0);
@@ -306,23 +238,23 @@ TEST_F(ThemeIoTest, ArchiveUserNameOrVersionDefault) {
     std::string version, user, want;
   } cases[] = {{"4.6", "", "W910"}, {"4.7", "", "C902"}, {"4.7", "user1", "user1"}};
   for (const auto& c : cases) {
-    Load(Archive({{"Theme.xml", Theme("", c.version), c.user}}));
+    Load(ArchiveBytes({{"Theme.xml", Theme("", c.version), c.user}}));
     ASSERT_TRUE(theme.HasFile());
     TMemoryStream out;
     theme.SaveToStream(out);
-    EXPECT_EQ(Entries(std::string(out.Bytes().begin(), out.Bytes().end()))[0].user, c.want) << c.version << c.user;
+    EXPECT_EQ(ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end()))[0].user, c.want) << c.version << c.user;
   }
 }
 
 TEST_F(ThemeIoTest, BadBackgroundIsReportedHandedOverEmptyAndKept) {
-  std::string damaged = Png(320, 240);
+  std::string damaged = PngBytes(320, 240);
   damaged.resize(damaged.size() - 30);  // the image data cut short
   const struct {
     const char* what;
     std::string data;
     std::string message;  // empty: any text
   } cases[] = {
-      {"wrong size", Png(320, 240), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
+      {"wrong size", PngBytes(320, 240), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
       {"damaged", damaged, ""},
       {"not a picture", "hello", "ERROR. The file format is not supported\rbg.png"},
   };
@@ -330,7 +262,7 @@ TEST_F(ThemeIoTest, BadBackgroundIsReportedHandedOverEmptyAndKept) {
     SCOPED_TRACE(c.what);
     messages.texts.clear();
     backgrounds.got.clear();
-    Load(Archive({{"Theme.xml", Theme("<Media_portrait_background_image Source=\"bg.png\"/>"), ""},
+    Load(ArchiveBytes({{"Theme.xml", Theme("<Media_portrait_background_image Source=\"bg.png\"/>"), ""},
                   {"bg.png", c.data, ""}}));
     ASSERT_TRUE(theme.HasFile());
     ASSERT_EQ(messages.texts.size(), 1u);
@@ -346,10 +278,10 @@ TEST_F(ThemeIoTest, BadBackgroundIsReportedHandedOverEmptyAndKept) {
 
 TEST_F(ThemeIoTest, SourceOfAMissingFileIsDroppedAndNoSinkIsFine) {
   theme.SetBackgroundSink(nullptr);
-  Load(Archive({{"Theme.xml", Theme("<Media_landscape_background_image Source=\"gone.png\"/>"
+  Load(ArchiveBytes({{"Theme.xml", Theme("<Media_landscape_background_image Source=\"gone.png\"/>"
                                     "<Media_portrait_background_image Source=\"p.png\"/>"),
                  ""},
-                {"p.png", Png(240, 320), ""}}));
+                {"p.png", PngBytes(240, 320), ""}}));
   ASSERT_TRUE(theme.HasFile());
   EXPECT_EQ(GetImageFileName(1), "");
   const std::string saved = SavedDescription();
@@ -393,7 +325,7 @@ TEST_F(ThemeIoTest, LargeDescriptionLoadsInLinearTime) {
   for (int i = 0; i < 300000; ++i) root += "<E" + std::to_string(i) + " Color=\"0x102030\"/>";
   for (int i = 0; i < 100000; ++i) root += "<Media_portrait_background_image Source=\"p.png\"/>";
   root += "<T>" + std::string(30u << 20, 'a') + "</T>";
-  Load(Archive({{"Theme.xml", Theme(root), ""}, {"p.png", Png(240, 320), ""}}));
+  Load(ArchiveBytes({{"Theme.xml", Theme(root), ""}, {"p.png", PngBytes(240, 320), ""}}));
   ASSERT_TRUE(theme.HasFile());
   EXPECT_EQ(theme.Colors().Count(), 300000 + kColorElementCount);
   EXPECT_EQ(backgrounds.got.size(), 100000u);

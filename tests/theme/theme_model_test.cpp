@@ -12,27 +12,11 @@
 #include "theme/element_catalogue.h"
 #include "theme/messages.h"
 #include "theme/xml_writer.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/theme_archives.h"
 
 namespace velmora {
 namespace {
-
-class RecordingMessages : public MessageSink {
- public:
-  void ShowMessage(MessageKind kind, const std::string& text) override {
-    kinds.push_back(kind);
-    texts.push_back(text);
-  }
-  std::vector<MessageKind> kinds;
-  std::vector<std::string> texts;
-};
-
-std::string Png(int w, int h) {
-  Bitmap32 b(w, h);
-  b.Fill(0xFF336699u);
-  TMemoryStream s;
-  SavePNGToStream(b, s, false);
-  return std::string(s.Bytes().begin(), s.Bytes().end());
-}
 
 class ThemeModelTest : public ::testing::Test {
  protected:
@@ -174,7 +158,7 @@ TEST_F(ThemeModelTest, WriteAllColorsRecreatesMissingElementsAndLeavesOthers) {
 }
 
 TEST_F(ThemeModelTest, ImportedBackgroundIsStoredUnderItsUtf7Name) {
-  ASSERT_TRUE(Import(1, "/pics/my bg.png", Png(320, 240)));
+  ASSERT_TRUE(Import(1, "/pics/my bg.png", PngBytes(320, 240)));
   EXPECT_EQ(GetImageFileName(1), "my bg.png");
   const TThemeFileEntry* entry = theme.Files().FindByName("my bg.png");
   ASSERT_TRUE(entry);
@@ -185,14 +169,14 @@ TEST_F(ThemeModelTest, ImportedBackgroundIsStoredUnderItsUtf7Name) {
 }
 
 TEST_F(ThemeModelTest, RefusedOrDamagedImportChangesNothing) {
-  ASSERT_TRUE(Import(0, "old.png", Png(240, 320)));
+  ASSERT_TRUE(Import(0, "old.png", PngBytes(240, 320)));
   const std::string text = Text();
-  EXPECT_FALSE(Import(0, "wide.png", Png(320, 240)));
+  EXPECT_FALSE(Import(0, "wide.png", PngBytes(320, 240)));
   ASSERT_EQ(messages.texts.size(), 1u);
   EXPECT_EQ(messages.texts[0], "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please");
   EXPECT_FALSE(Import(0, "notes.txt", "plain text"));
 
-  std::string damaged = Png(240, 320);
+  std::string damaged = PngBytes(240, 320);
   damaged.resize(damaged.size() / 2);
   EXPECT_THROW(Import(0, "half.png", damaged), ImageError);
 
@@ -202,15 +186,15 @@ TEST_F(ThemeModelTest, RefusedOrDamagedImportChangesNothing) {
 }
 
 TEST_F(ThemeModelTest, ReplacedBackgroundKeepsItsFileOnlyWhileAnotherElementNamesIt) {
-  ASSERT_TRUE(Import(0, "first.png", Png(240, 320)));
+  ASSERT_TRUE(Import(0, "first.png", PngBytes(240, 320)));
   XmlNode other = theme.Root().AppendElement("Desktop_wallpaper");
   other.SetAttribute("source", "FIRST.PNG");
-  ASSERT_TRUE(Import(0, "second.png", Png(240, 320)));
+  ASSERT_TRUE(Import(0, "second.png", PngBytes(240, 320)));
   EXPECT_TRUE(theme.Files().FindByName("first.png"));
   EXPECT_EQ(theme.FindElement("Media_portrait_background_image").Attribute("Source").Value(), "second.png");
 
   theme.Root().RemoveChild(other);
-  ASSERT_TRUE(Import(0, "third.png", Png(240, 320)));
+  ASSERT_TRUE(Import(0, "third.png", PngBytes(240, 320)));
   EXPECT_FALSE(theme.Files().FindByName("second.png"));
   EXPECT_EQ(theme.Files().Count(), 3);  // Theme.xml, first.png, third.png
 }
@@ -223,12 +207,12 @@ TEST_F(ThemeModelTest, RemoveBackground) {
   EXPECT_EQ(GetImageFileName(1), "");
   EXPECT_EQ(Text(), text);
 
-  ASSERT_TRUE(Import(1, "land scape.png", Png(320, 240)));
+  ASSERT_TRUE(Import(1, "land scape.png", PngBytes(320, 240)));
   theme.RemoveBackground(1, false);  // the element stays, its file goes
   EXPECT_EQ(theme.Files().Count(), 1);
   EXPECT_TRUE(theme.FindElement("Media_landscape_background_image"));
 
-  ASSERT_TRUE(Import(1, "land scape.png", Png(320, 240)));
+  ASSERT_TRUE(Import(1, "land scape.png", PngBytes(320, 240)));
   theme.RemoveBackground(1, true);
   EXPECT_EQ(theme.Files().Count(), 1);
   EXPECT_FALSE(theme.FindElement("Media_landscape_background_image"));
