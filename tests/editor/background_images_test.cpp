@@ -26,16 +26,9 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 }  // namespace
 
-class BackgroundImagesTest : public QObject {
+class BackgroundImagesTest : public QObject, private FreshEditor {
   Q_OBJECT
 
-  std::unique_ptr<EditorFixture> f_;
-
-  TMainForm& Open() {
-    f_ = std::make_unique<EditorFixture>();
-    return f_->h.Open();
-  }
-  FakeDialogs& Dialogs() { return f_->h.dialogs; }
   std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
 
  private slots:

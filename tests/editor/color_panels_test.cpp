@@ -27,15 +27,8 @@ std::string DescriptionText(TMainForm& form) { return XmlDocumentText(form.Theme
 
 }  // namespace
 
-class ColorPanelsTest : public QObject {
+class ColorPanelsTest : public QObject, private FreshEditor {
   Q_OBJECT
-
-  std::unique_ptr<EditorFixture> f_;
-
-  TMainForm& Open() {
-    f_ = std::make_unique<EditorFixture>();
-    return f_->h.Open();
-  }
 
   void TypeInto(MaskedEdit* edit, const QByteArray& keys) {
     edit->setFocus(Qt::TabFocusReason);

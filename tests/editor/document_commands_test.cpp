@@ -29,16 +29,9 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 }  // namespace
 
-class DocumentCommandsTest : public QObject {
+class DocumentCommandsTest : public QObject, private FreshEditor {
   Q_OBJECT
 
-  std::unique_ptr<EditorFixture> f_;
-
-  TMainForm& Open() {
-    f_ = std::make_unique<EditorFixture>();
-    return f_->h.Open();
-  }
-  FakeDialogs& Dialogs() { return f_->h.dialogs; }
   // An edit through the Media player background panel.
   static void Edit(TMainForm& form, TColor color = 0x00FF00) { form.Panels()[0]->SetColor1(color); }
 

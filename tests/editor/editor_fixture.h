@@ -2,8 +2,8 @@
 // A main window whose core messages (theme load errors, refused pictures)
 // reach the fake dialogs, and small theme and picture files made on the fly
 // in a temporary folder.
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -11,16 +11,13 @@
 #include <QTemporaryDir>
 
 #include "editor/message_sink_qt.h"
-#include "render/png_codec.h"
 #include "tests/editor/main_form_harness.h"
-#include "theme/date_time.h"
+#include "tests/support/theme_archives.h"
 #include "theme/stream.h"
-#include "theme/tar_archive.h"
-#include "theme/tar_writer.h"
 
 namespace velmora {
 
-using FileList = std::vector<std::pair<std::string, std::string>>;  // name, bytes
+using FileList = std::vector<Member>;
 
 struct EditorFixture {
   MainFormHarness h;
@@ -42,43 +39,22 @@ struct EditorFixture {
            "</Sony_Ericsson_theme>\n";
   }
 
-  static std::string Archive(const FileList& files) {
-    TMemoryStream out;
-    {
-      TTarWriter writer(out);
-      for (const auto& [name, bytes] : files) {
-        TMemoryStream data(bytes.data(), bytes.size());
-        writer.AddEntryFromStream(data, name, UnixToDateTime(0));
-      }
-      writer.WriteEndMarker();
-    }
-    return std::string(out.Bytes().begin(), out.Bytes().end());
-  }
+  static std::string Archive(const FileList& files) { return ArchiveBytes(files); }
 
   QString WriteTheme(const QString& name, const FileList& files) const { return WriteFile(name, Archive(files)); }
 
   // A PNG of one colour (0xAARRGGBB).
   static std::string Png(int width, int height, std::uint32_t pixel = 0xFF336699) {
-    Bitmap32 bitmap(width, height);
-    bitmap.Fill(pixel);
-    TMemoryStream out;
-    SavePNGToStream(bitmap, out, false);
-    return std::string(out.Bytes().begin(), out.Bytes().end());
+    return PngBytes(width, height, pixel);
   }
 
   // The description entry of a theme file as written (the first .xml entry).
   static std::string SavedDescription(const QString& path) {
     TMemoryStream data;
     data.LoadFromFile(QFile::encodeName(path).toStdString());
-    TTarArchive tar(data);
-    TTarDirRec rec;
-    while (tar.ReadNextHeader(rec)) {
-      TMemoryStream entry;
-      tar.ReadEntryData(entry);
-      const std::string& n = rec.EntryName;
-      if (n.size() > 4 && QString::fromStdString(n).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
-        return std::string(entry.Bytes().begin(), entry.Bytes().end());
-    }
+    for (const Member& m : ArchiveMembers(std::string(data.Bytes().begin(), data.Bytes().end())))
+      if (m.name.size() > 4 && QString::fromStdString(m.name).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
+        return m.data;
     return {};
   }
 
@@ -89,6 +65,18 @@ struct EditorFixture {
       if (s.kind == FakeDialogs::Kind::Message || s.kind == FakeDialogs::Kind::Question) texts << s.text;
     return texts;
   }
+};
+
+// For a test class that opens a fresh window per test function: it derives
+// from this next to QObject and drops f_ in cleanup().
+struct FreshEditor {
+  std::unique_ptr<EditorFixture> f_;
+
+  TMainForm& Open() {
+    f_ = std::make_unique<EditorFixture>();
+    return f_->h.Open();
+  }
+  FakeDialogs& Dialogs() { return f_->h.dialogs; }
 };
 
 }  // namespace velmora

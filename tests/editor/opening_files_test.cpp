@@ -56,16 +56,9 @@ QPoint CentreOf(QWidget* window, QWidget* widget) { return widget->mapTo(window,
 
 }  // namespace
 
-class OpeningFilesTest : public QObject {
+class OpeningFilesTest : public QObject, private FreshEditor {
   Q_OBJECT
 
-  std::unique_ptr<EditorFixture> f_;
-
-  TMainForm& Open() {
-    f_ = std::make_unique<EditorFixture>();
-    return f_->h.Open();
-  }
-  FakeDialogs& Dialogs() { return f_->h.dialogs; }
   QUrl Url(const QString& path) { return QUrl::fromLocalFile(path); }
   QString GoodTheme() {
     return f_->WriteTheme(QStringLiteral("Dropped.thm"),

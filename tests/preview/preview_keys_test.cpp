@@ -8,53 +8,33 @@
 #include <QTest>
 
 #include "preview/preview_form.h"
-#include "tests/preview/fake_preview_host.h"
+#include "tests/preview/preview_parts.h"
+#include "tests/support/masked_edit_input.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
 
 using namespace velmora;
 
-class PreviewKeysTest : public QObject {
+class PreviewKeysTest : public QObject, private PreviewParts {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettings> temp;
-  std::unique_ptr<SettingsStore> store;
-  std::unique_ptr<FakePreviewHost> host;
-  std::unique_ptr<TPreviewForm> form;
-
   FakeDialogs& dialogs() { return host->dialogs; }
 
   // JPEG selected (so both edits are on show), the window shown and active.
   void ShowJpeg() {
-    form->ftCombo->setCurrentIndex(kPreviewFormatJpeg);
-    form->ftComboChange();
+    SelectFormat(*form, kPreviewFormatJpeg);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
   }
 
-  void EnterAt(MaskedEdit* edit, int cursor) {
-    edit->setFocus(Qt::MouseFocusReason);
-    QVERIFY(edit->hasFocus());
-    edit->deselect();
-    edit->setCursorPosition(cursor);
-  }
-
  private slots:
   void init() {
-    temp = std::make_unique<TempSettings>();
-    store = std::make_unique<SettingsStore>(temp->File());
-    host = std::make_unique<FakePreviewHost>();
-    form = std::make_unique<TPreviewForm>(*host, *store);
+    MakeParts();
     ShowJpeg();
     dialogs().Clear();
   }
-  void cleanup() {
-    form.reset();
-    host.reset();
-    store.reset();
-    temp.reset();
-  }
+  void cleanup() { DropParts(); }
 
   void qualityTyping_data() {
     QTest::addColumn<QString>("start");   // set by code: the quality follows it when valid

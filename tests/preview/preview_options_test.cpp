@@ -11,7 +11,8 @@
 
 #include "preview/preview_form.h"
 #include "preview/preview_view.h"
-#include "tests/preview/fake_preview_host.h"
+#include "tests/preview/preview_parts.h"
+#include "tests/support/preview_options.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
 
@@ -19,32 +20,10 @@ using namespace velmora;
 
 Q_DECLARE_METATYPE(QByteArray)
 
-namespace {
-
-TPreviewOptions Options(int format, bool transparent, int quality, TColor bg) {
-  TPreviewOptions o;
-  o.FormatIndex = format;
-  o.Transparent = transparent;
-  o.Quality = quality;
-  o.BGColor = bg;
-  return o;
-}
-
-void SelectFormat(TPreviewForm& form, int index) {
-  form.ftCombo->setCurrentIndex(index);
-  form.ftComboChange();
-}
-
-}  // namespace
-
-class PreviewOptionsTest : public QObject {
+class PreviewOptionsTest : public QObject, private PreviewParts {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettings> temp;
-  std::unique_ptr<SettingsStore> store;
-  std::unique_ptr<FakePreviewHost> host;
-
   std::unique_ptr<TPreviewForm> MakeForm() { return std::make_unique<TPreviewForm>(*host, *store); }
 
   // What the controls show, against the options they stand for.
@@ -62,20 +41,12 @@ class PreviewOptionsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    temp = std::make_unique<TempSettings>();
-    store = std::make_unique<SettingsStore>(temp->File());
-    host = std::make_unique<FakePreviewHost>();
-  }
-  void cleanup() {
-    host.reset();
-    store.reset();
-    temp.reset();
-  }
+  void init() { MakeParts(false); }  // each test makes its own windows
+  void cleanup() { DropParts(); }
 
   void firstStartShowsAndStoresTheDefaults() {
     auto form = MakeForm();
-    const TPreviewOptions defaults = Options(kPreviewFormatPng, true, 75, 0x4F4F4F);
+    const TPreviewOptions defaults = PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F);
     CheckShown(*form, defaults);
     QCOMPARE(form->clEdit->Text(), QStringLiteral("4F4F4F"));
     QVERIFY(form->gbPNG->isVisibleTo(form.get()));
@@ -95,10 +66,10 @@ class PreviewOptionsTest : public QObject {
     QTest::addColumn<uint>("bg");
     QTest::addColumn<bool>("rewritten");  // the defaults were stored over it
 
-    const QByteArray jpeg = OptionsBytes(Options(kPreviewFormatJpeg, false, 40, 0x123456));
+    const QByteArray jpeg = OptionsBytes(PreviewOptions(kPreviewFormatJpeg, false, 40, 0x123456));
     QTest::newRow("good JPEG record") << jpeg << 1 << false << 40 << 0x123456u << false;
-    QTest::newRow("PNG opaque") << OptionsBytes(Options(0, false, 90, 0xFF00FF)) << 0 << false << 90 << 0xFF00FFu
-                                << false;
+    QTest::newRow("PNG opaque") << OptionsBytes(PreviewOptions(0, false, 90, 0xFF00FF)) << 0 << false << 90
+                                << 0xFF00FFu << false;
     QTest::newRow("19 bytes") << jpeg.left(19) << 0 << true << 75 << 0x4F4F4Fu << true;
     QTest::newRow("21 bytes") << jpeg + QByteArray(1, '\0') << 0 << true << 75 << 0x4F4F4Fu << true;
     QByteArray wrongSize = jpeg;
@@ -106,14 +77,16 @@ class PreviewOptionsTest : public QObject {
     QTest::newRow("size field 21") << wrongSize << 0 << true << 75 << 0x4F4F4Fu << true;
     QTest::newRow("empty") << QByteArray() << 0 << true << 75 << 0x4F4F4Fu << true;
     // Fields out of range are made fit rather than shown as nonsense.
-    QTest::newRow("format 7 shows PNG") << OptionsBytes(Options(7, true, 50, 0)) << 0 << true << 50 << 0u << false;
-    QTest::newRow("format -1 shows PNG") << OptionsBytes(Options(-1, false, 50, 0)) << 0 << false << 50 << 0u
+    QTest::newRow("format 7 shows PNG") << OptionsBytes(PreviewOptions(7, true, 50, 0)) << 0 << true << 50 << 0u
+                                        << false;
+    QTest::newRow("format -1 shows PNG") << OptionsBytes(PreviewOptions(-1, false, 50, 0)) << 0 << false << 50
+                                         << 0u << false;
+    QTest::newRow("quality 0 held to 1") << OptionsBytes(PreviewOptions(1, false, 0, 0)) << 1 << false << 1 << 0u
                                          << false;
-    QTest::newRow("quality 0 held to 1") << OptionsBytes(Options(1, false, 0, 0)) << 1 << false << 1 << 0u << false;
-    QTest::newRow("quality low byte 300 = 44") << OptionsBytes(Options(1, false, 300, 0)) << 1 << false << 44 << 0u
-                                               << false;
-    QTest::newRow("quality low byte 200 held to 100") << OptionsBytes(Options(1, false, 200, 0)) << 1 << false << 100
-                                                      << 0u << false;
+    QTest::newRow("quality low byte 300 = 44") << OptionsBytes(PreviewOptions(1, false, 300, 0)) << 1 << false
+                                               << 44 << 0u << false;
+    QTest::newRow("quality low byte 200 held to 100") << OptionsBytes(PreviewOptions(1, false, 200, 0)) << 1
+                                                      << false << 100 << 0u << false;
   }
 
   void storedRecordIsAppliedOrReplaced() {
@@ -125,7 +98,7 @@ class PreviewOptionsTest : public QObject {
     QFETCH(bool, rewritten);
     store->WriteValue(QString::fromLatin1(kPreviewOptions), stored);
     auto form = MakeForm();
-    const TPreviewOptions want = Options(format, transparent, quality, bg);
+    const TPreviewOptions want = PreviewOptions(format, transparent, quality, bg);
     CheckShown(*form, want);
     if (rewritten) QCOMPARE(StoredOptions(*store), OptionsBytes(want));
     else QCOMPARE(StoredOptions(*store), stored);
@@ -169,7 +142,7 @@ class PreviewOptionsTest : public QObject {
   }
 
   void optionsAreStoredAtTheEndAndFoundAgain() {
-    const TPreviewOptions chosen = Options(kPreviewFormatJpeg, false, 33, 0x00A0FF);
+    const TPreviewOptions chosen = PreviewOptions(kPreviewFormatJpeg, false, 33, 0x00A0FF);
     {
       auto form = MakeForm();
       const QByteArray atStart = StoredOptions(*store);
@@ -187,10 +160,10 @@ class PreviewOptionsTest : public QObject {
   }
 
   void setDefaultOptionsStoresAtOnce() {
-    store->WriteValue(QString::fromLatin1(kPreviewOptions), OptionsBytes(Options(1, false, 10, 0xFFFFFF)));
+    store->WriteValue(QString::fromLatin1(kPreviewOptions), OptionsBytes(PreviewOptions(1, false, 10, 0xFFFFFF)));
     auto form = MakeForm();
     form->SetDefaultOptions();
-    const TPreviewOptions defaults = Options(kPreviewFormatPng, true, 75, 0x4F4F4F);
+    const TPreviewOptions defaults = PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F);
     CheckShown(*form, defaults);
     QCOMPARE(StoredOptions(*store), OptionsBytes(defaults));
   }
@@ -201,7 +174,7 @@ class PreviewOptionsTest : public QObject {
     QVERIFY(QDir().mkpath(blocked));
     const SettingsStore refusing(blocked);
     auto form = std::make_unique<TPreviewForm>(*host, refusing);
-    CheckShown(*form, Options(kPreviewFormatPng, true, 75, 0x4F4F4F));
+    CheckShown(*form, PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F));
     QVERIFY(host->dialogs.Count(FakeDialogs::Kind::Message) >= 1);
     QCOMPARE(host->dialogs.shown.front().icon, MessageKind::Error);
     host->dialogs.Clear();

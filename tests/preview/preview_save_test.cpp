@@ -15,7 +15,7 @@
 #include "preview/preview_form.h"
 #include "render/jpeg_codec.h"
 #include "render/png_codec.h"
-#include "tests/preview/fake_preview_host.h"
+#include "tests/preview/preview_parts.h"
 
 using namespace velmora;
 
@@ -33,20 +33,11 @@ bool InScreen(int x, int y) {
 
 }  // namespace
 
-class PreviewSaveTest : public QObject {
+class PreviewSaveTest : public QObject, private PreviewParts {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettings> temp;
-  std::unique_ptr<SettingsStore> store;
-  std::unique_ptr<FakePreviewHost> host;
-  std::unique_ptr<TPreviewForm> form;
   std::unique_ptr<QTemporaryDir> out;
-
-  void SelectFormat(int index) {
-    form->ftCombo->setCurrentIndex(index);
-    form->ftComboChange();
-  }
 
   // Saves through the dialog, answered with `path`; returns what was written.
   std::vector<std::uint8_t> SaveAs(const QString& path) {
@@ -57,18 +48,12 @@ class PreviewSaveTest : public QObject {
 
  private slots:
   void init() {
-    temp = std::make_unique<TempSettings>();
-    store = std::make_unique<SettingsStore>(temp->File());
-    host = std::make_unique<FakePreviewHost>();
-    form = std::make_unique<TPreviewForm>(*host, *store);
+    MakeParts();
     out = std::make_unique<QTemporaryDir>();
     host->dialogs.Clear();
   }
   void cleanup() {
-    form.reset();
-    host.reset();
-    store.reset();
-    temp.reset();
+    DropParts();
     out.reset();
   }
 
@@ -78,7 +63,7 @@ class PreviewSaveTest : public QObject {
     QCOMPARE(host->saveDlg.filter, QStringLiteral("PNG files (*.png)|*.png"));
     QCOMPARE(host->saveDlg.fileName, QStringLiteral("MediaPlayer preview.png"));
     QCOMPARE(host->saveDlg.defaultExt, QStringLiteral("png"));
-    SelectFormat(kPreviewFormatJpeg);
+    SelectFormat(*form, kPreviewFormatJpeg);
     form->btnSaveClick();
     QCOMPARE(host->saveDlg.filter, QStringLiteral("JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg"));
     QCOMPARE(host->saveDlg.fileName, QStringLiteral("MediaPlayer preview.jpg"));
@@ -107,7 +92,7 @@ class PreviewSaveTest : public QObject {
   void jpegIsBaselineOpaqueOnTheBackgroundWhateverTheTransparencyChoice() {
     QVERIFY(form->PngTransparent());
     form->SetBGColor(0x804020);  // RGB(32,64,128): JPEG keeps a mid colour close
-    SelectFormat(kPreviewFormatJpeg);
+    SelectFormat(*form, kPreviewFormatJpeg);
     form->TrackBar1->setValue(90);
     const std::vector<std::uint8_t> bytes = SaveAs(out->filePath(QStringLiteral("p.jpg")));
     QVERIFY(bytes.size() > 4);

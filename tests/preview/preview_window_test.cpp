@@ -15,7 +15,7 @@
 #include "preview/preview_form.h"
 #include "preview/preview_view.h"
 #include "render/image_io.h"
-#include "tests/preview/fake_preview_host.h"
+#include "tests/preview/preview_parts.h"
 
 using namespace velmora;
 
@@ -30,33 +30,15 @@ QRgb ViewPixel(TPreviewView& view, QPoint at) {
 
 }  // namespace
 
-class PreviewWindowTest : public QObject {
+class PreviewWindowTest : public QObject, private PreviewParts {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TempSettings> temp;
-  std::unique_ptr<SettingsStore> store;
-  std::unique_ptr<FakePreviewHost> host;
-  std::unique_ptr<TPreviewForm> form;
-
-  void SelectFormat(int index) {
-    form->ftCombo->setCurrentIndex(index);
-    form->ftComboChange();
-  }
-
  private slots:
   void init() {
-    temp = std::make_unique<TempSettings>();
-    store = std::make_unique<SettingsStore>(temp->File());
-    host = std::make_unique<FakePreviewHost>();
-    form = std::make_unique<TPreviewForm>(*host, *store);
+    MakeParts();
   }
-  void cleanup() {
-    form.reset();
-    host.reset();
-    store.reset();
-    temp.reset();
-  }
+  void cleanup() { DropParts(); }
 
   void checkerboardSquares() {
     const QImage board = MakeCheckerboard(QSize(17, 9));
@@ -70,7 +52,7 @@ class PreviewWindowTest : public QObject {
   void sizeLineNamesFormatSizeAndKilobytes() {
     const QRegularExpression line(QStringLiteral("^(PNG|JPG), 510x590, \\d+\\.\\d kb$"));
     for (int format : {kPreviewFormatPng, kPreviewFormatJpeg}) {
-      SelectFormat(format);
+      SelectFormat(*form, format);
       const QString text = form->SizeText();
       QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
       QVERIFY(text.startsWith(format == kPreviewFormatPng ? QStringLiteral("PNG") : QStringLiteral("JPG")));
@@ -97,7 +79,7 @@ class PreviewWindowTest : public QObject {
     QCOMPARE(ViewPixel(view, margin), qRgb(255, 0, 0));
 
     // JPEG at quality 1: the decoded picture, blocks and all, is what shows.
-    SelectFormat(kPreviewFormatJpeg);
+    SelectFormat(*form, kPreviewFormatJpeg);
     form->TrackBar1->setValue(1);
     QVERIFY(!view.BackdropVisible());
     const Bitmap32& decoded = form->Picture().Decoded();
@@ -205,7 +187,7 @@ class PreviewWindowTest : public QObject {
     QCOMPARE(record->normal.bottom - record->normal.top, placed.height());
 
     // Reopened where it was left, with the options as they were.
-    SelectFormat(kPreviewFormatJpeg);
+    SelectFormat(*form, kPreviewFormatJpeg);
     QRect reopened;
     QTimer::singleShot(0, form.get(), [&] {
       reopened = form->geometry();

@@ -12,6 +12,7 @@
 
 #include "render/image_file_info.h"
 #include "render/png_codec.h"
+#include "tests/support/preview_options.h"
 
 namespace velmora {
 namespace {
@@ -27,15 +28,6 @@ class PreviewComposeTest : public ::testing::Test {
     ResetElementState();
     ResetImageFileInfo();
     screens_->DrawAll(true, Bitmap32(), Bitmap32());
-  }
-  static TPreviewOptions Options(std::int32_t format, bool transparent, int quality = 75,
-                                 TColor bg = 0x4F4F4F) {
-    TPreviewOptions o;
-    o.FormatIndex = format;
-    o.Transparent = transparent;
-    o.Quality = quality;
-    o.BGColor = bg;
-    return o;
   }
   static std::unique_ptr<TScreenStacks> screens_;
 };
@@ -100,7 +92,7 @@ TEST_F(PreviewComposeTest, RecomposingGivesWhatAFreshPictureGives) {
 
 TEST_F(PreviewComposeTest, TransparentPngCarriesAlphaExactlyInTheMargins) {
   TPreviewPicture p;
-  p.DrawBitmap(*screens_, Options(kPreviewFormatPng, true));
+  p.DrawBitmap(*screens_, PreviewOptions(kPreviewFormatPng, true));
   EXPECT_EQ(p.SizeLine(), PreviewSizeLine(0, 510, 590, p.Encoded().Size()));
   EXPECT_EQ(p.SizeLine().rfind("PNG, 510x590, ", 0), 0u);
   const Bitmap32& d = p.Decoded();
@@ -120,8 +112,8 @@ TEST_F(PreviewComposeTest, TransparentPngCarriesAlphaExactlyInTheMargins) {
 TEST_F(PreviewComposeTest, OpaquePngAndJpegShowTheBackgroundColour) {
   TPreviewPicture p;
   // JPEG ignores the PNG transparency choice.
-  for (const TPreviewOptions& o : {Options(kPreviewFormatPng, false, 75, 0xFF00FF),
-                                   Options(kPreviewFormatJpeg, true, 100, 0xFF00FF)}) {
+  for (const TPreviewOptions& o : {PreviewOptions(kPreviewFormatPng, false, 75, 0xFF00FF),
+                                   PreviewOptions(kPreviewFormatJpeg, true, 100, 0xFF00FF)}) {
     SCOPED_TRACE(o.FormatIndex);
     p.DrawBitmap(*screens_, o);
     EXPECT_EQ(p.Decoded().GetDrawMode(), DrawMode::Opaque);
@@ -138,12 +130,12 @@ TEST_F(PreviewComposeTest, OpaquePngAndJpegShowTheBackgroundColour) {
 
 TEST_F(PreviewComposeTest, JpegIsBaselineAtTheChosenQualityEveryTime) {
   TPreviewPicture p;
-  p.DrawBitmap(*screens_, Options(kPreviewFormatJpeg, false, 1));
+  p.DrawBitmap(*screens_, PreviewOptions(kPreviewFormatJpeg, false, 1));
   const std::int64_t q1 = p.Encoded().Size();
   EXPECT_EQ(ImageFileInfo.JPEGQuality, 90) << "the decode pass resets it";
-  p.DrawBitmap(*screens_, Options(kPreviewFormatJpeg, false, 1));
+  p.DrawBitmap(*screens_, PreviewOptions(kPreviewFormatJpeg, false, 1));
   EXPECT_EQ(p.Encoded().Size(), q1) << "quality is set again before each encode";
-  p.DrawBitmap(*screens_, Options(kPreviewFormatJpeg, false, 95));
+  p.DrawBitmap(*screens_, PreviewOptions(kPreviewFormatJpeg, false, 95));
   EXPECT_GT(p.Encoded().Size(), 2 * q1);
   const auto& b = p.Encoded().Bytes();
   bool baseline = false, progressive = false;
@@ -159,8 +151,8 @@ TEST_F(PreviewComposeTest, JpegIsBaselineAtTheChosenQualityEveryTime) {
 
 TEST_F(PreviewComposeTest, UnknownFormatLeavesTheViewEmpty) {
   TPreviewPicture p;
-  p.DrawBitmap(*screens_, Options(kPreviewFormatPng, true));
-  p.DrawBitmap(*screens_, Options(7, true));
+  p.DrawBitmap(*screens_, PreviewOptions(kPreviewFormatPng, true));
+  p.DrawBitmap(*screens_, PreviewOptions(7, true));
   EXPECT_TRUE(p.Decoded().Empty());
   EXPECT_EQ(p.Encoded().Size(), 0);
   EXPECT_EQ(p.SizeLine(), "");
@@ -170,7 +162,7 @@ TEST_F(PreviewComposeTest, UnknownFormatLeavesTheViewEmpty) {
 TEST_F(PreviewComposeTest, SavedBytesAreTheMeasuredEncoding) {
   TPreviewPicture p;
   const std::string path = ::testing::TempDir() + "preview_" + std::to_string(::getpid()) + ".png";
-  p.DrawBitmap(*screens_, Options(kPreviewFormatPng, true));
+  p.DrawBitmap(*screens_, PreviewOptions(kPreviewFormatPng, true));
   p.SaveEncoded(path);
   std::ifstream f(path, std::ios::binary);
   const std::vector<std::uint8_t> saved((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
