@@ -7,6 +7,7 @@
 
 #include "render/image_file_info.h"
 #include "theme/stream.h"
+#include "tests/render/refused_picture.h"
 
 namespace velmora {
 namespace {
@@ -139,19 +140,7 @@ TEST_F(JpegTest, DamagedFilesFailAndTouchNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ImageFileInfo.JPEGQuality = 12;
-    Bitmap32 b(1, 1);
-    b.Fill(0x11223344u);
-    bool t = true;
-    TMemoryStream s(c.bytes);
-    try {
-      LoadJPEGFromStream(b, s, t);
-      ADD_FAILURE() << "loaded";
-    } catch (const ImageError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("JPEG"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(b.Pixels(), std::vector<std::uint32_t>{0x11223344u});
-    EXPECT_TRUE(t);
+    ExpectRefused(LoadJPEGFromStream, c.bytes, "JPEG", c.says);
     EXPECT_EQ(ImageFileInfo.JPEGQuality, 12);
     EXPECT_EQ(ImageFileInfo.FileSize, 0);
   }

@@ -12,6 +12,7 @@
 
 #include "render/image_file_info.h"
 #include "theme/stream.h"
+#include "tests/render/refused_picture.h"
 
 namespace velmora {
 namespace {
@@ -226,19 +227,7 @@ TEST_F(PngTest, DamagedFilesFailAndTouchNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ImageFileInfo.Width = 77;
-    Bitmap32 b(1, 1);
-    b.Fill(0x11223344u);
-    bool t = true;
-    TMemoryStream stream(c.bytes);
-    try {
-      LoadPNGFromStream(b, stream, t);
-      ADD_FAILURE() << "loaded";
-    } catch (const ImageError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("PNG"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(b.Pixels(), std::vector<std::uint32_t>{0x11223344u});
-    EXPECT_TRUE(t);
+    ExpectRefused(LoadPNGFromStream, c.bytes, "PNG", c.says);
     EXPECT_EQ(ImageFileInfo.Width, 77);
   }
 }
