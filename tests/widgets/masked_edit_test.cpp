@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "tests/support/fake_dialogs.h"
+#include "tests/support/masked_edit_input.h"
 #include "widgets/masked_edit.h"
 
 using velmora::FakeDialogs;
@@ -48,13 +49,7 @@ class MaskedEditTest : public QObject {
   QLineEdit* other = nullptr;
   int exits = 0;
 
-  // Focus into the edit as a click would put it: caret at `cursor`, nothing selected.
-  void EnterAt(int cursor) {
-    edit->setFocus(Qt::MouseFocusReason);
-    QVERIFY(edit->hasFocus());
-    edit->deselect();
-    edit->setCursorPosition(cursor);
-  }
+  void EnterAt(int cursor) { velmora::EnterAt(edit, cursor); }
 
  private slots:
   void init() {
