@@ -12,6 +12,7 @@
 
 #include "render/image_file_info.h"
 #include "theme/stream.h"
+#include "tests/render/png_chunks.h"
 #include "tests/render/refused_picture.h"
 
 namespace velmora {
@@ -22,20 +23,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 const std::string kImages = std::string(VELMORA_FIXTURES) + "/images/";
 
-void PutU32(Bytes& out, std::uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
-}
-
 std::uint32_t GetU32(const Bytes& b, std::size_t at) {
   return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 | b[at + 3];
-}
-
-void AddChunk(Bytes& png, const char* type, const Bytes& data) {
-  PutU32(png, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = png.size();
-  png.insert(png.end(), type, type + 4);
-  png.insert(png.end(), data.begin(), data.end());
-  PutU32(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
 }
 
 // A PNG with the given header facts, packed rows (filter bytes are added),
@@ -56,11 +45,7 @@ Bytes MakePng(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t
     raw.push_back(0);
     raw.insert(raw.end(), rows.begin() + static_cast<long>(y * rowBytes), rows.begin() + static_cast<long>((y + 1) * rowBytes));
   }
-  uLongf len = compressBound(static_cast<uLong>(raw.size()));
-  Bytes z(len);
-  compress(z.data(), &len, raw.data(), static_cast<uLong>(raw.size()));
-  z.resize(len);
-  AddChunk(png, "IDAT", z);
+  AddChunk(png, "IDAT", Deflate(raw));
   AddChunk(png, "IEND", {});
   return png;
 }

@@ -11,31 +11,12 @@
 #include "render/image_file_info.h"
 #include "render/png_codec.h"
 #include "theme/stream.h"
+#include "tests/render/png_chunks.h"
 
 namespace velmora {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-void PutU32(Bytes& out, std::uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
-}
-
-void AddChunk(Bytes& png, const char* type, const Bytes& data) {
-  PutU32(png, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = png.size();
-  png.insert(png.end(), type, type + 4);
-  png.insert(png.end(), data.begin(), data.end());
-  PutU32(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
-}
-
-Bytes Deflate(const Bytes& raw) {
-  uLongf len = compressBound(static_cast<uLong>(raw.size()));
-  Bytes z(len);
-  compress(z.data(), &len, raw.data(), static_cast<uLong>(raw.size()));
-  z.resize(len);
-  return z;
-}
 
 struct Shape {
   std::uint32_t w, h;
