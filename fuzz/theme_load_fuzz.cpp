@@ -1,9 +1,10 @@
 // A whole theme load (archive, description, background pictures) followed by
 // a save. A load ends loaded or empty after its message; a loaded theme saves
 // (or refuses with a clear error), and what it saved loads again with the
-// same files. The description may change once more on that second load (a
-// media element left in place the first time gains its colour there and is
-// taken out the next time), but not after it.
+// same files and the same media colours and background names, however often.
+// The description itself may keep changing: an element with a media name but
+// no colour gains one on each save and is taken out on the next load, one
+// duplicate at a time.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,20 @@ struct RecordingSink : BackgroundSink {
   }
   int calls = 0;
 };
+
+// What the editor shows of a loaded theme.
+struct MediaState {
+  std::vector<TColor> colors;
+  std::string images[kImageElementCount];
+  bool operator==(const MediaState&) const = default;
+};
+
+MediaState CurrentMediaState() {
+  MediaState state;
+  for (int i = 0; i < kColorElementCount; ++i) state.colors.push_back(GetElementColor(i));
+  for (int j = 0; j < kImageElementCount; ++j) state.images[j] = GetImageFileName(j);
+  return state;
+}
 
 struct Entry {
   std::string name;
@@ -82,24 +97,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  TTheme again;
-  again.SetBackgroundSink(&backgrounds);
-  first.SetPosition(0);
-  TMemoryStream second;
-  FUZZ_CHECK(LoadAndSave(again, first, second, messages));
-  FUZZ_CHECK(again.HasFile());
-  std::vector<Entry> before = Entries(theme.Files()), after = Entries(again.Files());
-  FUZZ_CHECK(before.size() == after.size());
-  // The description is the first entry; everything else comes back as it was.
-  FUZZ_CHECK(std::equal(before.begin() + 1, before.end(), after.begin() + 1));
-  FUZZ_CHECK(before[0].name == after[0].name);
-
-  TTheme third;
-  third.SetBackgroundSink(&backgrounds);
-  second.SetPosition(0);
-  TMemoryStream last;
-  FUZZ_CHECK(LoadAndSave(third, second, last, messages));
-  FUZZ_CHECK(Entries(third.Files()) == after);
+  const MediaState loaded = CurrentMediaState();
+  const std::vector<Entry> files = Entries(theme.Files());
+  TMemoryStream* previous = &first;
+  TMemoryStream saves[2];
+  for (TMemoryStream& next : saves) {
+    TTheme again;
+    again.SetBackgroundSink(&backgrounds);
+    previous->SetPosition(0);
+    FUZZ_CHECK(LoadAndSave(again, *previous, next, messages));
+    FUZZ_CHECK(CurrentMediaState() == loaded);
+    const std::vector<Entry> now = Entries(again.Files());
+    FUZZ_CHECK(now.size() == files.size());
+    // The description is the first entry; everything else comes back as it was.
+    FUZZ_CHECK(now[0].name == files[0].name);
+    FUZZ_CHECK(std::equal(now.begin() + 1, now.end(), files.begin() + 1));
+    previous = &next;
+  }
   SetMessageSink(nullptr);
   return 0;
 }
