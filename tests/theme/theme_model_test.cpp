@@ -36,7 +36,8 @@ class ThemeModelTest : public ::testing::Test {
       if (n.IsComment()) lines.push_back("<!--" + n.Value() + "-->");
       else if (n.IsElement()) {
         std::string line = n.Name();
-        for (XmlAttribute a : n.Attributes()) line += " " + a.Name() + "=" + a.Value();
+        // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on " " + string.
+        for (XmlAttribute a : n.Attributes()) line.append(" ").append(a.Name()).append("=").append(a.Value());
         lines.push_back(line);
       }
     }

@@ -18,7 +18,10 @@ std::vector<std::string> ChildNames(XmlNode node) {
       case XmlNodeType::Element: names.push_back(c.Name()); break;
       case XmlNodeType::Text: names.push_back("#text:" + c.Value()); break;
       case XmlNodeType::Comment: names.push_back("#comment:" + c.Value()); break;
-      case XmlNodeType::ProcessingInstruction: names.push_back("?" + c.Name() + ":" + c.Value()); break;
+      // Appended: g++ 12 warns falsely (-Wrestrict) on "?" + string.
+      case XmlNodeType::ProcessingInstruction:
+        names.push_back(std::string("?").append(c.Name()).append(":").append(c.Value()));
+        break;
       default: names.push_back("?"); break;
     }
   }
