@@ -6,11 +6,14 @@
 
 #include "render/image_check.h"
 #include "theme/element_catalogue.h"
+#include "theme/messages.h"
 #include "theme/utf7.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr std::size_t kMaxStoredNameBytes = 100;  // a tar header's name field
 
 std::string LowerAscii(std::string s) {
   for (char& c : s)
@@ -264,6 +267,13 @@ bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string
   auto entry = std::make_unique<TThemeFileEntry>();
   entry->LoadFromStream(stream, path, kOriginFile);
   info.clear();
+  // A tar name holds 100 bytes: a longer stored name would be cut on save and
+  // the next load would lose the picture, so such a file is refused here.
+  if (entry->ArchiveName().size() > kMaxStoredNameBytes) {
+    ShowMessage(MessageKind::Error, "ERROR. The file name is too long to be stored in the theme\r" +
+                                        entry->FileName());
+    return false;
+  }
   entry->Data.SetPosition(0);
   // A refusal has shown its message; a damaged picture throws. Either way the
   // entry goes with this frame and the theme is untouched.

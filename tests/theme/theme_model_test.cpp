@@ -11,6 +11,7 @@
 #include "render/png_codec.h"
 #include "theme/element_catalogue.h"
 #include "theme/messages.h"
+#include "theme/utf7.h"
 #include "theme/xml_writer.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/theme_archives.h"
@@ -184,6 +185,21 @@ TEST_F(ThemeModelTest, RefusedOrDamagedImportChangesNothing) {
   EXPECT_EQ(Text(), text);
   EXPECT_EQ(theme.Files().Count(), 2);
   EXPECT_EQ(GetImageFileName(0), "old.png");
+}
+
+TEST_F(ThemeModelTest, ImportRefusesANameTooLongToStore) {
+  // Sixty spaces encode to far more than the 100 bytes a stored name holds.
+  const std::string name = std::string(60, ' ') + "bg.png";
+  ASSERT_GT(Utf7Encode(name).size(), 100u);
+  const std::string text = Text();
+  EXPECT_FALSE(Import(0, name, PngBytes(240, 320)));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "ERROR. The file name is too long to be stored in the theme\r" + name);
+  EXPECT_EQ(Text(), text);
+  EXPECT_EQ(theme.Files().Count(), 1);
+  EXPECT_EQ(GetImageFileName(0), "");
+  // A name that just fits is taken.
+  EXPECT_TRUE(Import(0, std::string(96, 'a') + ".png", PngBytes(240, 320)));
 }
 
 TEST_F(ThemeModelTest, ReplacedBackgroundKeepsItsFileOnlyWhileAnotherElementNamesIt) {
