@@ -34,12 +34,12 @@ int RunEdit(const Args& args) {
     const std::string& a = args[k];
     if (a == "--color") {
       if (++k >= args.size()) throw UsageError("--color needs NAME=RRGGBB");
-      const std::string& spec = args[k];
-      const auto eq = spec.find('=');
-      const std::string name = spec.substr(0, eq);
+      const std::string& colorArg = args[k];
+      const auto eq = colorArg.find('=');
+      const std::string name = colorArg.substr(0, eq);
       const int index = eq == std::string::npos ? -1 : ElementIndex(name);
       if (index < 0) throw UsageError("unknown colour element '" + name + "'");
-      const std::string text = spec.substr(eq + 1);
+      const std::string text = colorArg.substr(eq + 1);
       if (!IsHexColor(text)) throw UsageError("'" + text + "' is not six hexadecimal digits");
       colors.emplace_back(index, ColorTextToColor(text));
       continue;

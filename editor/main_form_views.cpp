@@ -104,7 +104,7 @@ void TMainForm::ToolBtnClick(QObject* sender) {
     for (const View& v : views)
       if (v.shown != chosen.shown) v.shown->hide();
     // The frame is read afresh each time, replacing the previous one.
-    Shadow->SetPicture(LoadResourcePicture(chosen.shown->Stack().Spec().frame));
+    Shadow->SetPicture(LoadResourcePicture(chosen.shown->Stack().Layout().frame));
     Shadow->show();
     chosen.shown->show();
     // The right-click menu offers only the shown screen's commands.

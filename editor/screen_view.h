@@ -23,7 +23,7 @@ class TScreenView : public QWidget {
   TScreenView(const TScreenStack& stack, QWidget* parent);
 
   const TScreenStack& Stack() const { return stack_; }
-  ScreenId Id() const { return stack_.Spec().id; }
+  ScreenId Id() const { return stack_.Layout().id; }
 
  signals:
   void doubleClicked();

@@ -15,7 +15,7 @@ class TScreenStack {
  public:
   explicit TScreenStack(ScreenId id);
 
-  const ScreenSpec& Spec() const { return *spec_; }
+  const ScreenSpec& Layout() const { return *spec_; }
   int Width() const { return spec_->width; }
   int Height() const { return spec_->height; }
 

@@ -147,12 +147,12 @@ class MainFormTest : public QObject {
     // The XML view leaves the right-click menu as the previous view had it.
     QCOMPARE(VisibleItems(form.PopupMenu2), popup[view]);
     if (view < 3) {
-      const ScreenSpec& spec = screens[view]->Stack().Spec();
-      const Bitmap32 frame = LoadResourcePicture(spec.frame);
+      const ScreenSpec& layout = screens[view]->Stack().Layout();
+      const Bitmap32 frame = LoadResourcePicture(layout.frame);
       QCOMPARE(form.Shadow->Picture(), frame);
       // The screen covers the frame's window exactly.
       const QPoint frameWindow = form.Shadow->pos() + QPoint((360 - frame.Width()) / 2 + 20, (360 - frame.Height()) / 2 + 20);
-      QCOMPARE(screens[view]->geometry(), QRect(frameWindow, QSize(spec.width, spec.height)));
+      QCOMPARE(screens[view]->geometry(), QRect(frameWindow, QSize(layout.width, layout.height)));
     }
   }
 

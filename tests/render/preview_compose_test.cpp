@@ -68,7 +68,7 @@ TEST_F(PreviewComposeTest, ScreensSitAtTheirPlacesOverTheBackground) {
     bool same = true;
     for (int y = 0; y < flat.Height() && same; ++y)
       for (int x = 0; x < flat.Width() && same; ++x) same = c.Pixel(pl.x + x, pl.y + y) == flat.Pixel(x, y);
-    EXPECT_TRUE(same) << pl.s.Spec().name;
+    EXPECT_TRUE(same) << pl.s.Layout().name;
   }
   for (const auto& [x, y] : {std::pair{0, 0}, {255, 100}, {505, 5}, {400, 400}, {509, 589}, {5, 585}})
     EXPECT_EQ(c.Pixel(x, y), 0xFF996633u) << x << "," << y;

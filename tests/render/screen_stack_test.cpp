@@ -46,10 +46,10 @@ bool Find(const Bitmap32& b, const std::function<bool(std::uint32_t)>& pred, int
 TEST_F(ScreenStackTest, SetupMatchesTheCatalogue) {
   for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
     const TScreenStack& s = Screen(id);
-    ASSERT_EQ(s.LayerCount(), static_cast<int>(s.Spec().layers.size()));
+    ASSERT_EQ(s.LayerCount(), static_cast<int>(s.Layout().layers.size()));
     for (int i = 0; i < s.LayerCount(); ++i) {
-      EXPECT_EQ(s.Source(i).Width(), s.Width()) << s.Spec().name << i;
-      EXPECT_EQ(s.Source(i).Height(), s.Height()) << s.Spec().name << i;
+      EXPECT_EQ(s.Source(i).Width(), s.Width()) << s.Layout().name << i;
+      EXPECT_EQ(s.Source(i).Height(), s.Height()) << s.Layout().name << i;
       const DrawMode want = i == 0 ? DrawMode::Opaque : DrawMode::Blend;
       EXPECT_EQ(s.Source(i).GetDrawMode(), want);
       EXPECT_EQ(s.Layer(i).GetDrawMode(), want);
@@ -125,12 +125,12 @@ TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
   for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
     const TScreenStack& s = Screen(id);
     for (int i = 0; i < s.LayerCount(); ++i) {
-      const LayerTint& t = s.Spec().layers[static_cast<std::size_t>(i)];
+      const LayerTint& t = s.Layout().layers[static_cast<std::size_t>(i)];
       const std::uint32_t v = t.kind == TintKind::None ? 0xFFFFFFFFu : TintValue(t);
       bool same = true;
       for (std::size_t k = 0; k < s.Source(i).PixelCount() && same; ++k)
         same = s.Layer(i).Bits()[k] == (s.Source(i).Bits()[k] & v);
-      EXPECT_TRUE(same) << s.Spec().name << " layer " << i;
+      EXPECT_TRUE(same) << s.Layout().name << " layer " << i;
     }
   }
 }
@@ -198,7 +198,7 @@ TEST_F(ScreenStackTest, RedrawReusesTheLayerMemory) {
   std::size_t k = 0;
   for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search})
     for (int i = 0; i < Screen(id).LayerCount(); ++i)
-      EXPECT_EQ(Screen(id).Layer(i).Bits(), before[k++]) << Screen(id).Spec().name << " layer " << i;
+      EXPECT_EQ(Screen(id).Layer(i).Bits(), before[k++]) << Screen(id).Layout().name << " layer " << i;
 }
 
 // The plain algorithm, with the alpha reset after every layer.
@@ -219,7 +219,7 @@ TEST_F(ScreenStackTest, RenderLayersIsOpaqueScreenSizedAndBlendsByTheRule) {
   for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
     const TScreenStack& s = Screen(id);
     RenderLayers(s, flat);
-    SCOPED_TRACE(s.Spec().name);
+    SCOPED_TRACE(s.Layout().name);
     ASSERT_EQ(flat.Width(), s.Width());
     ASSERT_EQ(flat.Height(), s.Height());
     bool opaque = true;
