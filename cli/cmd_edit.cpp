@@ -6,6 +6,7 @@
 
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
+#include "render/picture_fit.h"
 #include "theme/element_catalogue.h"
 
 namespace velmora::cli {
@@ -28,6 +29,7 @@ int RunEdit(const Args& args) {
   std::vector<std::pair<int, TColor>> colors;
   Background backgrounds[2];
   const char* slots[] = {"portrait", "landscape"};
+  bool fit = false;
 
   // Everything is checked before anything is loaded or written.
   for (std::size_t k = 0; k < args.size(); ++k) {
@@ -42,6 +44,10 @@ int RunEdit(const Args& args) {
       const std::string text = colorArg.substr(eq + 1);
       if (!IsHexColor(text)) throw UsageError("'" + text + "' is not six hexadecimal digits");
       colors.emplace_back(index, ColorTextToColor(text));
+      continue;
+    }
+    if (a == "--fit") {
+      fit = true;
       continue;
     }
     bool matched = false;
@@ -76,7 +82,15 @@ int RunEdit(const Args& args) {
       std::string info;
       Bitmap32 image;
       // A refused picture has shown its message; nothing is written then.
-      if (!theme.ImportBackgroundFile(i, backgrounds[i].file, info, image)) return 1;
+      if (!fit) {
+        if (!theme.ImportBackgroundFile(i, backgrounds[i].file, info, image)) return 1;
+        continue;
+      }
+      TMemoryStream source;
+      source.LoadFromFile(backgrounds[i].file);
+      FittedPicture picture = FitPicture(source.Bytes(), backgrounds[i].file, i);
+      TMemoryStream fitted(std::move(picture.bytes));
+      if (!theme.ImportBackground(i, fitted, picture.name, info, image)) return 1;
     }
   }
   theme.SaveToFile(files[1]);
@@ -87,7 +101,9 @@ int RunEdit(const Args& args) {
 
 VELMORA_CLI_COMMAND({"edit",
                      "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE | --no-portrait] "
-                     "[--landscape FILE | --no-landscape]",
-                     "change colours and background pictures of a theme and save it (OUT may be IN)", RunEdit});
+                     "[--landscape FILE | --no-landscape] [--fit]",
+                     "change colours and background pictures of a theme and save it (OUT may be IN); --fit scales "
+                     "and crops the --portrait/--landscape pictures to fill their screen",
+                     RunEdit});
 
 }  // namespace velmora::cli

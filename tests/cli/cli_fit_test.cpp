@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "render/image_file_info.h"
+#include "render/image_io.h"
+#include "render/jpeg_codec.h"
+#include "render/png_codec.h"
+#include "theme/stream.h"
+#include "tests/support/files.h"
+#include "tests/support/run_shell.h"
+#include "tests/support/theme_archives.h"
+
+namespace velmora {
+namespace {
+
+class CliFitTest : public ::testing::Test {
+ protected:
+  RunResult Run(const std::string& args) { return RunCli(args, tmp_.path()); }
+  std::string Path(const std::string& name) const { return tmp_.Path(name); }
+  // Width, height and loader code of each picture stored in a theme.
+  struct Stored {
+    int w = 0, h = 0;
+    std::uint8_t kind = liUnknown;
+    std::string bytes;
+  };
+  std::map<std::string, Stored> Pictures(const std::string& theme) {
+    std::map<std::string, Stored> found;
+    for (const Member& m : ArchiveMembers(ReadFile(Path(theme)))) {
+      TMemoryStream s(m.data.data(), m.data.size());
+      Bitmap32 b;
+      bool t = false;
+      const std::uint8_t kind = LoadImageFromStream(b, s, t);
+      if (kind != liUnknown) found[m.name] = {b.Width(), b.Height(), kind, m.data};
+    }
+    return found;
+  }
+
+  TempDir tmp_{"velmora_cli_fit_"};
+};
+
+TEST_F(CliFitTest, FitsTheGivenPicturesAndStoresThemInTheirOwnKind) {
+  ASSERT_EQ(Run("new t.thm").status, 0);
+  Bitmap32 photo(640, 480);
+  photo.Fill(0xFF8040C0u);
+  ImageFileInfo.JPEGQuality = 75;
+  SaveJPEGToFile(photo, Path("photo.jpg"));
+  WriteFile(Path("logo.gif"), ReadFile(std::string(VELMORA_FIXTURES) + "/images/anim.gif"));
+
+  // Without --fit the sizes are refused as before.
+  EXPECT_EQ(Run("edit t.thm u.thm --portrait photo.jpg").status, 1);
+
+  RunResult r = Run("edit t.thm t.thm --portrait photo.jpg --fit --landscape logo.gif");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const RunResult info = Run("info t.thm");
+  EXPECT_NE(info.out.find("image\tportrait\tphoto.jpg\nimage\tlandscape\tlogo.png\n"), std::string::npos) << info.out;
+  std::map<std::string, Stored> stored = Pictures("t.thm");
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored["photo.jpg"].kind, liJPEG);
+  EXPECT_EQ(stored["photo.jpg"].w, 240);
+  EXPECT_EQ(stored["photo.jpg"].h, 320);
+  EXPECT_EQ(stored["logo.png"].kind, liPNG);
+  EXPECT_EQ(stored["logo.png"].w, 320);
+  EXPECT_EQ(stored["logo.png"].h, 240);
+
+  // A picture of the right size goes in byte for byte, --fit or not.
+  Bitmap32 land(320, 240);
+  land.Fill(0xFF204060u);
+  SavePNGToFile(land, Path("land.png"), false);
+  r = Run("edit t.thm t.thm --fit --landscape land.png");
+  ASSERT_EQ(r.status, 0) << r.err;
+  stored = Pictures("t.thm");
+  EXPECT_EQ(stored.count("logo.png"), 0u);
+  EXPECT_EQ(stored["land.png"].bytes, ReadFile(Path("land.png")));
+
+  EXPECT_NE(Run("--help").out.find("--fit"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
