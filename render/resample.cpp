@@ -111,39 +111,46 @@ void FitToCover(const Bitmap32& source, Bitmap32& target, int width, int height)
   const AxisTaps across = MakeTaps(sw, lw, (lw - tw) / 2, width);
   const AxisTaps down = MakeTaps(sh, lh, (lh - th) / 2, height);
 
-  // Only the source rows the vertical pass reads go through the horizontal
-  // one, so a crop of a very tall picture stays cheap.
-  const int row0 = down.first.front();
-  const int rows = down.first.back() + down.count.back() - row0;
+  // Each source row is resampled across once, when the first target row
+  // needs it, into a ring of as many rows as one target row reads: the
+  // windows of source rows only move down, so a row never leaves the ring
+  // while a later target row still needs it. Memory stays a few rows wide
+  // and rows no target row reads (the crop of a tall picture) cost nothing.
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
-  std::vector<float> mid(static_cast<std::size_t>(rows) * stride);
-  for (int r = 0; r < rows; ++r) {
-    const std::uint32_t* src = source.ScanLine(row0 + r);
-    float* dst = mid.data() + static_cast<std::size_t>(r) * stride;
+  const int ringRows = *std::max_element(down.count.begin(), down.count.end());
+  std::vector<float> ring(static_cast<std::size_t>(ringRows) * stride);
+  std::vector<int> ringHolds(static_cast<std::size_t>(ringRows), -1);
+  auto acrossRow = [&](int row) -> const float* {
+    const std::size_t slot = static_cast<std::size_t>(row % ringRows);
+    float* dst = ring.data() + slot * stride;
+    if (ringHolds[slot] == row) return dst;
+    ringHolds[slot] = row;
+    const std::uint32_t* src = source.ScanLine(row);
     for (int x = 0; x < width; ++x) {
       const std::uint32_t* s = src + across.first[x];
       const float* w = across.weights.data() + across.offset[x];
-      float b = 0, g = 0, red = 0, a = 0;
+      float b = 0, g = 0, r = 0, a = 0;
       for (int t = 0, n = across.count[x]; t < n; ++t) {
         const std::uint32_t p = s[t];
         b += w[t] * static_cast<float>(p & 0xFFu);
         g += w[t] * static_cast<float>((p >> 8) & 0xFFu);
-        red += w[t] * static_cast<float>((p >> 16) & 0xFFu);
+        r += w[t] * static_cast<float>((p >> 16) & 0xFFu);
         a += w[t] * static_cast<float>(p >> 24);
       }
       dst[4 * x] = b;
       dst[4 * x + 1] = g;
-      dst[4 * x + 2] = red;
+      dst[4 * x + 2] = r;
       dst[4 * x + 3] = a;
     }
-  }
+    return dst;
+  };
 
   std::vector<float> acc(stride);
   for (int y = 0; y < height; ++y) {
     std::fill(acc.begin(), acc.end(), 0.0f);
     const float* w = down.weights.data() + down.offset[y];
     for (int t = 0, n = down.count[y]; t < n; ++t) {
-      const float* m = mid.data() + static_cast<std::size_t>(down.first[y] - row0 + t) * stride;
+      const float* m = acrossRow(down.first[y] + t);
       for (std::size_t i = 0; i < stride; ++i) acc[i] += w[t] * m[i];
     }
     std::uint32_t* out = result.ScanLine(y);
