@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "velmora_version.h"
 
 namespace velmora::cli {
 std::vector<Command>& Registry() {
@@ -22,6 +23,7 @@ void PrintUsage(std::FILE* to) {
   std::fprintf(to, "Usage: velmora-cli COMMAND [ARGS]\n\nCommands:\n");
   for (const Command& c : commands) std::fprintf(to, "  %s %s\n      %s\n", c.name, c.usage, c.help);
   std::fprintf(to, "  --help\n      show this text\n");
+  std::fprintf(to, "  --version\n      show the program's name and version\n");
 }
 }  // namespace
 
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string name = argv[1];
+  if (name == "--version") {
+    std::printf("velmora-cli %s\n", velmora::kVersion);
+    return 0;
+  }
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(stdout);
     return 0;

@@ -2,6 +2,7 @@
 // and the about box, and runs until the main window closes.
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include <QApplication>
 #include <QIcon>
@@ -18,11 +19,45 @@
 #include "preview/main_form_host.h"
 #include "preview/preview_form.h"
 #include "settings/settings_store.h"
+#include "velmora_version.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: velmora [THEME.thm]\n"
+    "\n"
+    "Starts the theme editor; with THEME.thm, opens that theme right away.\n"
+    "\n"
+    "Options:\n"
+    "  --help\n"
+    "      show this text\n"
+    "  --version\n"
+    "      show the program's name and version\n";
+
+// Answered before the application object exists, so they need no display.
+bool AnswerInfoOption(int argc, char* argv[]) {
+  if (argc != 2) return false;
+  const std::string_view arg = argv[1];
+  if (arg == "--version") {
+    std::printf("velmora %s\n", velmora::kVersion);
+    return true;
+  }
+  if (arg == "--help" || arg == "-h") {
+    std::fputs(kUsage, stdout);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace velmora;
+  if (AnswerInfoOption(argc, argv)) return 0;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmora"));
+  // Lets Wayland desktops match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
   if (!AppIconImage().isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIconImage())));
 
   DialogsQt dialogs;

@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the desktop entry,
-# the icons and the .thm file type.
+# the icons, the .thm file type, the AppStream file and the man pages.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for f in bin/velmora-cli share/applications/velmora.desktop share/mime/packages/velmora.xml \
-         share/icons/hicolor/48x48/apps/velmora.png share/icons/hicolor/256x256/apps/velmora.png; do
+for f in bin/velmora-cli share/applications/com.tessaly.Velmora.desktop share/mime/packages/velmora.xml \
+         share/icons/hicolor/48x48/apps/velmora.png share/icons/hicolor/256x256/apps/velmora.png \
+         share/metainfo/com.tessaly.Velmora.metainfo.xml share/man/man1/velmora-cli.1.gz share/man/man1/velmora.1.gz; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 if [ -e "$build/editor/velmora" ]; then [ -x "$prefix/bin/velmora" ] || fail "missing bin/velmora"; fi
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/velmora.desktop" || fail "desktop entry does not validate"
+  desktop-file-validate "$prefix/share/applications/com.tessaly.Velmora.desktop" || fail "desktop entry does not validate"
 else
   echo "desktop-file-validate not found; desktop entry not validated"
 fi
-grep -q '^Exec=velmora %f$' "$prefix/share/applications/velmora.desktop" || fail "Exec line"
-grep -q '^MimeType=application/vnd.eri.thm;$' "$prefix/share/applications/velmora.desktop" || fail "MimeType line"
+grep -q '^Exec=velmora %f$' "$prefix/share/applications/com.tessaly.Velmora.desktop" || fail "Exec line"
+grep -q '^MimeType=application/vnd.eri.thm;$' "$prefix/share/applications/com.tessaly.Velmora.desktop" || fail "MimeType line"
 if command -v update-mime-database >/dev/null; then
   out=$(XDG_DATA_DIRS="$prefix/share" update-mime-database "$prefix/share/mime" 2>&1) || fail "MIME package rejected: $out"
   [ -z "$out" ] || fail "MIME package warnings: $out"
