@@ -7,16 +7,10 @@
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
 #include "theme/element_catalogue.h"
+#include "theme/text_util.h"
 
 namespace velmora::cli {
 namespace {
-
-bool IsHexColor(const std::string& text) {
-  if (text.size() != 6) return false;
-  for (char c : text)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
-  return true;
-}
 
 struct Background {
   bool given = false;

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
 #include "render/image_file_info.h"
+#include "render/image_io.h"
 #include "theme/stream.h"
 #include "tests/render/refused_picture.h"
 
@@ -105,6 +111,77 @@ TEST_F(JpegTest, WriterUsesTheQualityBaselineAndRoundTrips) {
   EXPECT_THROW(SaveJPEGToStream(Bitmap32(), empty), ImageError);
 }
 
+// A four-channel JPEG as print and photo tools write it, made with libjpeg
+// itself: every pixel the inks C, M, Y, K. Adobe's programs store the inks
+// inverted and say so with their APP14 marker; YCCK is always written so.
+Bytes FourChannelJpeg(std::array<std::uint8_t, 4> inks, bool adobe, bool ycck) {
+  jpeg_compress_struct c{};
+  jpeg_error_mgr errors{};
+  c.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = 16;
+  c.image_height = 8;
+  c.input_components = 4;
+  c.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&c);
+  jpeg_set_colorspace(&c, ycck ? JCS_YCCK : JCS_CMYK);
+  c.write_Adobe_marker = adobe ? TRUE : FALSE;
+  jpeg_set_quality(&c, 100, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<JSAMPLE> row;
+  for (unsigned x = 0; x < c.image_width; ++x)
+    for (std::uint8_t ink : inks) row.push_back(static_cast<JSAMPLE>(adobe ? 255 - ink : ink));
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&c, &r, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  Bytes bytes(out, out + size);
+  std::free(out);
+  return bytes;
+}
+
+bool HasAdobeMarker(const Bytes& jpeg) {
+  for (std::size_t i = 0; i + 10 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xEE && std::string(jpeg.begin() + static_cast<long>(i) + 4,
+                                                             jpeg.begin() + static_cast<long>(i) + 9) == "Adobe")
+      return true;
+  return false;
+}
+
+TEST_F(JpegTest, CmykAndYcckPicturesDecodeToRgb) {
+  const struct {
+    const char* name;
+    bool adobe, ycck;
+  } cases[] = {{"CMYK", false, false}, {"CMYK, Adobe", true, false}, {"YCCK, Adobe", true, true}};
+  // Each channel is its ink's absence times the black's absence:
+  // cyan 64, magenta 128, yellow 0, black 32 give 191*223/255, 127*223/255, 255*223/255.
+  const std::array<std::uint8_t, 4> inks = {64, 128, 0, 32};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes jpeg = FourChannelJpeg(inks, c.adobe, c.ycck);
+    ASSERT_EQ(HasAdobeMarker(jpeg), c.adobe);
+    TMemoryStream s(jpeg);
+    Bitmap32 b;
+    bool t = true;
+    ASSERT_EQ(LoadImageFromStream(b, s, t), liJPEG);
+    EXPECT_FALSE(t);
+    ASSERT_EQ(b.Width(), 16);
+    ASSERT_EQ(b.Height(), 8);
+    EXPECT_EQ(ImageFileInfo.Format, ifJPEG);
+    for (std::uint32_t p : b.Pixels()) {
+      ASSERT_EQ(p >> 24, 255u);
+      ASSERT_NEAR(Channel(p, 16), 167, 3);
+      ASSERT_NEAR(Channel(p, 8), 111, 3);
+      ASSERT_NEAR(Channel(p, 0), 223, 3);
+    }
+  }
+}
+
 // Patches the size in the first start-of-frame marker.
 Bytes WithSize(Bytes jpeg, std::uint16_t w, std::uint16_t h) {
   for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
@@ -128,13 +205,17 @@ TEST_F(JpegTest, DamagedFilesFailAndTouchNothing) {
     Bytes bytes;
     const char* says;
   } cases[] = {
-      {"start marker only", {0xFF, 0xD8, 0xFF}, ""},
-      {"garbage after the start", {0xFF, 0xD8, 0xFF, 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'g'}, ""},
-      {"truncated in the data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() * 3 / 4)), "Premature end"},
-      {"truncated progressive", Bytes(progressive.begin(), progressive.begin() + static_cast<long>(progressive.size() / 2)), ""},
+      // libjpeg's own words never reach the user.
+      {"start marker only", {0xFF, 0xD8, 0xFF}, ": the file is cut short"},
+      {"garbage after the start", {0xFF, 0xD8, 0xFF, 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'g'},
+       ": the picture data is damaged"},
+      {"truncated in the data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() * 3 / 4)),
+       ": the file is cut short"},
+      {"truncated progressive", Bytes(progressive.begin(), progressive.begin() + static_cast<long>(progressive.size() / 2)),
+       ": the file is cut short"},
       {"more than the pixel limit", WithSize(good, 30000, 30000), "too large"},
       {"more pixels than the file can hold", WithSize(good, 8000, 8000), "too short"},
-      {"end marker missing", Bytes(good.begin(), good.end() - 2), "Premature end"},
+      {"end marker missing", Bytes(good.begin(), good.end() - 2), ": the file is cut short"},
       {"empty", {}, "empty"},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,79 @@
+// What velmora-cli prints when a command fails: every line after
+// "velmora-cli COMMAND:", with the reason the core knows.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "render/bitmap32.h"
+#include "render/jpeg_codec.h"
+#include "render/png_codec.h"
+#include "tests/support/files.h"
+#include "tests/support/run_shell.h"
+
+namespace velmora {
+namespace {
+
+class CliErrorsTest : public ::testing::Test {
+ protected:
+  RunResult Run(const std::string& args) { return RunCli(args, tmp_.path()); }
+  std::string Path(const std::string& name) const { return tmp_.Path(name); }
+  TempDir tmp_{"velmora_cli_errors_"};
+};
+
+TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
+  {
+    std::ofstream(Path("notes.txt")) << "plain notes";
+    std::ofstream(Path("empty.thm"));
+  }
+  Bitmap32 big(1200, 1600);
+  big.Fill(0xFF336699u);
+  SavePNGToFile(big, Path("big.png"), false);
+  SaveJPEGToFile(Bitmap32(240, 320), Path("whole.jpg"));
+  {
+    const std::string jpeg = ReadFile(Path("whole.jpg"));
+    std::ofstream(Path("cut.jpg"), std::ios::binary) << jpeg.substr(0, jpeg.size() / 2);
+  }
+  ASSERT_EQ(Run("new t.thm").status, 0);
+  const struct {
+    const char* args;
+    int status;
+    const char* err;  // the whole of stderr, or with a trailing '*' its start
+  } cases[] = {
+      {"info notes.txt", 1, "velmora-cli info: Error in theme file notes.txt: not a tar archive\n"},
+      {"render empty.thm portrait x.png", 1, "velmora-cli render: Error in theme file empty.thm: the file is empty\n"},
+      {"check-image big.png portrait", 1,
+       "velmora-cli check-image: ERROR! Image dimensions must be 240x320 pixels. The picture is 1200x1600.\n"},
+      {"check-image cut.jpg portrait", 1, "velmora-cli check-image: Invalid JPEG picture: the file is cut short\n"},
+      {"edit t.thm u.thm --landscape big.png", 1,
+       "velmora-cli edit: ERROR! Image dimensions must be 320x240 pixels. The picture is 1200x1600.\n"},
+      {"info missing.thm", 1, "velmora-cli info: *"},
+      {"preview t.thm x.gif", 2, "velmora-cli preview: cannot tell the format of 'x.gif': *"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const RunResult r = Run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    const std::string want = c.err;
+    if (want.back() == '*')
+      EXPECT_EQ(r.err.rfind(want.substr(0, want.size() - 1), 0), 0u) << r.err;
+    else
+      EXPECT_EQ(r.err, want);
+    const std::string command = std::string(c.args).substr(0, std::string(c.args).find(' '));
+    for (const std::string& line : OutputLines(r.err))
+      EXPECT_TRUE(line.rfind("velmora-cli " + command + ": ", 0) == 0 ||
+                  line.rfind("Usage: velmora-cli " + command + " ", 0) == 0)
+          << line;
+  }
+}
+
+TEST_F(CliErrorsTest, HelpSaysHowThePreviewIsLaidOut) {
+  const RunResult r = Run("--help");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("portrait and search side by side at the top, landscape below them"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("follows OUT's extension (.png, .jpg, .jpeg)"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace velmora
