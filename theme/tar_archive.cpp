@@ -105,6 +105,12 @@ std::string TarNoEntryReason(TStream& stream) {
   return rec.ChecksumValid ? "the file ends inside " + rec.EntryName : "not a tar archive";
 }
 
+bool TarStartsWithHeader(TStream& stream) {
+  TTarArchive tar(stream);
+  TTarDirRec rec;
+  return tar.ReadNextHeader(rec) && rec.ChecksumValid;
+}
+
 void TTarArchive::ReadEntryData(TStream& dest) {
   if (FBytesLeft <= 0) return;
   // Checked before anything is copied or allocated: the size field is outside

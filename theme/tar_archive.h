@@ -36,5 +36,9 @@ class TTarArchive {
 // with its end block), or "the file ends inside NAME" (a header whose data the
 // stream does not hold). Moves the stream position.
 std::string TarNoEntryReason(TStream& stream);
+// Whether the stream starts with a tar header whose checksum matches: a file
+// that does not is some other kind of file read as an archive. Moves the
+// stream position.
+bool TarStartsWithHeader(TStream& stream);
 
 }  // namespace velmora

@@ -56,12 +56,15 @@ void TTheme::LoadFromStream(TStream& stream) {
     FFiles.LoadFromStream(stream);
     if (FFiles.Count() == 0) return ShowLoadError(4, TarNoEntryReason(stream));
     FFiles.SortEntries();
-    if (!HasXmlExtension(FFiles[0].FileName())) return ShowLoadError(1);
+    if (!HasXmlExtension(FFiles[0].FileName()))
+      return ShowLoadError(1, TarStartsWithHeader(stream) ? "it holds no .xml file" : "not a tar archive");
 
     const TThemeFileEntry& description = FFiles[0];
-    FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
+    const bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
     FRoot = FindRoot();
-    if (!FRoot) return ShowLoadError(2);
+    if (!FRoot)
+      return ShowLoadError(2, description.FileName() + (parsed ? " has no Sony_Ericsson_theme element"
+                                                               : " is not well-formed XML"));
     FVersion = VersionNumber();
     if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
     if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";

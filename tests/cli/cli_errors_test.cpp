@@ -10,6 +10,7 @@
 #include "render/png_codec.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
+#include "tests/support/theme_archives.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +26,11 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
   {
     std::ofstream(Path("notes.txt")) << "plain notes";
     std::ofstream(Path("empty.thm"));
+    std::ofstream(Path("long notes.txt")) << std::string(2000, 'n');
   }
+  WriteArchiveFile(Path("pictures.thm"), {{"a.png", "x"}});
+  WriteArchiveFile(Path("broken.thm"), {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\">"}});
+  WriteArchiveFile(Path("other.thm"), {{"Theme.xml", "<Other_theme version=\"4.6\"/>"}});
   Bitmap32 big(1200, 1600);
   big.Fill(0xFF336699u);
   SavePNGToFile(big, Path("big.png"), false);
@@ -42,6 +47,12 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
   } cases[] = {
       {"info notes.txt", 1, "velmora-cli info: Error in theme file notes.txt: not a tar archive\n"},
       {"render empty.thm portrait x.png", 1, "velmora-cli render: Error in theme file empty.thm: the file is empty\n"},
+      {"xml-lines 'long notes.txt'", 1,
+       "velmora-cli xml-lines: No XML in the theme file long notes.txt: not a tar archive\n"},
+      {"info pictures.thm", 1, "velmora-cli info: No XML in the theme file pictures.thm: it holds no .xml file\n"},
+      {"info broken.thm", 1, "velmora-cli info: Error in XML file broken.thm: Theme.xml is not well-formed XML\n"},
+      {"info other.thm", 1,
+       "velmora-cli info: Error in XML file other.thm: Theme.xml has no Sony_Ericsson_theme element\n"},
       {"check-image big.png portrait", 1,
        "velmora-cli check-image: ERROR! Image dimensions must be 240x320 pixels. The picture is 1200x1600.\n"},
       {"check-image cut.jpg portrait", 1, "velmora-cli check-image: Invalid JPEG picture: the file is cut short\n"},
