@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
       return c.run(velmora::cli::Args(argv + 2, argv + argc));
     } catch (const velmora::cli::UsageError& e) {
       velmora::cli::PrintError(c.name, e.what());
-      std::fprintf(stderr, "Usage: velmora-cli %s %s\n", c.name, c.usage);
+      velmora::cli::PrintError(c.name, std::string("Usage: velmora-cli ") + c.name + " " + c.usage);
       return 2;
     } catch (const std::exception& e) {
       velmora::cli::PrintError(c.name, e.what());

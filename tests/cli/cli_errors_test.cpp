@@ -60,6 +60,8 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
        "velmora-cli edit: ERROR! Image dimensions must be 320x240 pixels. The picture is 1200x1600.\n"},
       {"info missing.thm", 1, "velmora-cli info: *"},
       {"preview t.thm x.gif", 2, "velmora-cli preview: cannot tell the format of 'x.gif': *"},
+      {"preview t.thm x.png --quality 50", 2,
+       "velmora-cli preview: --quality applies to JPEG only\nvelmora-cli preview: Usage: velmora-cli preview *"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -72,9 +74,7 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
       EXPECT_EQ(r.err, want);
     const std::string command = std::string(c.args).substr(0, std::string(c.args).find(' '));
     for (const std::string& line : OutputLines(r.err))
-      EXPECT_TRUE(line.rfind("velmora-cli " + command + ": ", 0) == 0 ||
-                  line.rfind("Usage: velmora-cli " + command + " ", 0) == 0)
-          << line;
+      EXPECT_EQ(line.rfind("velmora-cli " + command + ": ", 0), 0u) << line;
   }
 }
 
