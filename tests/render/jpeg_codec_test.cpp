@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
 
 #include "render/image_file_info.h"
 #include "render/image_io.h"
 #include "theme/stream.h"
 #include "tests/render/refused_picture.h"
+#include "tests/support/four_channel_jpeg.h"
 
 namespace velmora {
 namespace {
@@ -111,40 +108,6 @@ TEST_F(JpegTest, WriterUsesTheQualityBaselineAndRoundTrips) {
   EXPECT_THROW(SaveJPEGToStream(Bitmap32(), empty), ImageError);
 }
 
-// A four-channel JPEG as print and photo tools write it, made with libjpeg
-// itself: every pixel the inks C, M, Y, K. Adobe's programs store the inks
-// inverted and say so with their APP14 marker; YCCK is always written so.
-Bytes FourChannelJpeg(std::array<std::uint8_t, 4> inks, bool adobe, bool ycck) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr errors{};
-  c.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
-  c.image_width = 16;
-  c.image_height = 8;
-  c.input_components = 4;
-  c.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&c);
-  jpeg_set_colorspace(&c, ycck ? JCS_YCCK : JCS_CMYK);
-  c.write_Adobe_marker = adobe ? TRUE : FALSE;
-  jpeg_set_quality(&c, 100, TRUE);
-  jpeg_start_compress(&c, TRUE);
-  std::vector<JSAMPLE> row;
-  for (unsigned x = 0; x < c.image_width; ++x)
-    for (std::uint8_t ink : inks) row.push_back(static_cast<JSAMPLE>(adobe ? 255 - ink : ink));
-  while (c.next_scanline < c.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&c, &r, 1);
-  }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  Bytes bytes(out, out + size);
-  std::free(out);
-  return bytes;
-}
-
 bool HasAdobeMarker(const Bytes& jpeg) {
   for (std::size_t i = 0; i + 10 < jpeg.size(); ++i)
     if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xEE && std::string(jpeg.begin() + static_cast<long>(i) + 4,
@@ -163,7 +126,7 @@ TEST_F(JpegTest, CmykAndYcckPicturesDecodeToRgb) {
   const std::array<std::uint8_t, 4> inks = {64, 128, 0, 32};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Bytes jpeg = FourChannelJpeg(inks, c.adobe, c.ycck);
+    const Bytes jpeg = FourChannelJpeg(16, 8, inks, c.adobe, c.ycck);
     ASSERT_EQ(HasAdobeMarker(jpeg), c.adobe);
     TMemoryStream s(jpeg);
     Bitmap32 b;
