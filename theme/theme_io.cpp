@@ -154,7 +154,7 @@ void TTheme::TakeMediaItems() {
               }
             } catch (const std::exception& e) {
               // Data the codec cannot decode count as a refused picture.
-              ShowMessage(MessageKind::Error, e.what());
+              ShowMessageWithReason(MessageKind::Error, e.what(), entry.FileName() + ": " + e.what());
               done.image = Bitmap32();
               done.info.clear();
             }

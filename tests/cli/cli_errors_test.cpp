@@ -31,6 +31,11 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
   WriteArchiveFile(Path("pictures.thm"), {{"a.png", "x"}});
   WriteArchiveFile(Path("broken.thm"), {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\">"}});
   WriteArchiveFile(Path("other.thm"), {{"Theme.xml", "<Other_theme version=\"4.6\"/>"}});
+  const std::string png = PngBytes(240, 320);
+  WriteArchiveFile(Path("cut-picture.thm"),
+                   {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\"><Media_portrait_background_image "
+                                  "Source=\"bg.png\"/></Sony_Ericsson_theme>"},
+                    {"bg.png", png.substr(0, png.size() - 20)}});
   Bitmap32 big(1200, 1600);
   big.Fill(0xFF336699u);
   SavePNGToFile(big, Path("big.png"), false);
@@ -59,6 +64,8 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
       {"edit t.thm u.thm --landscape big.png", 1,
        "velmora-cli edit: ERROR! Image dimensions must be 320x240 pixels. The picture is 1200x1600.\n"},
       {"info missing.thm", 1, "velmora-cli info: *"},
+      // A refused picture leaves the theme loaded, as in the editor.
+      {"info cut-picture.thm", 0, "velmora-cli info: bg.png: Invalid PNG picture: the file is cut short\n"},
       {"preview t.thm x.gif", 2, "velmora-cli preview: cannot tell the format of 'x.gif': *"},
       {"preview t.thm x.png --quality 50", 2,
        "velmora-cli preview: --quality applies to JPEG only\nvelmora-cli preview: Usage: velmora-cli preview *"},
