@@ -8,16 +8,10 @@
 #include "cli/commands.h"
 #include "render/picture_fit.h"
 #include "theme/element_catalogue.h"
+#include "theme/text_util.h"
 
 namespace velmora::cli {
 namespace {
-
-bool IsHexColor(const std::string& text) {
-  if (text.size() != 6) return false;
-  for (char c : text)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
-  return true;
-}
 
 struct Background {
   bool given = false;

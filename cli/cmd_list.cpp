@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "theme/messages.h"
 #include "theme/stream.h"
 #include "theme/theme_file_list.h"
 
@@ -24,8 +25,8 @@ int RunList(const velmora::cli::Args& args) {
   std::fflush(stdout);
   if (read < 0) {
     const auto slash = path.find_last_of('/');
-    std::fprintf(stderr, "Error in theme file %s\n",
-                 (slash == std::string::npos ? path : path.substr(slash + 1)).c_str());
+    velmora::ShowMessage(velmora::MessageKind::Error,
+                         "Error in theme file " + (slash == std::string::npos ? path : path.substr(slash + 1)));
     return 1;
   }
   return 0;

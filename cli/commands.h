@@ -13,7 +13,7 @@ using Args = std::vector<std::string>;
 struct Command {
   const char* name;
   const char* usage;  // arguments after the name, e.g. "THEME.thm"
-  const char* help;   // one line
+  const char* help;   // a line, or a few joined by line feeds
   int (*run)(const Args& args);  // returns the exit code (0 ok, 1 failed)
 };
 
@@ -23,6 +23,10 @@ struct UsageError : std::runtime_error {
 };
 
 std::vector<Command>& Registry();
+
+// An error of `command` on stderr: every line of text (lines joined by
+// character 13 or a line feed) as "velmora-cli COMMAND: line".
+void PrintError(const char* command, const std::string& text);
 
 struct Registrar {
   explicit Registrar(const Command& c) { Registry().push_back(c); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "theme/messages.h"
 #include "velmora_version.h"
 
 namespace velmora::cli {
@@ -11,17 +12,52 @@ std::vector<Command>& Registry() {
   static std::vector<Command> commands;
   return commands;
 }
+
+void PrintError(const char* command, const std::string& text) {
+  // Each line on its own, the core's character-13 joins included.
+  std::string::size_type start = 0;
+  do {
+    std::string::size_type end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::fprintf(stderr, "velmora-cli %s: %s\n", command, text.substr(start, end - start).c_str());
+    start = end + 1;
+  } while (start < text.size());
+}
 }  // namespace velmora::cli
 
 namespace {
 using velmora::cli::Command;
+
+// The core's messages for one command: on stderr, each line after the
+// command's name, with the reason the core knows where it knows one.
+class CommandMessages : public velmora::MessageSink {
+ public:
+  explicit CommandMessages(const char* command) : command_(command) { velmora::SetMessageSink(this); }
+  ~CommandMessages() override { velmora::SetMessageSink(nullptr); }
+  CommandMessages(const CommandMessages&) = delete;
+  CommandMessages& operator=(const CommandMessages&) = delete;
+
+  void ShowMessage(velmora::MessageKind, const std::string& text) override {
+    velmora::cli::PrintError(command_, text);
+  }
+  void ShowMessageWithReason(velmora::MessageKind, const std::string&, const std::string& line) override {
+    velmora::cli::PrintError(command_, line);
+  }
+
+ private:
+  const char* command_;
+};
 
 void PrintUsage(std::FILE* to) {
   auto commands = velmora::cli::Registry();
   std::sort(commands.begin(), commands.end(),
             [](const Command& a, const Command& b) { return std::string(a.name) < b.name; });
   std::fprintf(to, "Usage: velmora-cli COMMAND [ARGS]\n\nCommands:\n");
-  for (const Command& c : commands) std::fprintf(to, "  %s %s\n      %s\n", c.name, c.usage, c.help);
+  for (const Command& c : commands) {
+    std::string help = c.help;
+    for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) help.insert(at + 1, 6, ' ');
+    std::fprintf(to, "  %s %s\n      %s\n", c.name, c.usage, help.c_str());
+  }
   std::fprintf(to, "  --help\n      show this text\n");
   std::fprintf(to, "  --version\n      show the program's name and version\n");
 }
@@ -43,13 +79,15 @@ int main(int argc, char** argv) {
   }
   for (const Command& c : velmora::cli::Registry()) {
     if (name != c.name) continue;
+    CommandMessages messages(c.name);
     try {
       return c.run(velmora::cli::Args(argv + 2, argv + argc));
     } catch (const velmora::cli::UsageError& e) {
-      std::fprintf(stderr, "velmora-cli %s: %s\nUsage: velmora-cli %s %s\n", c.name, e.what(), c.name, c.usage);
+      velmora::cli::PrintError(c.name, e.what());
+      velmora::cli::PrintError(c.name, std::string("Usage: velmora-cli ") + c.name + " " + c.usage);
       return 2;
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "velmora-cli %s: %s\n", c.name, e.what());
+      velmora::cli::PrintError(c.name, e.what());
       return 1;
     }
   }

@@ -14,6 +14,7 @@
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
+#include "widgets/qt_text.h"
 
 namespace velmora {
 
@@ -26,11 +27,6 @@ constexpr int kGroupWidth = 206;
 constexpr int kGroupGap = 8;
 
 std::string Ascii(const QString& text) { return text.toStdString(); }
-
-bool IsHexDigit(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
-}
 
 // The text without surrounding blanks read as a whole number; 0 when it is
 // not one.

@@ -37,12 +37,18 @@ struct GifClose {
   }
 };
 
-[[noreturn]] void Fail(int error) {
-  const char* text = GifErrorString(error);
-  throw ImageError(std::string("Invalid GIF picture: ") + (text ? text : "unknown error"));
-}
-
 [[noreturn]] void Fail(const std::string& what) { throw ImageError("Invalid GIF picture: " + what); }
+
+// giflib's own texts speak of its internals; a user is told what is wrong
+// with the file.
+[[noreturn]] void Fail(int error) {
+  switch (error) {
+    case D_GIF_ERR_READ_FAILED:
+    case D_GIF_ERR_EOF_TOO_SOON: Fail(kPictureCutShort);
+    case D_GIF_ERR_NOT_ENOUGH_MEM: Fail(kPictureNoMemory);
+    default: Fail(kPictureDamaged);
+  }
+}
 
 }  // namespace
 

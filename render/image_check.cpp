@@ -24,12 +24,15 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
   Bitmap32 picture;
   bool hasTransparency = false;
   if (LoadImageFromStream(picture, stream, hasTransparency) == liUnknown) {
-    ShowMessage(MessageKind::Error, "ERROR. The file format is not supported\r" + FileBaseName(fileName));
+    ShowMessageWithReason(MessageKind::Error, "ERROR. The file format is not supported\r" + FileBaseName(fileName),
+                          "ERROR. The file format is not supported: " + FileBaseName(fileName));
     return false;
   }
   if (ImageFileInfo.Width != width || ImageFileInfo.Height != height) {
-    ShowMessage(MessageKind::Error,
-                "ERROR! Image dimensions must be " + size + " pixels.\rChoose the correct file, please");
+    const std::string must = "ERROR! Image dimensions must be " + size + " pixels.";
+    ShowMessageWithReason(MessageKind::Error, must + "\rChoose the correct file, please",
+                          must + " The picture is " + std::to_string(ImageFileInfo.Width) + "x" +
+                              std::to_string(ImageFileInfo.Height) + ".");
     return false;
   }
   bitmap = std::move(picture);

@@ -36,6 +36,11 @@ struct ImageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a user is told in place of a codec library's own wording.
+inline constexpr const char* kPictureCutShort = "the file is cut short";
+inline constexpr const char* kPictureDamaged = "the picture data is damaged";
+inline constexpr const char* kPictureNoMemory = "not enough memory for the picture";
+
 // Pictures declaring more pixels than this are refused before any pixel
 // memory is allocated (64 megapixels, 256 MB as ARGB).
 inline constexpr std::uint64_t kMaxImagePixels = 64ull * 1000 * 1000;

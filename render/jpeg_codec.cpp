@@ -35,9 +35,37 @@ constexpr int kMaxScans = 500;  // a progressive file with more is an attack, no
 constexpr J_COLOR_SPACE kPixelSpace = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 constexpr J_COLOR_SPACE kPixelSpaceIn = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
+// libjpeg's own texts speak of its internals; a user is told what is wrong
+// with the file.
+void DescribeError(j_common_ptr cinfo, char* text) {
+  const char* said = kPictureDamaged;
+  switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY: said = kPictureCutShort; break;
+    case JERR_OUT_OF_MEMORY: said = kPictureNoMemory; break;
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+      if (cinfo->is_decompressor) {
+        const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+        std::snprintf(text, JMSG_LENGTH_MAX, "the picture is too large (%ux%u pixels)",
+                      static_cast<unsigned>(d->image_width), static_cast<unsigned>(d->image_height));
+        return;
+      }
+      said = "the picture is too large";
+      break;
+    case JERR_BAD_PRECISION:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_NOTIMPL:
+    case JERR_NOT_COMPILED: said = "this kind of JPEG picture is not supported"; break;
+    default: break;
+  }
+  std::snprintf(text, JMSG_LENGTH_MAX, "%s", said);
+}
+
 [[noreturn]] void OnError(j_common_ptr cinfo) {
   auto* state = reinterpret_cast<ErrorState*>(cinfo->err);
-  (*cinfo->err->format_message)(cinfo, state->text);
+  DescribeError(cinfo, state->text);
   std::longjmp(state->jump, 1);
 }
 
@@ -52,7 +80,7 @@ void OnProgress(j_common_ptr cinfo) {
   if (!cinfo->is_decompressor) return;
   if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
     auto* state = reinterpret_cast<ErrorState*>(cinfo->err);
-    std::snprintf(state->text, sizeof state->text, "too many scans");
+    std::snprintf(state->text, sizeof state->text, "%s", kPictureDamaged);
     std::longjmp(state->jump, 1);
   }
 }
@@ -79,6 +107,8 @@ struct DecodeJob {
   void* owner;
   JDIMENSION width;
   JDIMENSION height;
+  bool cmyk;      // the pixels hold C, M, Y, K bytes, still to be made RGB
+  bool inverted;  // and those are stored inverted, as Adobe's programs do
 };
 
 bool RunDecode(DecodeJob* job) {
@@ -94,7 +124,11 @@ bool RunDecode(DecodeJob* job) {
   cinfo->progress = &job->progress;
   jpeg_mem_src(cinfo, job->data, job->size);
   jpeg_read_header(cinfo, TRUE);
-  cinfo->out_color_space = kPixelSpace;
+  // libjpeg makes no RGB of four-channel pictures; it gives their CMYK (a
+  // YCCK file made CMYK), which the caller turns into RGB.
+  job->cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+  job->inverted = job->cmyk && cinfo->saw_Adobe_marker;
+  cinfo->out_color_space = job->cmyk ? JCS_CMYK : kPixelSpace;
   job->width = cinfo->image_width;
   job->height = cinfo->image_height;
   std::uint32_t* pixels = job->allocate(job);
@@ -146,8 +180,22 @@ std::uint32_t* AllocatePixels(DecodeJob* job) noexcept {
     owner->pixels.assign(static_cast<std::size_t>(count), 0u);
     return count ? owner->pixels.data() : reinterpret_cast<std::uint32_t*>(owner);
   } catch (...) {
-    std::snprintf(job->errors.text, sizeof job->errors.text, "not enough memory for the picture");
+    std::snprintf(job->errors.text, sizeof job->errors.text, "%s", kPictureNoMemory);
     return nullptr;
+  }
+}
+
+// Each pixel's C, M, Y, K bytes (in memory order) become opaque RGB: every
+// colour channel is its ink's absence times the black's absence. Adobe's
+// files store the absences themselves.
+void CmykToArgb(std::vector<std::uint32_t>& pixels, bool inverted) {
+  const unsigned flip = inverted ? 0 : 255;
+  for (std::uint32_t& p : pixels) {
+    unsigned char b[4];
+    std::memcpy(b, &p, 4);
+    const unsigned k = b[3] ^ flip;
+    const auto channel = [&](unsigned ink) { return ((ink ^ flip) * k + 127) / 255; };
+    p = 0xFF000000u | channel(b[0]) << 16 | channel(b[1]) << 8 | channel(b[2]);
   }
 }
 
@@ -208,7 +256,10 @@ void LoadJPEGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency
 
   const int width = static_cast<int>(job->width);
   const int height = static_cast<int>(job->height);
-  for (std::uint32_t& p : owner.pixels) p |= 0xFF000000u;
+  if (job->cmyk)
+    CmykToArgb(owner.pixels, job->inverted);
+  else
+    for (std::uint32_t& p : owner.pixels) p |= 0xFF000000u;
   bitmap.Adopt(width, height, std::move(owner.pixels));
   hasTransparency = false;
   ImageFileInfo.JPEGQuality = 90;

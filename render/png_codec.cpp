@@ -31,8 +31,13 @@ struct SpngFree {
 
 [[noreturn]] void Fail(const std::string& what) { throw ImageError("Invalid PNG picture: " + what); }
 
+// libspng's own texts speak of its internals; a user is told what is wrong
+// with the file.
 void Check(int ret) {
-  if (ret != 0) Fail(spng_strerror(ret));
+  if (ret == 0) return;
+  if (ret == SPNG_EOF) Fail(kPictureCutShort);
+  if (ret == SPNG_EMEM) Fail(kPictureNoMemory);
+  Fail(kPictureDamaged);
 }
 
 void PutU32(std::uint8_t* p, std::uint32_t v) {

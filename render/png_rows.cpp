@@ -73,7 +73,7 @@ class IdatStream {
       if (ret == Z_STREAM_END) {
         if (z_.avail_out > 0) Fail("the image data ends too early");
       } else if (ret != Z_OK && ret != Z_BUF_ERROR) {
-        Fail(std::string("the image data is damaged") + (z_.msg ? std::string(" (") + z_.msg + ")" : ""));
+        Fail(kPictureDamaged);
       }
     }
   }

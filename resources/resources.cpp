@@ -2,16 +2,12 @@
 
 #include <stdexcept>
 
+#include "theme/text_util.h"
+
 namespace velmora {
 namespace {
-std::string Lower(const std::string& s) {
-  std::string r = s;
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
 const detail::ResourceEntry* Find(const std::string& name) {
-  const std::string key = Lower(name);
+  const std::string key = LowerAscii(name);
   for (const detail::ResourceEntry* e = detail::kResources; e->name; ++e)
     if (key == e->name) return e;
   return nullptr;

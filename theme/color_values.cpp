@@ -5,20 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "theme/text_util.h"
+
 namespace velmora {
-
-namespace {
-
-char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string LowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-}  // namespace
 
 void TtvColorValue::WriteToElement(XmlNode element) const {
   if (!element.IsElement()) return;

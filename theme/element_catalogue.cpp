@@ -49,22 +49,7 @@ ElementState& State() {
 bool ValidColor(int index) { return index >= 0 && index < kColorElementCount; }
 bool ValidImage(int index) { return index >= 0 && index < kImageElementCount; }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
-std::string_view TrimText(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
-  return s;
-}
 
 TColor DefaultElementColor(int index) {
   return ValidColor(index) ? ColorTextToColor(kDefaultColorTexts[static_cast<std::size_t>(index)]) : 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "theme/text_util.h"
+
 namespace velmora {
 
 using TColor = std::uint32_t;  // red in the lowest byte, then green, then blue
@@ -34,10 +36,5 @@ TColor DefaultElementColor(int index);
 std::uint32_t HexTextToInt(std::string_view text);
 TColor ColorTextToColor(std::string_view text);
 std::string ColorToColorText(TColor color);
-
-// Shared helpers for names compared with ASCII letter case ignored.
-bool SameText(std::string_view a, std::string_view b);
-// Removes blanks and control characters (bytes <= 32) at both ends.
-std::string_view TrimText(std::string_view s);
 
 }  // namespace velmora

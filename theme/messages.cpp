@@ -20,4 +20,11 @@ void ShowMessage(MessageKind kind, const std::string& text) {
     if (c == '\r') c = '\n';
   std::fprintf(stderr, "%s\n", shown.c_str());
 }
+
+void ShowMessageWithReason(MessageKind kind, const std::string& text, const std::string& line) {
+  if (g_sink)
+    g_sink->ShowMessageWithReason(kind, text, line);
+  else
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 }  // namespace velmora

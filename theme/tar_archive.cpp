@@ -69,8 +69,8 @@ bool TTarArchive::ReadNextHeader(TTarDirRec& rec) {
   rec.OwnerId = static_cast<std::uint32_t>(FieldOctal(b, 108, 8));
   rec.GroupId = static_cast<std::uint32_t>(FieldOctal(b, 116, 8));
   rec.DataSize = static_cast<std::int64_t>(FieldOctal(b, 124, 12));
-  const auto mtime = static_cast<std::int32_t>(static_cast<std::uint32_t>(FieldOctal(b, 136, 12)));
-  rec.ModTime = UnixToDateTime(mtime);
+  // Read whole: dates after January 2038 need more than 32 bits.
+  rec.ModTime = UnixToDateTime(static_cast<std::int64_t>(FieldOctal(b, 136, 12)));
   const std::uint64_t stored = FieldOctal(b, 148, 8);
   rec.Kind = TarKindFromTypeFlag(static_cast<char>(b[156]));
   rec.LinkTarget = FieldText(b, 157, 100);
@@ -87,6 +87,28 @@ bool TTarArchive::ReadNextHeader(TTarDirRec& rec) {
 
   FBytesLeft = TarKindHasData(rec.Kind) ? rec.DataSize : 0;
   return true;
+}
+
+std::string TarNoEntryReason(TStream& stream) {
+  if (stream.Size() == 0) return "the file is empty";
+  if (stream.Size() < kTarBlockSize) return "not a tar archive";
+  Block first;
+  stream.SetPosition(0);
+  stream.ReadBuffer(first, sizeof first);
+  TTarArchive tar(stream);
+  TTarDirRec rec;
+  if (!tar.ReadNextHeader(rec)) {
+    for (std::uint8_t byte : first)
+      if (byte != 0) return "not a tar archive";
+    return "the archive holds no files";
+  }
+  return rec.ChecksumValid ? "the file ends inside " + rec.EntryName : "not a tar archive";
+}
+
+bool TarStartsWithHeader(TStream& stream) {
+  TTarArchive tar(stream);
+  TTarDirRec rec;
+  return tar.ReadNextHeader(rec) && rec.ChecksumValid;
 }
 
 void TTarArchive::ReadEntryData(TStream& dest) {

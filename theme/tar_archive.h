@@ -1,6 +1,7 @@
 #pragma once
 // Reads the entries of a tar archive held in a seekable stream.
 #include <cstdint>
+#include <string>
 
 #include "theme/stream.h"
 #include "theme/tar_dir_rec.h"
@@ -28,5 +29,16 @@ class TTarArchive {
   TStream& FStream;
   std::int64_t FBytesLeft = 0;
 };
+
+// Why a stream from which no entry could be read gives none, in a user's
+// words: "the file is empty", "not a tar archive" (shorter than a header, or
+// a first block that is no header), "the archive holds no files" (it starts
+// with its end block), or "the file ends inside NAME" (a header whose data the
+// stream does not hold). Moves the stream position.
+std::string TarNoEntryReason(TStream& stream);
+// Whether the stream starts with a tar header whose checksum matches: a file
+// that does not is some other kind of file read as an archive. Moves the
+// stream position.
+bool TarStartsWithHeader(TStream& stream);
 
 }  // namespace velmora

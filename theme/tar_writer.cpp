@@ -54,9 +54,10 @@ void TTarWriter::AddEntryFromStream(TStream& source, const std::string& name, TD
   PutOctal(h, 108, 8, OwnerId);
   PutOctal(h, 116, 8, GroupId);
   PutOctal(h, 124, 12, static_cast<std::uint64_t>(size));
-  // Times before 1970 are written as 0; later ones keep their low 32 bits.
-  const std::int64_t seconds = std::max<std::int64_t>(0, DateTimeToUnix(time));
-  PutOctal(h, 136, 12, static_cast<std::uint64_t>(seconds) & 0xFFFFFFFFu);
+  // Times before 1970 are written as 0, times past what 11 octal digits hold
+  // (the year 2242) as the largest value, never wrapped to an earlier date.
+  const std::int64_t seconds = std::clamp<std::int64_t>(DateTimeToUnix(time), 0, kMaxTime);
+  PutOctal(h, 136, 12, static_cast<std::uint64_t>(seconds));
   h[156] = static_cast<std::uint8_t>(TarTypeFlag(TTarKind::Regular));
   PutText(h, 257, 8, (MagicText + "        ").substr(0, 8));
   PutText(h, 265, 32, OwnerName);

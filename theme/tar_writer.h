@@ -19,6 +19,8 @@ class TTarWriter {
  public:
   // The largest size that fits the 11 octal digits of the size field.
   static constexpr std::int64_t kMaxEntrySize = 077777777777;  // 8 GiB - 1
+  // Likewise the latest modification time, in seconds since 1970 (the year 2242).
+  static constexpr std::int64_t kMaxTime = 077777777777;
 
   // Keeps the stream (not owned).
   explicit TTarWriter(TStream& stream);

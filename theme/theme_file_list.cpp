@@ -7,6 +7,7 @@
 
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
+#include "theme/text_util.h"
 #include "theme/utf7.h"
 
 namespace velmora {
@@ -17,24 +18,6 @@ namespace {
 std::string AfterLastSeparator(const std::string& name, const char* separators) {
   const auto at = name.find_last_of(separators);
   return at == std::string::npos ? name : name.substr(at + 1);
-}
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-bool SameTextAscii(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
-}
-
-// Extension: from the last '.' of the part after the last backslash or colon.
-std::string::size_type ExtensionStart(const std::string& name) {
-  const auto sep = name.find_last_of("\\:");
-  const auto dot = name.find_last_of('.');
-  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return std::string::npos;
-  return dot;
 }
 
 // Byte-wise comparison by character codes (unsigned).
@@ -121,7 +104,7 @@ int TThemeFileList::IndexOfName(const std::string& name) const {
   const std::string wanted = AfterLastSeparator(name, "\\:");
   for (int i = 0; i < Count(); ++i) {
     const TThemeFileEntry& e = *FItems[static_cast<std::size_t>(i)];
-    if (SameTextAscii(e.FileName(), wanted) || SameTextAscii(e.ArchiveName(), wanted)) return i;
+    if (SameText(e.FileName(), wanted) || SameText(e.ArchiveName(), wanted)) return i;
   }
   return -1;
 }
@@ -143,7 +126,7 @@ void TThemeFileList::SortEntries() {
     k.name = LowerAscii(item->FileName());
     const auto ext = ExtensionStart(k.name);
     k.stem = ext == std::string::npos ? k.name : k.name.substr(0, ext);
-    k.xml = ext != std::string::npos && k.name.compare(ext, std::string::npos, ".xml") == 0;
+    k.xml = HasXmlExtension(k.name);
     keyed.emplace_back(std::move(k), std::move(item));
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {

@@ -7,6 +7,7 @@
 #include "render/image_io.h"
 #include "theme/element_catalogue.h"
 #include "theme/messages.h"
+#include "theme/tar_archive.h"
 #include "theme/theme_model.h"
 #include "theme/utf7.h"
 #include "theme/xml_writer.h"
@@ -14,8 +15,6 @@
 namespace velmora {
 
 namespace {
-
-char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Names compared with ASCII letter case ignored, as the colour list does.
 struct CaseBlindHash {
@@ -31,21 +30,6 @@ struct CaseBlindEqual {
 
 // Every media element name starts so; most other names fail here cheaply.
 bool MaybeMedia(std::string_view name) { return name.size() > 6 && SameText(name.substr(0, 6), "Media_"); }
-
-// The extension (from the last point of the part after the last backslash or
-// colon) is .xml, letter case ignored.
-std::string_view LocalPart(const char* name) {
-  const std::string_view s(name);
-  const auto colon = s.find(':');
-  return colon == std::string_view::npos ? s : s.substr(colon + 1);
-}
-
-bool IsDescriptionName(const std::string& name) {
-  const auto sep = name.find_last_of("\\:");
-  const auto dot = name.find_last_of('.');
-  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return false;
-  return SameText(std::string_view(name).substr(dot), ".xml");
-}
 
 }  // namespace
 
@@ -70,14 +54,17 @@ void TTheme::LoadFromStream(TStream& stream) {
   try {
     // A damaged archive still gives the entries read before the damage.
     FFiles.LoadFromStream(stream);
-    if (FFiles.Count() == 0) return ShowLoadError(4);
+    if (FFiles.Count() == 0) return ShowLoadError(4, TarNoEntryReason(stream));
     FFiles.SortEntries();
-    if (!IsDescriptionName(FFiles[0].FileName())) return ShowLoadError(1);
+    if (!HasXmlExtension(FFiles[0].FileName()))
+      return ShowLoadError(1, TarStartsWithHeader(stream) ? "it holds no .xml file" : "not a tar archive");
 
     const TThemeFileEntry& description = FFiles[0];
-    FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
+    const bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
     FRoot = FindRoot();
-    if (!FRoot) return ShowLoadError(2);
+    if (!FRoot)
+      return ShowLoadError(2, description.FileName() + (parsed ? " has no Sony_Ericsson_theme element"
+                                                               : " is not well-formed XML"));
     FVersion = VersionNumber();
     if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
     if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";
@@ -167,7 +154,7 @@ void TTheme::TakeMediaItems() {
               }
             } catch (const std::exception& e) {
               // Data the codec cannot decode count as a refused picture.
-              ShowMessage(MessageKind::Error, e.what());
+              ShowMessageWithReason(MessageKind::Error, e.what(), entry.FileName() + ": " + e.what());
               done.image = Bitmap32();
               done.info.clear();
             }
@@ -181,7 +168,7 @@ void TTheme::TakeMediaItems() {
   }
 }
 
-void TTheme::ShowLoadError(int code) {
+void TTheme::ShowLoadError(int code, const std::string& reason) {
   std::string text;
   switch (code) {
     case 1: text = "No XML in the theme file " + FLoadName; break;
@@ -192,7 +179,10 @@ void TTheme::ShowLoadError(int code) {
       break;
     default: text = "Error in theme file " + FLoadName; break;
   }
-  ShowMessage(MessageKind::Error, text);
+  if (reason.empty())
+    ShowMessage(MessageKind::Error, text);
+  else
+    ShowMessageWithReason(MessageKind::Error, text, text + ": " + reason);
   Reset();
 }
 
@@ -222,7 +212,7 @@ void TTheme::SaveToStream(TStream& stream) {
 }
 
 void TTheme::StoreDocument() {
-  if (FFiles.Count() == 0 || !IsDescriptionName(FFiles[0].FileName())) return;
+  if (FFiles.Count() == 0 || !HasXmlExtension(FFiles[0].FileName())) return;
   // Text first: if the writer refuses the document the entry keeps its data.
   const std::string text = XmlDocumentText(FDocument);
   TThemeFileEntry& description = FFiles[0];

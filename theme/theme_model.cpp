@@ -15,20 +15,7 @@ namespace {
 
 constexpr std::size_t kMaxStoredNameBytes = 100;  // a tar header's name field
 
-std::string LowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The text after the first colon, or all of it.
-std::string_view LocalPart(const char* name) {
-  const std::string_view s(name);
-  const auto colon = s.find(':');
-  return colon == std::string_view::npos ? s : s.substr(colon + 1);
-}
 
 }  // namespace
 

@@ -93,7 +93,8 @@ class TTheme {
   void LoadFromFile(const std::string& path);
   void LoadFromStream(TStream& stream);
   // 1 no description, 2 no root, 3 unsupported version, 4 no entry read.
-  void ShowLoadError(int code);
+  // `reason`, when known, is printed by the command line after the message.
+  void ShowLoadError(int code, const std::string& reason = {});
   // Writes through a temporary file renamed over path only once the whole
   // archive is on disk; on failure the old file stays and the exception
   // passes on with FileName() unchanged.

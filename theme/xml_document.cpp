@@ -17,7 +17,11 @@ namespace {
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
-std::string PseudoAttribute(std::string_view data, std::string_view name) {
+namespace {
+// Where the value of pseudo-attribute `name` stands in the data: its start
+// and length, or npos.
+std::pair<std::size_t, std::size_t> FindPseudoAttribute(std::string_view data, std::string_view name) {
+  constexpr std::pair<std::size_t, std::size_t> kNone{std::string_view::npos, 0};
   std::size_t i = 0;
   while (i < data.size()) {
     while (i < data.size() && IsXmlSpace(data[i])) ++i;
@@ -25,32 +29,48 @@ std::string PseudoAttribute(std::string_view data, std::string_view name) {
     while (i < data.size() && !IsXmlSpace(data[i]) && data[i] != '=') ++i;
     const std::string_view key = data.substr(nameStart, i - nameStart);
     while (i < data.size() && IsXmlSpace(data[i])) ++i;
-    if (i >= data.size() || data[i] != '=') return {};
+    if (i >= data.size() || data[i] != '=') return kNone;
     ++i;
     while (i < data.size() && IsXmlSpace(data[i])) ++i;
-    if (i >= data.size() || (data[i] != '"' && data[i] != '\'')) return {};
+    if (i >= data.size() || (data[i] != '"' && data[i] != '\'')) return kNone;
     const char quote = data[i++];
     const std::size_t close = data.find(quote, i);
-    if (close == std::string_view::npos) return {};
-    if (key == name) return std::string(data.substr(i, close - i));
+    if (close == std::string_view::npos) return kNone;
+    if (key == name) return {i, close - i};
     i = close + 1;
   }
-  return {};
+  return kNone;
+}
+}  // namespace
+
+std::string PseudoAttribute(std::string_view data, std::string_view name) {
+  const auto [at, length] = FindPseudoAttribute(data, name);
+  return at == std::string_view::npos ? std::string() : std::string(data.substr(at, length));
+}
+
+std::string WithPseudoAttribute(std::string_view data, std::string_view name, std::string_view value) {
+  const auto [at, length] = FindPseudoAttribute(data, name);
+  std::string out(data);
+  if (at != std::string_view::npos) out.replace(at, length, value);
+  return out;
 }
 
 bool IsUtf8Name(std::string_view encoding) {
   return SameText(encoding, "UTF-8") || SameText(encoding, "UTF8");
 }
 
+bool IsWideEncodingName(std::string_view encoding) {
+  std::string key;  // lower case, without - and _
+  for (char c : encoding)
+    if (c != '-' && c != '_') key += LowerAsciiChar(c);
+  for (std::string_view family : {"utf16", "utf32", "ucs2", "ucs4", "iso10646ucs2", "iso10646ucs4"})
+    if (key.starts_with(family)) return true;
+  return false;
+}
+
 }  // namespace xml_text
 
 namespace {
-
-std::string_view LocalPart(const char* name) {
-  std::string_view s(name);
-  const std::size_t colon = s.find(':');
-  return colon == std::string_view::npos ? s : s.substr(colon + 1);
-}
 
 pugi::xml_node_type NativeType(XmlNodeType type) {
   switch (type) {

@@ -198,8 +198,14 @@ namespace xml_text {
 // The value of the pseudo-attribute `name` in declaration data such as
 // version="1.0" encoding='ISO-8859-1'; empty when absent.
 std::string PseudoAttribute(std::string_view data, std::string_view name);
+// The data with the value of pseudo-attribute `name` replaced, quotes and
+// everything around it kept; the data unchanged when it has no such part.
+std::string WithPseudoAttribute(std::string_view data, std::string_view name, std::string_view value);
 // True for UTF-8 and its alias UTF8 (ASCII case ignored).
 bool IsUtf8Name(std::string_view encoding);
+// True for the UTF-16 and UTF-32 families (UTF-16LE, UCS-2, ISO-10646-UCS-4,
+// ...): encodings of two or four bytes a character.
+bool IsWideEncodingName(std::string_view encoding);
 }  // namespace xml_text
 
 }  // namespace velmora

@@ -6,9 +6,7 @@ namespace velmora {
 
 std::string ElementXmlLine(int index) {
   if (index < 0 || index >= kColorElementCount) return {};
-  std::string digits = ColorToColorText(GetElementColor(index));
-  for (char& c : digits)
-    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+  const std::string digits = LowerAscii(ColorToColorText(GetElementColor(index)));
   // Appended piece by piece: "<" + a temporary string trips g++ 12's -Wrestrict.
   std::string line = "<";
   line += ElementName(index);

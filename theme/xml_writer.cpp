@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
+#include "theme/text_util.h"
 #include "theme/utf8.h"
 
 namespace velmora {
@@ -15,6 +17,12 @@ constexpr int kMaxIndentDepth = 64;
 class Writer {
  public:
   Writer(std::string& out, bool utf8) : out_(out), utf8_(utf8) {}
+
+  // Writes `data` in place of the declaration's own data.
+  void ReplaceDeclaration(pugi::xml_node declaration, std::string data) {
+    declaration_ = declaration;
+    declarationData_ = std::move(data);
+  }
 
   void Document(pugi::xml_node doc) {
     bool first = true;
@@ -112,7 +120,8 @@ class Writer {
         out_ += "<?";
         Raw(n.name(), "a processing instruction");
         out_ += ' ';
-        Raw(n.value(), "a processing instruction");
+        Raw(n == declaration_ ? std::string_view(declarationData_) : std::string_view(n.value()),
+            "a processing instruction");
         out_ += "?>";
         return false;
       default:
@@ -190,14 +199,33 @@ class Writer {
 
   std::string& out_;
   bool utf8_;
+  pugi::xml_node declaration_;
+  std::string declarationData_;
 };
+
+// The first top-level processing instruction with the target xml.
+pugi::xml_node Declaration(pugi::xml_node doc) {
+  for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+    if (n.type() == pugi::node_pi && SameText(n.name(), "xml")) return n;
+  return {};
+}
 
 }  // namespace
 
 std::string XmlDocumentText(const XmlDocument& doc) {
   const std::string encoding = doc.DeclaredEncoding();
   std::string out;
-  Writer(out, encoding.empty() || xml_text::IsUtf8Name(encoding)).Document(doc.Node().Native());
+  // Text of two or four bytes a character is not written: a description read
+  // as UTF-16 or UTF-32 is saved as UTF-8 and its declaration says so, so
+  // every parser reads back the same characters.
+  const bool wide = xml_text::IsWideEncodingName(encoding);
+  Writer writer(out, wide || encoding.empty() || xml_text::IsUtf8Name(encoding));
+  const pugi::xml_node top = doc.Node().Native();
+  if (wide) {
+    const pugi::xml_node declaration = Declaration(top);
+    writer.ReplaceDeclaration(declaration, xml_text::WithPseudoAttribute(declaration.value(), "encoding", "UTF-8"));
+  }
+  writer.Document(top);
   return out;
 }
 

@@ -18,7 +18,9 @@
 //
 // Names, comments and processing instructions are written as raw characters:
 // as UTF-8 when the declaration names UTF-8 or no encoding, otherwise as one
-// byte per character (ISO-8859-1). A character above 255 in that case, a
+// byte per character (ISO-8859-1). A declaration naming UTF-16 or UTF-32 (or
+// a variant) is written naming UTF-8, and the text is UTF-8: the writer makes
+// no wide text. A character above 255 in the ISO-8859-1 case, a
 // comment holding "-->", processing-instruction data holding "?>" or an
 // element without a name throw XmlWriteError before anything is written.
 #include <string>

@@ -11,6 +11,7 @@
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
+#include "widgets/qt_text.h"
 
 namespace velmora {
 
@@ -63,11 +64,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {
 }
 
 std::string Ascii(const QString& s) { return s.toLatin1().toStdString(); }
-
-bool IsHexDigit(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
-}
 
 }  // namespace
 

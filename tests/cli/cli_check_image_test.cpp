@@ -46,9 +46,9 @@ TEST_F(CheckImageCli, RefusalsAndFaultsExitWithOne) {
     std::string err;
   } cases[] = {
       {"'" + portrait + "' landscape",
-       "ERROR! Image dimensions must be 320x240 pixels.\nChoose the correct file, please\n"},
+       "velmora-cli check-image: ERROR! Image dimensions must be 320x240 pixels. The picture is 240x320.\n"},
       // Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + string.
-      {ShellQuote(dir_.Path("two.bin")).append(" portrait"), "ERROR. The file format is not supported\ntwo.bin\n"},
+      {ShellQuote(dir_.Path("two.bin")).append(" portrait"), "velmora-cli check-image: ERROR. The file format is not supported: two.bin\n"},
       {ShellQuote(dir_.Path("cut.png")).append(" portrait"), "velmora-cli check-image: Invalid PNG picture"},
       {ShellQuote(dir_.Path("none.png")).append(" portrait"), "none.png"},
   };

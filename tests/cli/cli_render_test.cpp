@@ -104,7 +104,7 @@ TEST_F(CliRenderTest, PreviewWritesTheMeasuredBytes) {
   EXPECT_EQ(file[25], 2);
   EXPECT_EQ(Load("out.png", alpha).Pixel(400, 400), 0xFFFF0000u);
 
-  r = Run("preview t.thm out.jpg --format jpeg --quality 40");
+  r = Run("preview t.thm out.jpg --quality 40");
   ASSERT_EQ(r.status, 0) << r.err;
   file = ReadFile(Path("out.jpg"));
   EXPECT_EQ(r.out, "JPG, 510x590, " + FileSizeText(static_cast<std::int64_t>(file.size())) + " kb\n");
@@ -115,6 +115,29 @@ TEST_F(CliRenderTest, PreviewWritesTheMeasuredBytes) {
   const std::int64_t q40 = static_cast<std::int64_t>(file.size());
   ASSERT_EQ(Run("preview t.thm out.jpg --format jpeg --quality 95").status, 0);
   EXPECT_GT(static_cast<std::int64_t>(ReadFile(Path("out.jpg")).size()), q40);
+}
+
+// The bytes are what the name says; --format serves names without a picture
+// extension and may not contradict one.
+TEST_F(CliRenderTest, PreviewFormatFollowsTheOutputName) {
+  const struct {
+    const char* args;
+    const char* file;
+    const char* magic;  // the first bytes written
+  } cases[] = {
+      {"preview t.thm a.png", "a.png", "\x89PNG"},
+      {"preview t.thm b.jpg", "b.jpg", "\xFF\xD8\xFF"},
+      {"preview t.thm c.JPEG", "c.JPEG", "\xFF\xD8\xFF"},
+      {"preview t.thm d.Png --format png", "d.Png", "\x89PNG"},
+      {"preview t.thm e.bin --format jpeg", "e.bin", "\xFF\xD8\xFF"},
+      {"preview t.thm f --format png", "f", "\x89PNG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const RunResult r = Run(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(Path(c.file)).rfind(c.magic, 0), 0u);
+  }
 }
 
 TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
@@ -132,7 +155,11 @@ TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
       {"preview t.thm x.png --format jpeg --quality 7a", 2, "1 to 100"},
       {"preview t.thm x.png --quality 50", 2, "JPEG only"},
       {"preview t.thm x.png --format gif", 2, "png or jpeg"},
-      {"preview t.thm x.png --format jpeg --transparent", 2, "no transparency"},
+      {"preview t.thm x.jpg --transparent", 2, "no transparency"},
+      {"preview t.thm x.png --format jpeg", 2, "--format jpeg contradicts the name 'x.png'"},
+      {"preview t.thm x.jpeg --format png", 2, "--format png contradicts"},
+      {"preview t.thm x.gif", 2, "cannot tell the format of 'x.gif'"},
+      {"preview t.thm x", 2, "cannot tell the format"},
       {"preview t.thm x.png --transparent --background 112233", 2, "exclude"},
       {"preview t.thm x.png --background 12345", 2, "six hexadecimal"},
       {"preview t.thm x.png --background", 2, "needs a value"},
@@ -147,7 +174,7 @@ TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
     EXPECT_EQ(r.status, c.status);
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(ReadFile(Path("x.png")), "");
+    for (const char* name : {"x.png", "x.jpg", "x.jpeg", "x.gif", "x"}) EXPECT_EQ(ReadFile(Path(name)), "");
   }
   // An output that cannot be written leaves no file behind.
   const RunResult r = Run("render t.thm portrait nodir/x.png");

@@ -94,7 +94,8 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
       {"edit t.thm t.thm --color Media_icon", 2, "unknown colour element"},
       {"edit t.thm t.thm --portrait wide.png --no-portrait", 2, "given twice"},
       {"edit t.thm", 2, "expects an input and an output"},
-      {"edit t.thm t.thm --portrait wide.png", 1, "ERROR! Image dimensions must be 240x320 pixels.\nChoose"},
+      {"edit t.thm t.thm --portrait wide.png", 1,
+       "velmora-cli edit: ERROR! Image dimensions must be 240x320 pixels. The picture is 320x240.\n"},
       {"edit t.thm t.thm --landscape absent.png", 1, "absent.png"},
       {"info", 2, "expects one theme file"},
   };
@@ -109,11 +110,12 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
 
 TEST_F(CliThemeTest, RefusedThemeAndBadPictureInATheme) {
   WriteArchiveFile(Path("old.thm"), {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.5\"/>"}});
-  for (const char* cmd : {"info old.thm", "xml-lines old.thm out.txt", "edit old.thm out.thm"}) {
+  for (const std::string cmd : {"info old.thm", "xml-lines old.thm out.txt", "edit old.thm out.thm"}) {
     const RunResult r = Run(cmd);
     EXPECT_EQ(r.status, 1) << cmd;
-    EXPECT_EQ(r.err,
-              "You're trying to load the theme version 4.5\nThe Velmora supports themes ver 4.6 and ver 4.7 only. \n");
+    const std::string prefix = "velmora-cli " + cmd.substr(0, cmd.find(' ')) + ": ";
+    EXPECT_EQ(r.err, prefix + "You're trying to load the theme version 4.5\n" + prefix +
+                         "The Velmora supports themes ver 4.6 and ver 4.7 only. \n");
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(ReadFile(Path("out.txt")), "");
@@ -126,7 +128,7 @@ TEST_F(CliThemeTest, RefusedThemeAndBadPictureInATheme) {
                     {"b.png", "not a picture"}});
   const RunResult r = Run("info bad.thm");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "ERROR. The file format is not supported\nb.png\n");
+  EXPECT_EQ(r.err, "velmora-cli info: ERROR. The file format is not supported: b.png\n");
   EXPECT_NE(r.out.find("user\tC902\n"), std::string::npos);
   EXPECT_NE(r.out.find("image\tlandscape\tb.png\n"), std::string::npos);
 

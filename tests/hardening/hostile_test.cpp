@@ -138,7 +138,7 @@ TEST(HostileCorpus, ThemeArchives) {
 TEST(HostileCorpus, Pictures) {
   const Case cases[] = {
       {"png-100000x100000.png", "exception: Invalid PNG picture: the picture is too large (100000x100000 pixels)"},
-      {"png-bad-idat.png", "exception: Invalid PNG picture: "},
+      {"png-bad-idat.png", "exception: Invalid PNG picture: the file is too short for the picture it declares"},
       // The frame is used at its own size wherever it claims to stand; the
       // logical screen decides the check.
       {"gif-frame-outside-screen.gif", "accepted 10x10"},
@@ -146,9 +146,9 @@ TEST(HostileCorpus, Pictures) {
        "exception: Invalid GIF picture: the first frame (300x10) is larger than the picture (240x320)"},
       {"gif-no-frame.gif", "exception: Invalid GIF picture: the file holds no picture"},
       // Past libjpeg's own limit, and within it but past ours.
-      {"jpeg-65535x65535.jpg", "exception: Invalid JPEG picture: "},
+      {"jpeg-65535x65535.jpg", "exception: Invalid JPEG picture: the picture is too large (65535x65535 pixels)"},
       {"jpeg-30000x30000.jpg", "exception: Invalid JPEG picture: the picture is too large (30000x30000 pixels)"},
-      {"jpeg-cut-short.jpg", "exception: Invalid JPEG picture: "},
+      {"jpeg-cut-short.jpg", "exception: Invalid JPEG picture: the file is cut short"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -157,11 +157,7 @@ TEST(HostileCorpus, Pictures) {
       return CheckPicture(data);
     });
     EXPECT_TRUE(outcome.reported) << outcome.Describe();
-    // Codec texts after the prefix are the library's own words.
-    if (std::string(c.expected).back() == ' ')
-      EXPECT_EQ(outcome.text.rfind(c.expected, 0), 0u) << outcome.text;
-    else
-      EXPECT_EQ(outcome.text, c.expected);
+    EXPECT_EQ(outcome.text, c.expected);
   }
 }
 

@@ -98,8 +98,11 @@ TEST_F(GifTest, DamagedFilesFailAndTouchNothing) {
     const char* says;
   } cases[] = {
       {"no frames", {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0, 0, 0, ';'}, "no picture"},
-      {"header only", {'G', 'I', 'F'}, ""},
-      {"truncated in the data", Bytes(anim.begin(), anim.begin() + 0x3C), ""},
+      // giflib's own words never reach the user.
+      {"header only", {'G', 'I', 'F'}, ": the file is cut short"},
+      {"a record of no known kind", {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0, 0, 0, 0x99},
+       ": the picture data is damaged"},
+      {"truncated in the data", Bytes(anim.begin(), anim.begin() + 0x3C), ": the file is cut short"},
       {"frame larger than the screen", tinyScreen, "larger than the picture"},
       {"more than the pixel limit", hugeFrame, "too large"},
   };

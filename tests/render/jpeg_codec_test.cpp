@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
 #include "render/image_file_info.h"
+#include "render/image_io.h"
 #include "theme/stream.h"
 #include "tests/render/refused_picture.h"
+#include "tests/support/four_channel_jpeg.h"
 
 namespace velmora {
 namespace {
@@ -105,6 +108,43 @@ TEST_F(JpegTest, WriterUsesTheQualityBaselineAndRoundTrips) {
   EXPECT_THROW(SaveJPEGToStream(Bitmap32(), empty), ImageError);
 }
 
+bool HasAdobeMarker(const Bytes& jpeg) {
+  for (std::size_t i = 0; i + 10 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xEE && std::string(jpeg.begin() + static_cast<long>(i) + 4,
+                                                             jpeg.begin() + static_cast<long>(i) + 9) == "Adobe")
+      return true;
+  return false;
+}
+
+TEST_F(JpegTest, CmykAndYcckPicturesDecodeToRgb) {
+  const struct {
+    const char* name;
+    bool adobe, ycck;
+  } cases[] = {{"CMYK", false, false}, {"CMYK, Adobe", true, false}, {"YCCK, Adobe", true, true}};
+  // Each channel is its ink's absence times the black's absence:
+  // cyan 64, magenta 128, yellow 0, black 32 give 191*223/255, 127*223/255, 255*223/255.
+  const std::array<std::uint8_t, 4> inks = {64, 128, 0, 32};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes jpeg = FourChannelJpeg(16, 8, inks, c.adobe, c.ycck);
+    ASSERT_EQ(HasAdobeMarker(jpeg), c.adobe);
+    TMemoryStream s(jpeg);
+    Bitmap32 b;
+    bool t = true;
+    ASSERT_EQ(LoadImageFromStream(b, s, t), liJPEG);
+    EXPECT_FALSE(t);
+    ASSERT_EQ(b.Width(), 16);
+    ASSERT_EQ(b.Height(), 8);
+    EXPECT_EQ(ImageFileInfo.Format, ifJPEG);
+    for (std::uint32_t p : b.Pixels()) {
+      ASSERT_EQ(p >> 24, 255u);
+      ASSERT_NEAR(Channel(p, 16), 167, 3);
+      ASSERT_NEAR(Channel(p, 8), 111, 3);
+      ASSERT_NEAR(Channel(p, 0), 223, 3);
+    }
+  }
+}
+
 // Patches the size in the first start-of-frame marker.
 Bytes WithSize(Bytes jpeg, std::uint16_t w, std::uint16_t h) {
   for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
@@ -128,13 +168,17 @@ TEST_F(JpegTest, DamagedFilesFailAndTouchNothing) {
     Bytes bytes;
     const char* says;
   } cases[] = {
-      {"start marker only", {0xFF, 0xD8, 0xFF}, ""},
-      {"garbage after the start", {0xFF, 0xD8, 0xFF, 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'g'}, ""},
-      {"truncated in the data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() * 3 / 4)), "Premature end"},
-      {"truncated progressive", Bytes(progressive.begin(), progressive.begin() + static_cast<long>(progressive.size() / 2)), ""},
+      // libjpeg's own words never reach the user.
+      {"start marker only", {0xFF, 0xD8, 0xFF}, ": the file is cut short"},
+      {"garbage after the start", {0xFF, 0xD8, 0xFF, 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'g'},
+       ": the picture data is damaged"},
+      {"truncated in the data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() * 3 / 4)),
+       ": the file is cut short"},
+      {"truncated progressive", Bytes(progressive.begin(), progressive.begin() + static_cast<long>(progressive.size() / 2)),
+       ": the file is cut short"},
       {"more than the pixel limit", WithSize(good, 30000, 30000), "too large"},
       {"more pixels than the file can hold", WithSize(good, 8000, 8000), "too short"},
-      {"end marker missing", Bytes(good.begin(), good.end() - 2), "Premature end"},
+      {"end marker missing", Bytes(good.begin(), good.end() - 2), ": the file is cut short"},
       {"empty", {}, "empty"},
   };
   for (const auto& c : cases) {

@@ -201,13 +201,14 @@ TEST_F(PngTest, DamagedFilesFailAndTouchNothing) {
   } cases[] = {
       {"signature cut short", {0x89, 'P', 'N'}, "signature"},
       {"signature incomplete", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, 'x', 0, 0}, "signature"},
-      {"truncated in the data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() - 25)), ""},
-      {"bad chunk CRC", badCrc, ""},
-      {"bad CRC in tRNS", badTrns, "checksum"},
-      {"end chunk missing", Bytes(good.begin(), good.end() - 12), ""},
+      {"truncated in the data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() - 25)),
+       ": the file is cut short"},
+      {"bad chunk CRC", badCrc, ": invalid chunk checksum"},
+      {"bad CRC in tRNS", badTrns, ": the picture data is damaged"},
+      {"end chunk missing", Bytes(good.begin(), good.end() - 12), ": the file is cut short"},
       {"more than the pixel limit", huge, "too large"},
       {"more pixels than the file can hold", bomb, "too short"},
-      {"zero width", zeroWidth, ""},
+      {"zero width", zeroWidth, ": the picture data is damaged"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "render/image_file_info.h"
 #include "theme/element_catalogue.h"
@@ -133,6 +134,90 @@ TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
       EXPECT_TRUE(same) << s.Layout().name << " layer " << i;
     }
   }
+}
+
+// Every element its own colour, and every tinted layer checked against the
+// element and alpha the layer tables name, written out here by hand: a layer
+// wired to the wrong element fails even where the default colours agree.
+TEST_F(ScreenStackTest, EachLayerTakesTheElementTheTablesName) {
+  for (int i = 0; i < kColorElementCount; ++i)  // 21 different colours, red 10, 1B, 26, ...
+    SetElementColor(i, static_cast<TColor>((0x10 + 11 * i) | (0xF0 - 7 * i) << 8 | (0x35 + 29 * i) % 256 << 16));
+  const auto element = [](const char* name) {
+    const int i = ElementIndex(name);
+    EXPECT_GE(i, 0) << name;
+    return ColorToPixel(GetElementColor(i)) & 0x00FFFFFFu;
+  };
+  struct Row {
+    ScreenId screen;
+    int layer;
+    const char* name;  // the element, or null for a fixed value
+    std::uint32_t alphaOrFixed;
+  };
+  const Row rows[] = {
+      {ScreenId::Portrait, 0, "Media_background", 0xFE},
+      {ScreenId::Portrait, 1, nullptr, 0xA0FFFFFF},
+      {ScreenId::Portrait, 3, "Media_history_bar", 0x65},
+      {ScreenId::Portrait, 4, "Media_highlight_text_background", 0x7F},
+      {ScreenId::Portrait, 5, "Media_line", 0xFE},
+      {ScreenId::Portrait, 6, nullptr, 0xA0FFFFFF},
+      {ScreenId::Portrait, 8, "Media_text_background", 0xFE},
+      {ScreenId::Portrait, 9, "Media_text", 0xCB},
+      {ScreenId::Portrait, 10, "Media_highlight_text_background", 0xFE},
+      {ScreenId::Portrait, 11, "Media_highlight_text", 0xFE},
+      {ScreenId::Portrait, 12, nullptr, 0x80000000},
+      {ScreenId::Landscape, 0, "Media_background", 0xFE},
+      {ScreenId::Landscape, 1, "Media_progressbar", 0xFE},
+      {ScreenId::Landscape, 2, "Media_progressbar_buffer", 0xFE},
+      {ScreenId::Landscape, 3, "Media_progressbar_background", 0xFE},
+      {ScreenId::Landscape, 4, "Media_walkman_mode_icon", 0xEF},
+      {ScreenId::Landscape, 5, "Media_text", 0xFE},
+      {ScreenId::Landscape, 6, "Media_text", 0xFE},
+      {ScreenId::Landscape, 7, nullptr, 0xFEFFFFFF},
+      {ScreenId::Landscape, 8, "Media_background", 0xFE},
+      {ScreenId::Landscape, 9, "Media_wheel_icon", 0xFE},
+      {ScreenId::Landscape, 10, nullptr, 0x7F000000},
+      {ScreenId::Landscape, 11, nullptr, 0xFEFFFFFF},
+      {ScreenId::Search, 0, "Media_background", 0xFE},
+      {ScreenId::Search, 1, "Media_background", 0xCB},
+      {ScreenId::Search, 2, "Media_text", 0xFE},
+      {ScreenId::Search, 3, "Media_background_search", 0xFE},
+      {ScreenId::Search, 4, "Media_walkman_highlight", 0xFE},
+      {ScreenId::Search, 5, "Media_text_background", 0xFE},
+      {ScreenId::Search, 6, "Media_text", 0xFE},
+      {ScreenId::Search, 8, nullptr, 0x80000000},
+  };
+  stacks_->DrawAll(true, Bitmap32(), Bitmap32());
+  for (const Row& r : rows) {
+    const TScreenStack& s = Screen(r.screen);
+    SCOPED_TRACE(std::string(s.Layout().name) + " layer " + std::to_string(r.layer));
+    // The most opaque, then the lightest, pixel of the picture: white where
+    // the layer has white, so the AND shows the whole colour.
+    const Bitmap32& source = s.Source(r.layer);
+    int bx = 0, by = 0;
+    unsigned best = 0;
+    for (int y = 0; y < source.Height(); ++y)
+      for (int x = 0; x < source.Width(); ++x) {
+        const std::uint32_t p = source.Pixel(x, y);
+        const unsigned score = (p >> 24) * 1024 + ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+        if (score > best) best = score, bx = x, by = y;
+      }
+    ASSERT_GT(best >> 10, 0u) << "a layer picture with no visible pixel";
+    const std::uint32_t value = r.name ? r.alphaOrFixed << 24 | element(r.name) : r.alphaOrFixed;
+    EXPECT_EQ(s.Layer(r.layer).Pixel(bx, by), source.Pixel(bx, by) & value)
+        << std::hex << "source " << source.Pixel(bx, by) << " at " << std::dec << bx << "," << by;
+  }
+  // The seven elements that tint no layer change no picture.
+  std::vector<std::vector<std::uint32_t>> before;
+  for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search})
+    for (int i = 0; i < Screen(id).LayerCount(); ++i) before.push_back(Screen(id).Layer(i).Pixels());
+  for (const char* name : {"Media_icon", "Media_highlight_icon", "Media_multiletter_search", "Media_particle",
+                           "Media_walkman_icon", "Media_walkman_particle", "Media_walkman_state_icon"})
+    SetElementColor(ElementIndex(name), 0x000000);
+  stacks_->DrawAll(true, Bitmap32(), Bitmap32());
+  std::size_t k = 0;
+  for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search})
+    for (int i = 0; i < Screen(id).LayerCount(); ++i)
+      EXPECT_TRUE(Screen(id).Layer(i).Pixels() == before[k++]) << Screen(id).Layout().name << " layer " << i;
 }
 
 TEST_F(ScreenStackTest, RedrawReadsTheColoursOfThatMoment) {

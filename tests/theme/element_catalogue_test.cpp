@@ -37,6 +37,45 @@ TEST(ElementNames, IndicesAndLookups) {
   for (int i = 0; i < kColorElementCount; ++i) EXPECT_EQ(ElementIndex(ElementName(i)), i);
 }
 
+// The 23 rows of the catalogue: position, name, and for the colour elements
+// their default colour; the images are positions 0 and 1, element index i is
+// position i + 2.
+TEST(ElementNames, TheWholeCatalogue) {
+  struct Row { const char* name; const char* color; };
+  const Row rows[23] = {
+      {"Media_portrait_background_image", nullptr}, {"Media_landscape_background_image", nullptr},
+      {"Media_background", "000000"},              {"Media_background_search", "888888"},
+      {"Media_icon", "FFFFFF"},                    {"Media_text", "FFFFFF"},
+      {"Media_text_background", "888888"},         {"Media_highlight_icon", "FFFFFF"},
+      {"Media_highlight_text", "FFFFFF"},          {"Media_highlight_text_background", "000000"},
+      {"Media_multiletter_search", "FFFFFF"},      {"Media_history_bar", "000000"},
+      {"Media_line", "FFFFFF"},                    {"Media_particle", "000000"},
+      {"Media_walkman_icon", "FFFFFF"},            {"Media_walkman_highlight", "FF4040"},
+      {"Media_walkman_particle", "8080FF"},        {"Media_progressbar_background", "400000"},
+      {"Media_progressbar", "FF0000"},             {"Media_progressbar_buffer", "800000"},
+      {"Media_wheel_icon", "AAAAAA"},              {"Media_walkman_state_icon", "FFFFFF"},
+      {"Media_walkman_mode_icon", "FFFFFF"},
+  };
+  ResetElementState();
+  ASSERT_EQ(MediaElementNames.size(), 23u);
+  for (int pos = 0; pos < 23; ++pos) {
+    const Row& r = rows[pos];
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(MediaElementNames[static_cast<std::size_t>(pos)], r.name);
+    if (pos < 2) {
+      EXPECT_EQ(ImageElementName(pos), r.name);
+      EXPECT_EQ(ImageIndex(r.name), pos);
+      EXPECT_EQ(ElementIndex(r.name), -1);
+    } else {
+      EXPECT_EQ(ElementName(pos - 2), r.name);
+      EXPECT_EQ(ElementIndex(r.name), pos - 2);
+      EXPECT_EQ(ImageIndex(r.name), -1);
+      EXPECT_EQ(ColorToColorText(GetElementColor(pos - 2)), r.color);
+      EXPECT_EQ(ColorToColorText(DefaultElementColor(pos - 2)), r.color);
+    }
+  }
+}
+
 TEST(ElementState, ResetAndOutOfRange) {
   ResetElementState();
   SetImageFileName(1, "x.png");

@@ -236,6 +236,32 @@ TEST(TarReader, DataShorterThanItsSizeIsAReadErrorWithoutCopying) {
   }
 }
 
+// What a theme load says after its message when no entry could be read.
+TEST(TarReader, ReasonWhyNoEntryIsRead) {
+  HeaderBytes spoiled = Regular("a.txt", 5);
+  spoiled.Sum().Put(0, "b");  // no longer the header its checksum was made for
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"empty", "", "the file is empty"},
+      {"shorter than a header", "plain notes", "not a tar archive"},
+      {"only an end block", kZeroBlock + kZeroBlock, "the archive holds no files"},
+      {"a first block starting with NUL", std::string(1, '\0') + std::string(511, 'x'), "not a tar archive"},
+      {"a header whose data is missing", Regular("a.txt", 5).Sum().b, "the file ends inside a.txt"},
+      {"a block that is no header", spoiled.b, "not a tar archive"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMemoryStream s = StreamOf(c.bytes);
+    TThemeFileList list;
+    list.LoadFromStream(s);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(TarNoEntryReason(s), c.reason);
+  }
+}
+
 TEST(TarReader, ReadsBackWhatTheWriterWrote) {
   TMemoryStream out;
   {

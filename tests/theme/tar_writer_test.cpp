@@ -89,6 +89,36 @@ TEST(TarWriter, DefaultsEmptySourceAndTimes) {
   EXPECT_EQ(Bytes(out, 512, 512), std::string(512, '\0'));
 }
 
+// Dates past January 2038 need more than 32 bits; the field holds 11 octal
+// digits, and a time beyond them is written as the latest one, not wrapped.
+TEST(TarWriter, TimesPast2038RoundTrip) {
+  const struct {
+    std::int64_t seconds;
+    const char* field;
+    std::int64_t readBack;
+  } cases[] = {
+      {2147483647, "17777777777", 2147483647},    // 2038-01-19 03:14:07, the last 32-bit second
+      {2147483648, "20000000000", 2147483648},    // one second later
+      {4102444800, "36441453400", 4102444800},    // 2100-01-01
+      {7258118400, "66047414400", 7258118400},    // 2200-01-01, past 32 unsigned bits
+      {8589934591, "77777777777", 8589934591},    // the last second the field holds
+      {10000000000, "77777777777", 8589934591},   // beyond it: the latest
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    TMemoryStream empty, out;
+    {
+      TTarWriter w(out);
+      w.AddEntryFromStream(empty, "t", UnixToDateTime(c.seconds));
+    }
+    EXPECT_EQ(Bytes(out, 136, 12), std::string(c.field) + '\0');
+    TTarArchive tar(out);
+    TTarDirRec rec;
+    ASSERT_TRUE(tar.ReadNextHeader(rec));
+    EXPECT_EQ(DateTimeToUnix(rec.ModTime), c.readBack);
+  }
+}
+
 TEST(TarWriter, SpecialFlagsAndSourcePosition) {
   TMemoryStream source("0123456789", 10);
   source.SetPosition(4);  // only the bytes from the position on

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,6 +11,7 @@
 #include "theme/color_values.h"
 #include "theme/element_catalogue.h"
 #include "theme/stream.h"
+#include "theme/utf8.h"
 #include "theme/xml_document.h"
 
 namespace velmora {
@@ -108,6 +111,80 @@ TEST(XmlWriter, DeclarationIsRebuiltFromItsParts) {
        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<a/>"},
   };
   for (const Case& c : cases) EXPECT_EQ(Rewrite(c.in), c.want) << c.in;
+}
+
+// UTF-8 text as UTF-16 (little or big endian) or UTF-32LE, byte-order mark first.
+std::string Wide(std::string_view utf8, int unitBytes, bool bigEndian) {
+  std::string out;
+  auto unit = [&](std::uint32_t u) {
+    for (int i = 0; i < unitBytes; ++i) {
+      const int shift = 8 * (bigEndian ? unitBytes - 1 - i : i);
+      out += static_cast<char>((u >> shift) & 0xFF);
+    }
+  };
+  unit(0xFEFF);
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  const unsigned char* end = p + utf8.size();
+  while (p < end) {
+    char32_t cp;
+    p += DecodeUtf8OrLatin1(p, end, cp);
+    if (unitBytes == 2 && cp > 0xFFFF) {
+      unit(0xD800 + ((cp - 0x10000) >> 10));
+      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out;
+}
+
+// A description in UTF-16 or UTF-32 is saved as UTF-8 under a declaration
+// that says so; one the writer does produce keeps its declaration.
+TEST(XmlWriter, WideDescriptionIsSavedAsUtf8) {
+  const std::string body =
+      "\r\n<!-- caf\xc3\xa9 \xe2\x82\xac -->\r\n<Sony_Ericsson_theme version=\"4.7\">\r\n"
+      "  <N\xc3\xa9 v=\"&#233;\"/>\r\n</Sony_Ericsson_theme>";
+  struct Case { const char* declared; int unitBytes; bool bigEndian; const char* written; };
+  const Case cases[] = {
+      {"encoding=\"UTF-16\"", 2, false, "encoding=\"UTF-8\""},
+      {"encoding=\"utf-16be\" standalone=\"yes\"", 2, true, "encoding=\"UTF-8\" standalone=\"yes\""},
+      {"encoding=\"UTF-16LE\"", 2, false, "encoding=\"UTF-8\""},
+      {"encoding=\"ISO-10646-UCS-2\"", 2, true, "encoding=\"UTF-8\""},
+      {"encoding=\"UTF-32\"", 4, false, "encoding=\"UTF-8\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.declared);
+    const std::string in = std::string("<?xml version=\"1.0\" ") + c.declared + "?>" + body;
+    XmlDocument doc;
+    ASSERT_TRUE(doc.Load(Wide(in, c.unitBytes, c.bigEndian)));
+    const std::string out = XmlDocumentText(doc);
+    const std::string want = std::string("<?xml version=\"1.0\" ") + c.written + "?>" + body;
+    EXPECT_EQ(out, want) << Diff(out, want);
+    XmlDocument back;
+    ASSERT_TRUE(back.Load(out));
+    EXPECT_EQ(XmlDocumentText(back), out);
+  }
+  // Names the writer does produce stay as they are.
+  for (const char* kept : {"UTF-8", "ISO-8859-1", "windows-1252", "UTF-7"}) {
+    const std::string text = std::string("<?xml version=\"1.0\" encoding=\"") + kept + "\"?>\r\n<a/>";
+    EXPECT_EQ(Rewrite(text), text);
+  }
+}
+
+// Outside parsers read the saved text back; checked where python3 is present.
+TEST(XmlWriter, SavedUtf16DescriptionPassesAnOutsideParser) {
+  if (std::system("python3 -c pass 2>/dev/null") != 0) GTEST_SKIP() << "python3 not found";
+  XmlDocument doc;
+  ASSERT_TRUE(doc.Load(Wide("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- caf\xc3\xa9 --><r/>", 2, false)));
+  const std::string path = ::testing::TempDir() + "velmora_utf16_saved.xml";
+  {
+    std::ofstream(path, std::ios::binary) << XmlDocumentText(doc);
+  }
+  const std::string check =
+      "python3 -c \"import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]); "
+      "sys.exit(d.childNodes[0].data != ' caf\\u00e9 ')\" " + path;
+  EXPECT_EQ(std::system(check.c_str()), 0) << check;
+  std::remove(path.c_str());
 }
 
 TEST(XmlWriter, EscapesTextAndAttributeValues) {
