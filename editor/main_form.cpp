@@ -62,7 +62,16 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   DescribeColorEdits();
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+TMainForm::~TMainForm() {
+  // The history goes first: its steps refer to this window, and emptying it
+  // would report a clean state to a window being taken apart.
+  if (UndoStack) {
+    disconnect(UndoStack, nullptr, this, nullptr);
+    delete UndoStack;
+    UndoStack = nullptr;
+  }
+  FormDestroy();
+}
 
 void TMainForm::CreateControls() {
   setMinimumSize(kMinWidth, kMinHeight);
