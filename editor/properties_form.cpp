@@ -46,6 +46,7 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
     for (const std::string& element : e.usedBy) users << Text(element);
     auto* row = new QTreeWidgetItem(lvEntries, {Text(e.name), Text(e.sizeText), users.join(QStringLiteral(", "))});
     row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    row->setToolTip(2, users.join(QLatin1Char('\n')));
   }
   lvEntries->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(lvEntries);
@@ -57,7 +58,7 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  resize(520, 360);
+  resize(600, 360);
 }
 
 }  // namespace velmora
