@@ -9,7 +9,8 @@
 // (screens, view switch, painting and layout), screen_export.cpp (saving and
 // copying screens), xml_lines_page.cpp (the XML Lines page), and
 // main_form_panels.cpp / main_form_commands.cpp (colour panels and the
-// document commands).
+// document commands), main_form_undo.cpp (Undo and Redo) and
+// main_form_file_menu.cpp (Recent Themes, Properties).
 //
 // Controls are public, as the window's parts and the tests reach them by name.
 #include <array>
