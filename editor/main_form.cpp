@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "about/about_form.h"
@@ -55,10 +56,22 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   CreateXmlPage();
   CreatePopupMenu2();
   ConnectDocumentCommands();
+  CreateUndo();
+  CreateRecentThemes();
   FormCreate();
+  DescribeColorEdits();
 }
 
-TMainForm::~TMainForm() { FormDestroy(); }
+TMainForm::~TMainForm() {
+  // The history goes first: its steps refer to this window, and emptying it
+  // would report a clean state to a window being taken apart.
+  if (UndoStack) {
+    disconnect(UndoStack, nullptr, this, nullptr);
+    delete UndoStack;
+    UndoStack = nullptr;
+  }
+  FormDestroy();
+}
 
 void TMainForm::CreateControls() {
   setMinimumSize(kMinWidth, kMinHeight);
@@ -171,6 +184,9 @@ void TMainForm::FormDestroy() {
 // --- document state ----------------------------------------------------------
 
 void TMainForm::SetModified(bool value) {
+  // Saved (or otherwise unmodified) here: undoing back to this point clears
+  // the flag again.
+  if (!value && UndoStack) UndoStack->setClean();
   if (value == FModified) return;
   FModified = value;
   mfSave->setEnabled(value);
@@ -190,6 +206,8 @@ void TMainForm::UpdateTitle() {
   // The task bar shows the window's own title; the application keeps its
   // name so the other windows' titles are left alone.
   setWindowTitle(TitleText());
+  // Every change of the document state ends here.
+  Properties1->setEnabled(FTheme && !FTheme->Root().Empty());
 }
 
 bool TMainForm::ConfirmDiscard(const QString& action) {
@@ -205,6 +223,12 @@ bool TMainForm::ConfirmDiscard(const QString& action) {
 }
 
 void TMainForm::ResetDocument() {
+  // A fresh document starts a fresh history; the flag is the caller's business.
+  if (UndoStack) {
+    FClearingHistory = true;
+    UndoStack->clear();
+    FClearingHistory = false;
+  }
   ResetElementState();
   FTheme->NewTheme();
   ClearBackgroundImage(0);

@@ -9,7 +9,8 @@
 // (screens, view switch, painting and layout), screen_export.cpp (saving and
 // copying screens), xml_lines_page.cpp (the XML Lines page), and
 // main_form_panels.cpp / main_form_commands.cpp (colour panels and the
-// document commands).
+// document commands), main_form_undo.cpp (Undo and Redo) and
+// main_form_file_menu.cpp (Recent Themes, Properties).
 //
 // Controls are public, as the window's parts and the tests reach them by name.
 #include <array>
@@ -31,6 +32,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QUndoStack;
 
 namespace velmora {
 
@@ -45,6 +47,8 @@ class TScrollBox;
 class TTheme;
 class TToolBar;
 class TToolButton;
+class TBackgroundStep;
+struct TBackgroundView;
 
 class TMainForm : public QMainWindow, public BackgroundSink {
   Q_OBJECT
@@ -142,6 +146,33 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // when it passes, show it and mark the document modified.
   void ImportBackgroundImage(int index, const QString& path);
 
+  // --- undo and redo (main_form_undo.cpp) -----------------------------------
+  // The history of committed colour changes and background imports and
+  // removals. Its clean state is the document's unmodified state; New and
+  // Load (through ResetDocument) empty it.
+  QUndoStack* UndoStack = nullptr;
+  // Records a committed colour change of element index as a step.
+  void RecordColorStep(int index, TColor before, TColor after);
+  // Wraps an import or removal of image index: call before the action,
+  // then finish with the result; a step is kept only when something changed.
+  std::unique_ptr<TBackgroundStep> BeginBackgroundStep(int imageIndex, bool import);
+  void EndBackgroundStep(std::unique_ptr<TBackgroundStep> step);
+  // What undo and redo do: the element takes the colour and everything that
+  // shows it follows; a background page shows what it showed before.
+  void ApplyColor(int index, TColor color);
+  TBackgroundView BackgroundView(int imageIndex) const;
+  void ApplyBackgroundView(int imageIndex, const TBackgroundView& view);
+
+  // --- recent themes and properties (recent_themes.cpp, properties_form.cpp)
+  // Puts the theme's file at the top of "Recent Themes" and stores the list.
+  // Never throws: a store that refuses the list is reported.
+  void RememberRecentTheme();
+  // A "Recent Themes" item: opens the file as Load does, or, when it is gone,
+  // says so as Load would and drops it from the list.
+  void RecentThemeClick(const QString& path);
+  void RebuildRecentThemes();
+  void Properties1Click();
+
   // --- commands -------------------------------------------------------------
   void ToolBtnClick(QObject* sender);
   void mvShowImgClick();
@@ -234,6 +265,10 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   QAction* mvXML = nullptr;
   QAction* mhTessaly = nullptr;
   QAction* mhAbout = nullptr;
+  QAction* meUndo = nullptr;
+  QAction* meRedo = nullptr;
+  QMenu* mfRecent = nullptr;
+  QAction* mfClearRecent = nullptr;
   // Right-click menu of the screens.
   QMenu* PopupMenu2 = nullptr;
   QAction* SavePortrait = nullptr;
@@ -266,6 +301,11 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void CreatePopupMenu2();
   void CreateXmlPage();
   void CreateBackgroundControls();  // main_form_backgrounds.cpp
+  void CreateUndo();                // main_form_undo.cpp
+  void CreateRecentThemes();        // recent_themes.cpp
+  // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
+  // reach the window from the colour edits. Once the panels exist.
+  void DescribeColorEdits();
   // Events of the XML page's controls; true when the event was dealt with.
   bool XmlPageEvent(QObject* watched, QEvent* event);
   void FormCreate();
@@ -289,6 +329,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   Bitmap32 pImageBitmap;
   Bitmap32 lImageBitmap;
   bool FModified = false;
+  bool FClearingHistory = false;
 
  public:
   // True while the panels are refreshed from the stored colours: their

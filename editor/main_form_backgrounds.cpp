@@ -9,6 +9,7 @@
 #include "editor/main_form.h"
 #include "editor/picture_view.h"
 #include "editor/scroll_box.h"
+#include "editor/undo_commands.h"
 #include "theme/theme_model.h"
 #include "widgets/qt_color.h"
 
@@ -102,22 +103,28 @@ void TMainForm::btnLandscapeImportClick() {
 void TMainForm::ImportBackgroundImage(int index, const QString& path) {
   Bitmap32 bitmap;
   std::string info;
+  auto step = BeginBackgroundStep(index, true);
   // A refused picture has shown its message; the page keeps what it showed.
   if (!FTheme->ImportBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap)) return;
   SetBackgroundImage(index, bitmap, info);
   SetModified(true);
+  EndBackgroundStep(std::move(step));
 }
 
 void TMainForm::btnPortraitRemoveClick() {
+  auto step = BeginBackgroundStep(0, false);
   FTheme->RemoveBackground(0, true);
   ClearBackgroundImage(0);
   SetModified(true);
+  EndBackgroundStep(std::move(step));
 }
 
 void TMainForm::btnLandscapeRemoveClick() {
+  auto step = BeginBackgroundStep(1, false);
   FTheme->RemoveBackground(1, true);
   ClearBackgroundImage(1);
   SetModified(true);
+  EndBackgroundStep(std::move(step));
 }
 
 void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) {

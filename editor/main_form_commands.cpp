@@ -71,6 +71,7 @@ void TMainForm::LoadThemeFile(const QString& path) {
   if (loaded) {
     RefreshPanels();
     SetModified(false);
+    RememberRecentTheme();
   } else {
     ResetDocument();
     SetModified(false);
@@ -90,6 +91,7 @@ void TMainForm::mfSaveClick() {
   if (FTheme->HasFile() && !FTheme->GetFileName().empty()) {
     FTheme->SaveToFile(FTheme->GetFileName());
     SetModified(false);
+    RememberRecentTheme();
   } else {
     mfSaveAs->trigger();
   }
@@ -108,6 +110,7 @@ void TMainForm::mfSaveAsClick() {
   SaveDlg.fileName = *chosen;
   FTheme->SaveToFile(LocalPath(*chosen));
   SetModified(false);
+  RememberRecentTheme();
   UpdateTitle();
 }
 

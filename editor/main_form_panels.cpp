@@ -61,12 +61,14 @@ TColor TMainForm::GetExternalColor(TColorPanel* /*sender*/, int index) { return 
 
 void TMainForm::ColorChange(TColorPanel* /*sender*/, int index, TColor color) {
   if (FUpdating) return;
+  const TColor before = GetElementColor(index);
   SetElementColor(index, color);
   FTheme->WriteColor(index);
   SetModified(true);
   DrawPortrait();
   DrawLandscape();
   DrawSearch();
+  RecordColorStep(index, before, color);
 }
 
 QList<TColorPanel*> TMainForm::Panels() const {

@@ -53,6 +53,25 @@ void SettingsStore::WriteValue(const QString& name, const QByteArray& bytes) con
                              settings->fileName().toStdString() + ".");
 }
 
+QStringList SettingsStore::ReadList(const QString& name) const {
+  const auto settings = Open(iniPath_);
+  const QVariant value = settings->value(name);
+  // An INI file gives a one-item list back as a plain string.
+  if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString) return {};
+  QStringList list = value.toStringList();
+  list.removeAll(QString());
+  return list;
+}
+
+void SettingsStore::WriteList(const QString& name, const QStringList& list) const {
+  const auto settings = Open(iniPath_);
+  settings->setValue(name, list);
+  settings->sync();
+  if (settings->status() != QSettings::NoError || !settings->isWritable())
+    throw std::runtime_error("Cannot store the setting '" + name.toStdString() + "' in " +
+                             settings->fileName().toStdString() + ".");
+}
+
 void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QString& valueName) {
   // The client rectangle: it is what setGeometry takes back, so a window
   // comes back exactly where it was, whatever frame the window manager adds.

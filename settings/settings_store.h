@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "settings/placement_record.h"
 #include "settings/preview_options_record.h"
@@ -22,6 +23,7 @@ namespace velmora {
 inline constexpr char kMainFormPos[] = "MainFormPos";
 inline constexpr char kPreviewFormPos[] = "PreviewFormPos";
 inline constexpr char kPreviewOptions[] = "PreviewOptions";
+inline constexpr char kRecentThemes[] = "RecentThemes";
 
 class SettingsStore {
  public:
@@ -35,6 +37,10 @@ class SettingsStore {
   std::optional<QByteArray> ReadValue(const QString& name) const;
   // Throws std::runtime_error naming the value when the store refuses it.
   void WriteValue(const QString& name, const QByteArray& bytes) const;
+  // A list of texts; empty when the value is missing or holds no text.
+  QStringList ReadList(const QString& name) const;
+  // Throws like WriteValue.
+  void WriteList(const QString& name, const QStringList& list) const;
 
  private:
   QString iniPath_;

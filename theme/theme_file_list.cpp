@@ -51,6 +51,22 @@ void TThemeFileEntry::LoadFromStream(TStream& source, const std::string& name, s
   if (Data.Size() == size) FLoaded = true;
 }
 
+std::unique_ptr<TThemeFileEntry> TThemeFileEntry::Clone() const {
+  auto copy = std::make_unique<TThemeFileEntry>();
+  copy->Data.Bytes() = Data.Bytes();
+  copy->FStoredName = FStoredName;
+  copy->FOrigin = FOrigin;
+  copy->FLoaded = FLoaded;
+  copy->FUtf7Name = FUtf7Name;
+  copy->FRawName = FRawName;
+  return copy;
+}
+
+bool TThemeFileEntry::SameAs(const TThemeFileEntry& other) const {
+  return FStoredName == other.FStoredName && FOrigin == other.FOrigin && FLoaded == other.FLoaded &&
+         FUtf7Name == other.FUtf7Name && FRawName == other.FRawName && Data.Bytes() == other.Data.Bytes();
+}
+
 void TThemeFileEntry::SetName(const std::string& name) {
   FStoredName = name;
   FRawName.clear();

@@ -27,6 +27,11 @@ class TThemeFileEntry {
   void LoadFromStream(TStream& source, const std::string& name, std::uint8_t origin);
   // Renames the entry: it is written under the new name from now on.
   void SetName(const std::string& name);
+  // A copy that is written exactly as this entry is (names, name form, data),
+  // belonging to no list.
+  std::unique_ptr<TThemeFileEntry> Clone() const;
+  // True when both would be written alike and carry the same data.
+  bool SameAs(const TThemeFileEntry& other) const;
 
   // UTF-8 text; empty while not Loaded. For an archive entry the decoded
   // archive name, otherwise the part after the last backslash or colon.

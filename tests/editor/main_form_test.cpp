@@ -60,7 +60,7 @@ class MainFormTest : public QObject {
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     QVERIFY(!form.Modified());
     QVERIFY(!form.mfSave->isEnabled());
-    QVERIFY(!form.Properties1->isEnabled());
+    QVERIFY(form.Properties1->isEnabled());  // a new theme is open
     QVERIFY(form.mvShowImg->isCheckable() && form.mvShowImg->isChecked());
     QCOMPARE(form.Label1->text(), QStringLiteral("Portrait"));
     QCOMPARE(form.PageControl1->currentWidget(), form.tsPortrait);

@@ -1,0 +1,85 @@
+// The File menu's "Recent Themes" and "Properties ...".
+#include <exception>
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "editor/command_guard.h"
+#include "editor/main_form.h"
+#include "editor/properties_form.h"
+#include "editor/recent_themes.h"
+#include "settings/settings_store.h"
+#include "theme/stream.h"
+#include "theme/theme_model.h"
+#include "theme/theme_properties.h"
+
+namespace velmora {
+
+void TMainForm::CreateRecentThemes() {
+  mfRecent = new QMenu(QStringLiteral("Recent Themes"), mFile);
+  mfRecent->setObjectName(QStringLiteral("mfRecent"));
+  mfRecent->setToolTipsVisible(true);
+  // Right after "Save Theme As ...".
+  const QList<QAction*> items = mFile->actions();
+  const qsizetype saveAs = items.indexOf(mfSaveAs);
+  mFile->insertMenu(items.value(saveAs + 1), mfRecent)->setObjectName(QStringLiteral("mfRecentItem"));
+  RebuildRecentThemes();
+
+  connect(Properties1, &QAction::triggered, this, Guarded(dialogs_, [this] { Properties1Click(); }));
+}
+
+void TMainForm::RebuildRecentThemes() {
+  mfRecent->clear();
+  const QStringList list = ReadRecentThemes(store_);
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    QAction* item = mfRecent->addAction(RecentThemeCaption(static_cast<int>(i) + 1, list[i]));
+    item->setToolTip(list[i]);
+    connect(item, &QAction::triggered, this,
+            Guarded(dialogs_, [this, path = list[i]] { RecentThemeClick(path); }));
+  }
+  mfRecent->addSeparator();
+  mfClearRecent = mfRecent->addAction(QStringLiteral("Clear List"));
+  mfClearRecent->setObjectName(QStringLiteral("mfClearRecent"));
+  mfClearRecent->setEnabled(!list.isEmpty());
+  connect(mfClearRecent, &QAction::triggered, this, Guarded(dialogs_, [this] {
+            WriteRecentThemes(store_, {});
+            RebuildRecentThemes();
+          }));
+}
+
+void TMainForm::RememberRecentTheme() {
+  if (!FTheme->HasFile() || FTheme->GetFileName().empty()) return;
+  const QString path = QFile::decodeName(QByteArray::fromStdString(FTheme->GetFileName()));
+  RunCommand(dialogs_, [&] {
+    // Written at once, so a crash later does not lose it.
+    WriteRecentThemes(store_, WithRecentTheme(ReadRecentThemes(store_), QFileInfo(path).absoluteFilePath()));
+    RebuildRecentThemes();
+  });
+}
+
+void TMainForm::RecentThemeClick(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    // Told with the text Load gives for a file it cannot open, and without
+    // putting the document at risk: it stays as it is.
+    try {
+      TFileStream probe(QFile::encodeName(path).toStdString(), TFileStream::Mode::Read);
+    } catch (...) {
+      ReportCommandError(dialogs_, std::current_exception());
+      QStringList list = ReadRecentThemes(store_);
+      list.removeAll(path);
+      WriteRecentThemes(store_, list);
+      RebuildRecentThemes();
+      return;
+    }
+  }
+  OpenThemeFile(path);
+}
+
+void TMainForm::Properties1Click() {
+  TPropertiesForm form(GetThemeProperties(*FTheme), this);
+  form.exec();
+}
+
+}  // namespace velmora

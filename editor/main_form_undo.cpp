@@ -1,0 +1,137 @@
+// Undo and Redo: the history of the main window's edits, the Edit menu's two
+// items, and what a step does when it is taken back or done again.
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QUndoStack>
+
+#include "editor/color_tips.h"
+#include "editor/command_guard.h"
+#include "editor/main_form.h"
+#include "editor/picture_view.h"
+#include "editor/undo_commands.h"
+#include "theme/theme_model.h"
+#include "widgets/color_panel.h"
+
+namespace velmora {
+
+namespace {
+
+const QList<QKeySequence> kUndoKeys = {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+const QList<QKeySequence> kRedoKeys = {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                       QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)};
+
+// A line edit claims Ctrl+Z and friends for its own text undo before the
+// window's shortcuts are looked at. The colour edits commit whole colours
+// only, so the window's history must get these keys wherever the focus is.
+class UndoKeysToWindow : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+      if (kUndoKeys.contains(pressed) || kRedoKeys.contains(pressed)) {
+        event->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void TMainForm::CreateUndo() {
+  UndoStack = new QUndoStack(this);
+  UndoStack->setObjectName(QStringLiteral("UndoStack"));
+  // Captions "Undo" / "Undo <step>" and the enabled state follow the stack.
+  meUndo = UndoStack->createUndoAction(this);
+  meUndo->setObjectName(QStringLiteral("meUndo"));
+  meUndo->setShortcuts(kUndoKeys);
+  meRedo = UndoStack->createRedoAction(this);
+  meRedo->setObjectName(QStringLiteral("meRedo"));
+  meRedo->setShortcuts(kRedoKeys);
+  // The stack's own connections run undo() unguarded; a step that fails must
+  // be reported like any command.
+  for (QAction* action : {meUndo, meRedo}) disconnect(action, &QAction::triggered, UndoStack, nullptr);
+  connect(meUndo, &QAction::triggered, this, Guarded(dialogs_, [this] { UndoStack->undo(); }));
+  connect(meRedo, &QAction::triggered, this, Guarded(dialogs_, [this] { UndoStack->redo(); }));
+  QAction* first = mEdit->actions().value(0);
+  mEdit->insertAction(first, meUndo);
+  mEdit->insertAction(first, meRedo);
+  mEdit->insertSeparator(first)->setObjectName(QStringLiteral("msUndo"));
+  connect(UndoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+    if (!FClearingHistory) SetModified(!clean);
+  });
+}
+
+void TMainForm::DescribeColorEdits() {
+  auto* keys = new UndoKeysToWindow(this);
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(keys);
+  for (TColorPanel* panel : Panels()) ApplyColorTips(panel);
+}
+
+void TMainForm::RecordColorStep(int index, TColor before, TColor after) {
+  if (!UndoStack || FUpdating || before == after || ElementName(index).empty()) return;
+  UndoStack->push(new TColorStep(*this, index, before, after));
+}
+
+std::unique_ptr<TBackgroundStep> TMainForm::BeginBackgroundStep(int imageIndex, bool import) {
+  return std::make_unique<TBackgroundStep>(*this, imageIndex, import);
+}
+
+void TMainForm::EndBackgroundStep(std::unique_ptr<TBackgroundStep> step) {
+  if (!UndoStack || !step || !step->Finish()) return;
+  UndoStack->push(step.release());
+}
+
+void TMainForm::ApplyColor(int index, TColor color) {
+  SetElementColor(index, color);
+  FTheme->WriteColor(index);
+  {
+    // The panels show the colour without raising a new edit.
+    FUpdating = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{FUpdating};
+    for (TColorPanel* panel : Panels())
+      if (panel->Color1Index() == index || panel->Color2Index() == index) SetupPanel(panel);
+  }
+  DrawPortrait();
+  DrawLandscape();
+  DrawSearch();
+  if (PageControl1->currentWidget() == tsXML) tsXMLShow();
+}
+
+TBackgroundView TMainForm::BackgroundView(int imageIndex) const {
+  TBackgroundView view;
+  view.picture.Assign(imageIndex == 1 ? lImageBitmap : pImageBitmap);
+  view.fileLine = (imageIndex == 1 ? lbLandscapeFileName : lbPortraitFileName)->text();
+  view.removable = (imageIndex == 1 ? btnLandscapeRemove : btnPortraitRemove)->isEnabled();
+  return view;
+}
+
+void TMainForm::ApplyBackgroundView(int imageIndex, const TBackgroundView& view) {
+  QLabel* line = imageIndex == 1 ? lbLandscapeFileName : lbPortraitFileName;
+  ImageBitmap(imageIndex).Assign(view.picture);
+  (imageIndex == 1 ? lImage : pImage)->update();
+  line->setText(view.fileLine);
+  line->adjustSize();
+  (imageIndex == 1 ? btnLandscapeRemove : btnPortraitRemove)->setEnabled(view.removable);
+  if (imageIndex == 1) {
+    DrawLandscape();
+  } else {
+    DrawPortrait();
+    DrawSearch();
+  }
+}
+
+}  // namespace velmora

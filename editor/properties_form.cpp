@@ -1,0 +1,64 @@
+#include "editor/properties_form.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QLabel* AddField(QFormLayout* form, const char* name, const QString& caption, const QString& value) {
+  auto* label = new QLabel(value);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  form->addRow(caption, label);
+  return label;
+}
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("PropertiesForm"));
+  setWindowTitle(QStringLiteral("Theme Properties"));
+  auto* layout = new QVBoxLayout(this);
+  auto* fields = new QFormLayout;
+  layout->addLayout(fields);
+  lbFileName = AddField(fields, "lbFileName", QStringLiteral("File:"),
+                        p.fileName.empty() ? QStringLiteral("(untitled)") : Text(p.fileName));
+  lbVersion = AddField(fields, "lbVersion", QStringLiteral("Version:"), Text(p.version));
+  lbPhone = AddField(fields, "lbPhone", QStringLiteral("Phone:"), Text(p.phone));
+
+  lvEntries = new QTreeWidget(this);
+  lvEntries->setObjectName(QStringLiteral("lvEntries"));
+  lvEntries->setRootIsDecorated(false);
+  lvEntries->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Size (kb)"), QStringLiteral("Used by")});
+  for (const ThemeEntryProperties& e : p.entries) {
+    QStringList users;
+    if (e.description) users << QStringLiteral("theme description");
+    for (const std::string& element : e.usedBy) users << Text(element);
+    auto* row = new QTreeWidgetItem(lvEntries, {Text(e.name), Text(e.sizeText), users.join(QStringLiteral(", "))});
+    row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    row->setToolTip(2, users.join(QLatin1Char('\n')));
+  }
+  lvEntries->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  layout->addWidget(lvEntries);
+
+  auto* total = new QFormLayout;
+  layout->addLayout(total);
+  lbTotalSize = AddField(total, "lbTotalSize", QStringLiteral("Total size:"), Text(p.totalSizeText) + QStringLiteral(" kb"));
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(600, 360);
+}
+
+}  // namespace velmora

@@ -1,0 +1,98 @@
+// "Properties ...": the read-only window about the open theme, and the colour
+// tool tips that say which element each edit sets and where it shows.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "editor/color_tips.h"
+#include "editor/properties_form.h"
+#include "tests/editor/editor_fixture.h"
+#include "theme/element_catalogue.h"
+#include "widgets/color_panel.h"
+#include "widgets/color_swatch.h"
+#include "widgets/masked_edit.h"
+
+using namespace velmora;
+
+class PropertiesFormTest : public QObject, private FreshEditor {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { f_.reset(); }
+
+  void showsTheLoadedThemeAndClosesWithEscape() {
+    TMainForm& form = Open();
+    const QString path = f_->WriteTheme(
+        QStringLiteral("Blue night.thm"),
+        {{"Theme.xml", EditorFixture::Description("<Media_portrait_background_image Source=\"back.png\"/>", "4.7")},
+         {"back.png", EditorFixture::Png(240, 320)},
+         {"readme.txt", std::string(1536, 'x')}});
+    Dialogs().fileAnswers = {path};
+    form.mfLoad->trigger();
+    QVERIFY(form.Properties1->isEnabled());
+
+    // Read while it is up, checked once it is shut, so a failed check cannot
+    // leave the window open and the test hanging.
+    QStringList fields;
+    QList<QStringList> rows;
+    bool shut = false;
+    QTimer::singleShot(0, this, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<TPropertiesForm*>(modal)) {
+        fields = {dialog->lbFileName->text(), dialog->lbVersion->text(), dialog->lbPhone->text(),
+                  dialog->lbTotalSize->text()};
+        for (int i = 0; i < dialog->lvEntries->topLevelItemCount(); ++i) {
+          const QTreeWidgetItem* row = dialog->lvEntries->topLevelItem(i);
+          rows << QStringList{row->text(0), row->text(1), row->text(2)};
+        }
+      }
+      if (modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+        shut = !modal->isVisible();
+      }
+    });
+    form.Properties1->trigger();  // returns once the window is shut
+    QVERIFY(shut);
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields.mid(0, 3), (QStringList{QStringLiteral("Blue night.thm"), QStringLiteral("4.7"), QStringLiteral("C902")}));
+    QVERIFY(fields[3].endsWith(QStringLiteral(" kb")));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0][0], QStringLiteral("Theme.xml"));
+    QCOMPARE(rows[0][2], QStringLiteral("theme description"));
+    QCOMPARE(rows[1][0], QStringLiteral("back.png"));
+    QCOMPARE(rows[1][2], QStringLiteral("Media_portrait_background_image"));
+    QCOMPARE(rows[2], (QStringList{QStringLiteral("readme.txt"), QStringLiteral("1.5"), QString()}));
+    QVERIFY(!form.Modified());
+    QCOMPARE(f_->Texts(), QStringList());
+  }
+
+  void everyColourEditAndSwatchNamesItsElementAndScreens() {
+    TMainForm& form = Open();
+    int shown = 0;
+    for (TColorPanel* panel : form.Panels()) {
+      for (int slot = 1; slot <= 2; ++slot) {
+        const int element = slot == 1 ? panel->Color1Index() : panel->Color2Index();
+        if (element < 0) continue;
+        ++shown;
+        const QString tip = panel->SlotEdit(slot)->toolTip();
+        QVERIFY2(tip.startsWith(QString::fromStdString(ElementName(element)) + QLatin1Char(':')), qPrintable(tip));
+        QCOMPARE(panel->SlotSwatch(slot)->toolTip(), tip);
+        QCOMPARE(tip, ColorTip(element));
+      }
+    }
+    QCOMPARE(shown, kColorElementCount);
+    // The shadow of the portrait page's text colours the search screen too.
+    QCOMPARE(form.Panels()[3]->SlotEdit(1)->toolTip(),
+             QStringLiteral("Media_text_background: colours the portrait and search screens"));
+    QCOMPARE(form.Panels()[3]->SlotEdit(2)->toolTip(),
+             QStringLiteral("Media_text: colours the portrait, landscape and search screens"));
+    QCOMPARE(form.Panels()[12]->SlotEdit(1)->toolTip(),
+             QStringLiteral("Media_particle: not shown in the previews"));
+  }
+};
+
+QTEST_MAIN(PropertiesFormTest)
+#include "properties_form_test.moc"

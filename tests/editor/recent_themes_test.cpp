@@ -1,0 +1,131 @@
+// "Recent Themes": the themes last opened or saved, kept in the settings store
+// at once, opened as Load opens them, and dropped when their file is gone.
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+#include "editor/recent_themes.h"
+#include "tests/editor/editor_fixture.h"
+#include "theme/theme_model.h"
+
+using namespace velmora;
+
+class RecentThemesTest : public QObject, private FreshEditor {
+  Q_OBJECT
+
+  QStringList Captions() {
+    QStringList captions;
+    for (QAction* a : f_->h.form->mfRecent->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return captions;
+  }
+  QStringList Tips() {
+    QStringList tips;
+    for (QAction* a : f_->h.form->mfRecent->actions())
+      if (!a->isSeparator() && a != f_->h.form->mfClearRecent) tips << a->toolTip();
+    return tips;
+  }
+  QString Theme(const QString& name) {
+    return f_->WriteTheme(name, {{"Theme.xml", EditorFixture::Description("")}});
+  }
+  void Load(const QString& path) {
+    Dialogs().fileAnswers = {path};
+    f_->h.form->mfLoad->trigger();
+  }
+
+ private slots:
+  void cleanup() { f_.reset(); }
+
+  void listKeepsTheLatestEightOnce() {
+    QStringList list;
+    for (int i = 1; i <= 10; ++i) list = WithRecentTheme(list, QStringLiteral("/t/%1.thm").arg(i));
+    QCOMPARE(list.size(), 8);
+    QCOMPARE(list.first(), QStringLiteral("/t/10.thm"));
+    QCOMPARE(list.last(), QStringLiteral("/t/3.thm"));
+    list = WithRecentTheme(list, QStringLiteral("/t/5.thm"));
+    QCOMPARE(list.size(), 8);
+    QCOMPARE(list.first(), QStringLiteral("/t/5.thm"));
+    QCOMPARE(list.count(QStringLiteral("/t/5.thm")), 1);
+    QCOMPARE(RecentThemeCaption(3, QStringLiteral("/a/Rock & roll.thm")), QStringLiteral("&3 Rock && roll.thm"));
+  }
+
+  void sitsAfterSaveAsAndStartsEmpty() {
+    TMainForm& form = Open();
+    const QList<QAction*> items = form.mFile->actions();
+    QCOMPARE(items.value(items.indexOf(form.mfSaveAs) + 1)->menu(), form.mfRecent);
+    QCOMPARE(form.mfRecent->title(), QStringLiteral("Recent Themes"));
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QVERIFY(!form.mfClearRecent->isEnabled());
+  }
+
+  void openedAndSavedThemesComeFirstAndAreStoredAtOnce() {
+    TMainForm& form = Open();
+    const QString a = Theme(QStringLiteral("Alpha.thm"));
+    const QString b = Theme(QStringLiteral("Beta.thm"));
+    const QString c = f_->Path(QStringLiteral("Gamma.thm"));
+    Load(a);
+    Load(b);
+    Dialogs().fileAnswers = {c};
+    form.mfSaveAs->trigger();
+    Load(a);
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("&1 Alpha.thm"), QStringLiteral("&2 Gamma.thm"),
+                                      QStringLiteral("&3 Beta.thm"), QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QCOMPARE(Tips(), (QStringList{a, c, b}));
+    // In the store already, not only at exit.
+    QCOMPARE(f_->h.store.ReadList(QStringLiteral("RecentThemes")), (QStringList{a, c, b}));
+
+    // The next run shows the same list.
+    f_->h.Close();
+    f_->h.Open();
+    QCOMPARE(Tips(), (QStringList{a, c, b}));
+
+    f_->h.form->mfClearRecent->trigger();
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QVERIFY(f_->h.store.ReadList(QStringLiteral("RecentThemes")).isEmpty());
+  }
+
+  void choosingOneOpensItAsLoadDoes() {
+    TMainForm& form = Open();
+    const QString a = Theme(QStringLiteral("Alpha.thm"));
+    Load(a);
+    form.mfNew->trigger();
+    form.SetModified(true);
+    Dialogs().Clear();
+
+    // The discard question first; No leaves everything.
+    form.mfRecent->actions().first()->trigger();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 1);
+    QVERIFY(Dialogs().Last()->text.contains(QStringLiteral("load another theme")));
+    QVERIFY(form.Modified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
+
+    Dialogs().yesNoAnswers = {true};
+    form.mfRecent->actions().first()->trigger();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Alpha - Velmora"));
+    QVERIFY(!form.Modified());
+  }
+
+  void aThemeThatIsGoneIsToldAndDropped() {
+    TMainForm& form = Open();
+    const QString a = Theme(QStringLiteral("Alpha.thm"));
+    const QString b = Theme(QStringLiteral("Beta.thm"));
+    Load(a);
+    Load(b);
+    QVERIFY(QFile::remove(a));
+    form.SetModified(true);
+    Dialogs().Clear();
+
+    form.mfRecent->actions().at(1)->trigger();  // Alpha
+    // The message Load gives for a file it cannot open; the document stays.
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 0);
+    QCOMPARE(f_->Texts().size(), 1);
+    QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
+    QVERIFY(f_->Texts().first().contains(QStringLiteral("Alpha.thm")));
+    QVERIFY(form.Modified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("* Beta * - Velmora"));
+    QCOMPARE(Tips(), QStringList{b});
+    QCOMPARE(f_->h.store.ReadList(QStringLiteral("RecentThemes")), QStringList{b});
+  }
+};
+
+QTEST_MAIN(RecentThemesTest)
+#include "recent_themes_test.moc"

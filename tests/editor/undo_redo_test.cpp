@@ -1,0 +1,239 @@
+// Undo and Redo: colour changes and background imports and removals are
+// steps; taking one back or doing it again puts the theme, the panels, the
+// screens and the XML lines where the action had them, the modified flag
+// follows the history, and New and Load start a fresh one.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "editor/tool_bar.h"
+#include "tests/editor/editor_fixture.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
+#include "theme/xml_writer.h"
+#include "widgets/color_panel.h"
+#include "widgets/color_swatch.h"
+#include "widgets/masked_edit.h"
+
+using namespace velmora;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+class UndoRedoTest : public QObject, private FreshEditor {
+  Q_OBJECT
+
+  std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
+
+  // What a save would write: every entry's name and bytes, description included.
+  std::vector<std::pair<std::string, std::string>> Archive() {
+    TMemoryStream out;
+    f_->h.form->Theme().SaveToStream(out);
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const Member& m : ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end())))
+      entries.emplace_back(m.name, m.data);
+    return entries;
+  }
+
+  void TypeInto(MaskedEdit* edit, const QByteArray& keys) {
+    edit->setFocus(Qt::TabFocusReason);
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    for (char c : keys) {
+      if (c == '\r')
+        QTest::keyClick(edit, Qt::Key_Return);
+      else
+        QTest::keyClick(edit, c);
+    }
+  }
+
+ private slots:
+  void cleanup() { f_.reset(); }
+
+  void editMenuStartsWithUndoAndRedo() {
+    TMainForm& form = Open();
+    const QList<QAction*> items = form.mEdit->actions();
+    QCOMPARE(items.value(0), form.meUndo);
+    QCOMPARE(items.value(1), form.meRedo);
+    QVERIFY(items.value(2)->isSeparator());
+    QCOMPARE(items.value(3), form.CBCopyPortrait);
+    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo"));
+    QCOMPARE(form.meRedo->text(), QStringLiteral("Redo"));
+    QVERIFY(!form.meUndo->isEnabled() && !form.meRedo->isEnabled());
+    QCOMPARE(form.meUndo->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QCOMPARE(form.meRedo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                             QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)}));
+    // Building the panels made no step.
+    QCOMPARE(form.UndoStack->count(), 0);
+  }
+
+  void colourStepIsTakenBackFromInsideTheColourEdit() {
+    TMainForm& form = Open();
+    QVERIFY(f_->h.Activate());
+    TColorPanel* text = form.Panels()[3];  // "Media player text color": Shadow 4, Text 3
+    MaskedEdit* edit = text->SlotEdit(2);
+    Bitmap32 before, edited, now;
+    form.RenderLayers(ScreenId::Landscape, before);
+    const std::string original = Description();
+
+    TypeInto(edit, "00ff00\r");
+    QCOMPARE(GetElementColor(3), TColor{0x00FF00});
+    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Media text colour"));
+    QVERIFY(form.Modified());
+    form.RenderLayers(ScreenId::Landscape, edited);
+
+    // Ctrl+Z with the focus still in the edit reaches the window's history.
+    QVERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(GetElementColor(3), DefaultElementColor(3));
+    QCOMPARE(text->Color2(), DefaultElementColor(3));
+    QCOMPARE(edit->Text(), QStringLiteral("FFFFFF"));
+    QCOMPARE(Description(), original);
+    form.RenderLayers(ScreenId::Landscape, now);
+    QVERIFY(now.Pixels() == before.Pixels());
+    // Back where it was loaded: not modified.
+    QVERIFY(!form.Modified());
+    QVERIFY(!form.mfSave->isEnabled());
+    QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
+    QCOMPARE(form.meRedo->text(), QStringLiteral("Redo Media text colour"));
+
+    // Both redo keys.
+    for (const QKeyCombination redo : {QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
+                                       QKeyCombination(Qt::ShiftModifier | Qt::ControlModifier, Qt::Key_Z)}) {
+      QTest::keyClick(edit, redo.key(), redo.keyboardModifiers());
+      QCOMPARE(GetElementColor(3), TColor{0x00FF00});
+      QCOMPARE(edit->Text(), QStringLiteral("00FF00"));
+      QVERIFY(Contains(Description(), "<Media_text Color=\"0x00ff00\"/>"));
+      form.RenderLayers(ScreenId::Landscape, now);
+      QVERIFY(now.Pixels() == edited.Pixels());
+      QVERIFY(form.Modified());
+      QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
+      QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+      QVERIFY(!form.Modified());
+    }
+    QCOMPARE(Dialogs().beeps, 0);
+    QCOMPARE(Dialogs().shown.size(), std::size_t{0});
+  }
+
+  void undoOnTheXmlViewRenewsTheLines() {
+    TMainForm& form = Open();
+    QVERIFY(f_->h.Activate());
+    f_->h.dialogs.colorAnswers = {TColor{0x0000FF}};
+    QTest::mouseClick(form.Panels()[0]->SlotSwatch(1), Qt::LeftButton);  // Media_background
+    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Media background colour"));
+    form.btnXML->click();
+    QVERIFY(form.Memo1->toPlainText().contains(QStringLiteral("<Media_background Color=\"0xff0000\"/>")));
+    form.Memo1->setFocus();
+    QTest::keyClick(form.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(form.Memo1->toPlainText().contains(QStringLiteral("<Media_background Color=\"0x000000\"/>")));
+    QCOMPARE(form.Panels()[0]->Color1(), TColor{0});
+  }
+
+  void savedStateIsTheCleanPointAndNewOrLoadForget() {
+    TMainForm& form = Open();
+    f_->h.dialogs.colorAnswers = {TColor{0x112233}, TColor{0x445566}};
+    QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
+    const QString path = f_->Path(QStringLiteral("Saved.thm"));
+    Dialogs().fileAnswers = {path};
+    form.mfSaveAs->trigger();
+    QVERIFY(!form.Modified());
+    QVERIFY(form.meUndo->isEnabled());  // saving keeps the history
+
+    form.meUndo->trigger();
+    QVERIFY(form.Modified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("* Saved * - Velmora"));
+    form.meRedo->trigger();
+    QVERIFY(!form.Modified());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Saved - Velmora"));
+
+    // A new step after undoing past the save can never get back to it.
+    form.meUndo->trigger();
+    QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
+    QVERIFY(form.Modified());
+    form.meUndo->trigger();
+    QVERIFY(form.Modified());
+
+    Dialogs().yesNoAnswers = {true};
+    form.mfNew->trigger();
+    QVERIFY(!form.meUndo->isEnabled() && !form.meRedo->isEnabled());
+    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo"));
+
+    f_->h.dialogs.colorAnswers = {TColor{0x778899}};
+    QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
+    QVERIFY(form.meUndo->isEnabled());
+    Dialogs().yesNoAnswers = {true};
+    Dialogs().fileAnswers = {path};
+    form.mfLoad->trigger();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Saved - Velmora"));
+    QVERIFY(!form.meUndo->isEnabled() && !form.meRedo->isEnabled());
+  }
+
+  void undoneImportBringsBackTheEarlierPictureAndEntry() {
+    TMainForm& form = Open();
+    const std::string old = EditorFixture::Png(240, 320, 0xFF112233);
+    const QString theme = f_->WriteTheme(
+        QStringLiteral("Pictures.thm"),
+        {{"Theme.xml", EditorFixture::Description("<Media_portrait_background_image Source=\"old.png\"/>")},
+         {"old.png", old}});
+    Dialogs().fileAnswers = {theme};
+    form.mfLoad->trigger();
+    QCOMPARE(GetImageFileName(0), std::string("old.png"));
+    const auto loaded = Archive();
+    const QString loadedLine = form.lbPortraitFileName->text();
+    const std::vector<std::uint32_t> loadedPixels = form.ImageBitmap(0).Pixels();
+
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("new.png"), EditorFixture::Png(240, 320, 0xFF445566))};
+    form.btnPortraitImport->click();
+    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Import Portrait Image"));
+    const auto imported = Archive();
+    const QString importedLine = form.lbPortraitFileName->text();
+    QVERIFY(imported != loaded);
+
+    for (int round = 0; round < 2; ++round) {
+      form.meUndo->trigger();
+      QVERIFY(Archive() == loaded);
+      QCOMPARE(GetImageFileName(0), std::string("old.png"));
+      QCOMPARE(form.lbPortraitFileName->text(), loadedLine);
+      QVERIFY(form.ImageBitmap(0).Pixels() == loadedPixels);
+      QCOMPARE(form.Stack(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFF112233u);
+      QVERIFY(!form.Modified());
+      form.meRedo->trigger();
+      QVERIFY(Archive() == imported);
+      QCOMPARE(GetImageFileName(0), std::string("new.png"));
+      QCOMPARE(form.lbPortraitFileName->text(), importedLine);
+      QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);
+      QVERIFY(form.Modified());
+    }
+
+    form.btnPortraitRemoveClick();
+    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Remove Portrait Image"));
+    QVERIFY(!form.btnPortraitRemove->isEnabled());
+    form.meUndo->trigger();
+    QVERIFY(Archive() == imported);
+    QVERIFY(form.btnPortraitRemove->isEnabled());
+    QCOMPARE(form.lbPortraitFileName->text(), importedLine);
+    form.meUndo->trigger();
+    QVERIFY(Archive() == loaded);
+    // No step shows the "Show Images" hint or any other message.
+    QCOMPARE(f_->Texts(), QStringList());
+  }
+
+  void refusedImportIsNoStep() {
+    TMainForm& form = Open();
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("wide.png"), EditorFixture::Png(320, 240))};
+    form.btnPortraitImport->click();
+    QCOMPARE(f_->Texts().size(), 1);  // the size message
+    QVERIFY(!form.meUndo->isEnabled());
+    QVERIFY(!form.Modified());
+  }
+};
+
+QTEST_MAIN(UndoRedoTest)
+#include "undo_redo_test.moc"
