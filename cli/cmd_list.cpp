@@ -3,8 +3,10 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "theme/messages.h"
 #include "theme/stream.h"
 #include "theme/theme_file_list.h"
+#include "theme/theme_model.h"
 
 namespace {
 
@@ -24,8 +26,13 @@ int RunList(const velmora::cli::Args& args) {
   std::fflush(stdout);
   if (read < 0) {
     const auto slash = path.find_last_of('/');
-    std::fprintf(stderr, "Error in theme file %s\n",
-                 (slash == std::string::npos ? path : path.substr(slash + 1)).c_str());
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    // The same words the editor's load uses when the data of a file are cut short.
+    if (!list.CutShortName().empty())
+      velmora::ShowMessage(velmora::MessageKind::Warning,
+                           velmora::TTheme::CutShortMessage(base, list.CutShortName()));
+    else
+      std::fprintf(stderr, "Error in theme file %s\n", base.c_str());
     return 1;
   }
   return 0;

@@ -98,12 +98,19 @@ class TTheme {
 
   // --- loading and saving ---------------------------------------------------
   // Load errors are shown through the message sink and leave the theme empty
-  // (HasFile() false). FileName() is path afterwards either way. A file that
+  // (HasFile() false); a theme file cut short inside one of its files loads
+  // the rest and tells which file is missing (CutShortFile). FileName() is path afterwards either way. A file that
   // cannot be opened throws StreamError.
   void LoadFromFile(const std::string& path);
   void LoadFromStream(TStream& stream);
   // 1 no description, 2 no root, 3 unsupported version, 4 no entry read.
   void ShowLoadError(int code);
+  // The file the theme file ended inside during the last load, which is
+  // therefore missing from the theme; empty when the archive was whole. A
+  // load that keeps the rest says so in one message at its end.
+  const std::string& CutShortFile() const { return FFiles.CutShortName(); }
+  // That message. themeName may be empty (a load from a stream).
+  static std::string CutShortMessage(const std::string& themeName, const std::string& fileName);
   // Writes through a temporary file renamed over path only once the whole
   // archive is on disk; on failure the old file stays and the exception
   // passes on with FileName() unchanged.

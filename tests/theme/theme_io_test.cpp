@@ -214,6 +214,42 @@ TEST_F(ThemeIoTest, LoadFromStreamMessagesHaveNoFileName) {
   EXPECT_EQ(messages.texts[0], "Error in theme file ");
 }
 
+TEST_F(ThemeIoTest, ThemeFileCutShortLoadsTheRestAndNamesTheMissingFileOnce) {
+  const std::string whole = ArchiveBytes({{"Theme.xml", Theme("<Media_portrait_background_image Source=\"p.png\"/>"
+                                                              "<Media_landscape_background_image Source=\"wide+ACA-bg.png\"/>"
+                                                              "<Media_icon Color=\"0xff0000\"/>"),
+                                           ""},
+                                          {"p.png", PngBytes(320, 240), ""},
+                                          {"wide+ACA-bg.png", PngBytes(320, 240), ""}});
+  const std::string cut = whole.substr(0, whole.rfind("wide+ACA-bg.png") + 512 + 40);
+  Load(cut, "short.thm");
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(GetElementColor(2), 0x0000FFu);
+  EXPECT_TRUE(theme.Files().FindByName("p.png"));
+  EXPECT_FALSE(theme.Files().FindByName("wide bg.png"));
+  EXPECT_EQ(theme.CutShortFile(), "wide bg.png");
+  // The picture's own message during the load, then the one about the cut.
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_EQ(messages.texts[0].substr(0, 32), "ERROR! Image dimensions must be ");
+  EXPECT_EQ(messages.texts[1],
+            "The theme file short.thm ends inside the file wide bg.png.\r"
+            "That file could not be read and is missing from the theme.");
+  EXPECT_EQ(messages.kinds[1], MessageKind::Warning);
+
+  // Read from a stream the message has no theme name; a whole archive none.
+  messages.texts.clear();
+  TMemoryStream data(cut.data(), cut.size());
+  theme.LoadFromStream(data);
+  ASSERT_FALSE(messages.texts.empty());
+  EXPECT_EQ(messages.texts.back().substr(0, 45), "The theme file ends inside the file wide bg.p");
+  messages.texts.clear();
+  Load(whole);
+  EXPECT_EQ(theme.CutShortFile(), "");
+  EXPECT_EQ(messages.texts.size(), 1u);  // the portrait's size only
+  theme.NewTheme();
+  EXPECT_EQ(theme.CutShortFile(), "");
+}
+
 TEST_F(ThemeIoTest, UnopenableFileThrows) {
   EXPECT_THROW(theme.LoadFromFile(dir + "/absent.thm"), StreamError);
   EXPECT_TRUE(messages.texts.empty());
