@@ -15,6 +15,7 @@
 #include "editor/tool_bar.h"
 #include "settings/settings_store.h"
 #include "theme/element_catalogue.h"
+#include "theme/theme_document.h"
 #include "theme/theme_model.h"
 
 namespace velmora {
@@ -205,10 +206,8 @@ bool TMainForm::ConfirmDiscard(const QString& action) {
 }
 
 void TMainForm::ResetDocument() {
-  ResetElementState();
-  FTheme->NewTheme();
-  ClearBackgroundImage(0);
-  ClearBackgroundImage(1);
+  // The theme's background sink is this window: both pages are cleared too.
+  ResetThemeDocument(*FTheme);
 }
 
 // --- closing -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "theme/messages.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -20,4 +21,15 @@ void ShowMessage(MessageKind kind, const std::string& text) {
     if (c == '\r') c = '\n';
   std::fprintf(stderr, "%s\n", shown.c_str());
 }
+
+MessageHold::MessageHold() : previous_(GetMessageSink()) { SetMessageSink(this); }
+
+MessageHold::~MessageHold() {
+  if (GetMessageSink() == this) SetMessageSink(previous_);
+}
+
+void MessageHold::ShowMessage(MessageKind kind, const std::string& text) { held_.push_back({kind, text}); }
+
+std::vector<HeldMessage> MessageHold::Take() { return std::exchange(held_, {}); }
+
 }  // namespace velmora
