@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,8 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
   ASSERT_EQ(Run("new t.thm").status, 0);
   const std::string before = ReadFile(Path("t.thm"));
   Picture("wide.png", 320, 240);
+  Picture("huge.png", 320, 240);
+  std::filesystem::resize_file(Path("huge.png"), (std::uintmax_t{256} << 20) + 1);  // sparse
   const struct {
     const char* args;
     int status;
@@ -135,6 +138,7 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
       {"edit t.thm", 2, "expects an input and an output"},
       {"edit t.thm t.thm --portrait wide.png", 1, "ERROR! Image dimensions must be 240x320 pixels.\nChoose"},
       {"edit t.thm t.thm --landscape absent.png", 1, "absent.png"},
+      {"edit t.thm t.thm --landscape huge.png", 1, "too large for a background picture (more than 256 MB)\nhuge.png"},
       {"info", 2, "expects one theme file"},
   };
   for (const auto& c : cases) {

@@ -11,6 +11,7 @@
 #include "theme/messages.h"
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
+#include "theme/theme_document.h"
 #include "theme/theme_model.h"
 #include "theme/xml_lines.h"
 #include "theme/xml_writer.h"
@@ -32,7 +33,9 @@ class RecordingBackgrounds : public BackgroundSink {
   void SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) override {
     got.push_back({index, image.Width(), image.Height(), info});
   }
+  void ClearBackgroundImage(int index) override { cleared.push_back(index); }
   std::vector<HandedOver> got;
+  std::vector<int> cleared;
 };
 
 std::string Theme(const std::string& rootContent, const std::string& version = "4.6") {
@@ -248,6 +251,38 @@ TEST_F(ThemeIoTest, ThemeFileCutShortLoadsTheRestAndNamesTheMissingFileOnce) {
   EXPECT_EQ(messages.texts.size(), 1u);  // the portrait's size only
   theme.NewTheme();
   EXPECT_EQ(theme.CutShortFile(), "");
+}
+
+TEST_F(ThemeIoTest, LoadSequenceLeavesANewThemeWhenTheLoadFails) {
+  WriteFile(dir + "/good.thm",
+            ArchiveBytes({{"Theme.xml", Theme("<Media_icon Color=\"0x123456\"/>"
+                                              "<Media_portrait_background_image Source=\"p.png\"/>"), ""},
+                          {"p.png", PngBytes(240, 320), ""}}));
+  WriteFile(dir + "/old.thm", ArchiveBytes({{"Theme.xml", Theme("", "4.5"), ""}}));
+  const auto isNewTheme = [&] {
+    EXPECT_FALSE(theme.HasFile());
+    EXPECT_TRUE(theme.Root());
+    EXPECT_EQ(theme.Files().Count(), 1);
+    EXPECT_EQ(GetElementColor(2), DefaultElementColor(2));
+    EXPECT_EQ(GetImageFileName(0), "");
+    // Both pages cleared before the load and again after the failure.
+    EXPECT_EQ(backgrounds.cleared, (std::vector<int>{0, 1, 0, 1}));
+  };
+
+  EXPECT_TRUE(LoadThemeDocument(theme, dir + "/good.thm"));
+  EXPECT_EQ(GetElementColor(2), 0x563412u);
+  EXPECT_EQ(backgrounds.cleared, (std::vector<int>{0, 1}));
+  ASSERT_EQ(backgrounds.got.size(), 1u);
+
+  backgrounds.cleared.clear();
+  EXPECT_FALSE(LoadThemeDocument(theme, dir + "/old.thm"));
+  isNewTheme();
+  EXPECT_EQ(messages.texts.size(), 1u);
+
+  SetElementColor(2, 0x010203);
+  backgrounds.cleared.clear();
+  EXPECT_THROW(LoadThemeDocument(theme, dir + "/absent.thm"), StreamError);
+  isNewTheme();
 }
 
 TEST_F(ThemeIoTest, UnopenableFileThrows) {

@@ -13,6 +13,7 @@
 #include "theme/messages.h"
 #include "theme/utf7.h"
 #include "theme/xml_writer.h"
+#include "tests/support/files.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/theme_archives.h"
 
@@ -185,6 +186,27 @@ TEST_F(ThemeModelTest, RefusedOrDamagedImportChangesNothing) {
   EXPECT_EQ(Text(), text);
   EXPECT_EQ(theme.Files().Count(), 2);
   EXPECT_EQ(GetImageFileName(0), "old.png");
+}
+
+TEST_F(ThemeModelTest, ImportLooksAtSizeAndFirstBytesBeforeReadingTheFile) {
+  const TempDir dir("velmora_import_");
+  // Sparse files: the size is there, the disk and the memory are not used.
+  const std::string huge = dir.Path("huge.png");
+  WriteFile(huge, PngBytes(240, 320));
+  std::filesystem::resize_file(huge, (std::uintmax_t{256} << 20) + 1);
+  const std::string text = dir.Path("notes.png");
+  WriteFile(text, "these are notes, not a picture");
+  std::filesystem::resize_file(text, std::uintmax_t{200} << 20);
+
+  std::string info;
+  Bitmap32 image;
+  EXPECT_FALSE(theme.ImportBackgroundFile(0, huge, info, image));
+  EXPECT_FALSE(theme.ImportBackgroundFile(0, text, info, image));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"ERROR. The file is too large for a background picture (more than 256 MB)\rhuge.png",
+                                      "ERROR. The file format is not supported\rnotes.png"}));
+  EXPECT_EQ(theme.Files().Count(), 1);
+  EXPECT_EQ(GetImageFileName(0), "");
 }
 
 TEST_F(ThemeModelTest, ImportRefusesANameTooLongToStore) {
