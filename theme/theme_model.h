@@ -99,8 +99,9 @@ class TTheme {
   // --- loading and saving ---------------------------------------------------
   // Load errors are shown through the message sink and leave the theme empty
   // (HasFile() false); a theme file cut short inside one of its files loads
-  // the rest and tells which file is missing (CutShortFile). FileName() is path afterwards either way. A file that
-  // cannot be opened throws StreamError.
+  // the rest and tells which file is missing (CutShortFile). FileName() is
+  // path afterwards either way. A file that cannot be opened throws
+  // StreamError.
   void LoadFromFile(const std::string& path);
   void LoadFromStream(TStream& stream);
   // 1 no description, 2 no root, 3 unsupported version, 4 no entry read.
