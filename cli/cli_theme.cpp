@@ -1,6 +1,6 @@
 #include "cli/cli_theme.h"
 
-#include "theme/element_catalogue.h"
+#include "theme/theme_document.h"
 
 namespace velmora::cli {
 
@@ -11,20 +11,16 @@ void KeptBackgrounds::SetBackgroundImage(int index, const Bitmap32& image, const
   Handed[index] = true;
 }
 
-void KeptBackgrounds::Clear() {
-  for (int i = 0; i < 2; ++i) {
-    Images[i].Clear();
-    Infos[i].clear();
-    Handed[i] = false;
-  }
+void KeptBackgrounds::ClearBackgroundImage(int index) {
+  if (index < 0 || index > 1) return;
+  Images[index].Clear();
+  Infos[index].clear();
+  Handed[index] = false;
 }
 
 bool LoadThemeLikeEditor(TTheme& theme, const std::string& path, BackgroundSink* sink) {
-  ResetElementState();
-  theme.NewTheme();
   theme.SetBackgroundSink(sink);
-  theme.LoadFromFile(path);
-  return theme.HasFile();
+  return LoadThemeDocument(theme, path);
 }
 
 }  // namespace velmora::cli

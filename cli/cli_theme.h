@@ -14,8 +14,8 @@ namespace velmora::cli {
 class KeptBackgrounds : public BackgroundSink {
  public:
   void SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) override;
-  // Back to no pictures, as after ResetDocument.
-  void Clear();
+  // Back to no picture for index, as after a new document.
+  void ClearBackgroundImage(int index) override;
 
   // Per image index (0 portrait, 1 landscape). A picture that failed its
   // check is handed over and kept empty, with empty info.
@@ -24,9 +24,9 @@ class KeptBackgrounds : public BackgroundSink {
   bool Handed[2] = {false, false};
 };
 
-// ResetElementState, NewTheme, then LoadFromFile, with sink (may be null)
-// receiving the pictures. Returns HasFile(): false when the theme was refused
-// (its message has been shown and the theme is empty). A file that cannot be
+// LoadThemeDocument (the editor's load) with sink (may be null) receiving
+// the pictures. Returns HasFile(): false when the theme was refused (its
+// message has been shown and a new theme is in place). A file that cannot be
 // opened throws StreamError.
 bool LoadThemeLikeEditor(TTheme& theme, const std::string& path, BackgroundSink* sink);
 

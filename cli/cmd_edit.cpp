@@ -64,6 +64,8 @@ int RunEdit(const Args& args) {
 
   TTheme theme;
   if (!LoadThemeLikeEditor(theme, files[0], nullptr)) return 1;
+  // Saving would drop the file the theme file was cut short in for good.
+  if (!theme.CutShortFile().empty()) return 1;
   for (const auto& [index, color] : colors) {
     SetElementColor(index, color);
     theme.WriteColor(index);

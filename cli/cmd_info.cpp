@@ -27,7 +27,9 @@ int RunInfo(const Args& args) {
   for (int i = 0; i < kImageElementCount; ++i)
     if (!GetImageFileName(i).empty()) Line(std::string("image\t") + slots[i] + "\t" + GetImageFileName(i));
   std::fflush(stdout);
-  return 0;
+  // A theme file cut short has told which file it lost; what was whole is
+  // printed, but the theme is not all there.
+  return theme.CutShortFile().empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "theme/messages.h"
 #include "theme/stream.h"
 #include "theme/theme_file_list.h"
+#include "theme/theme_model.h"
 
 namespace {
 
@@ -25,8 +26,13 @@ int RunList(const velmora::cli::Args& args) {
   std::fflush(stdout);
   if (read < 0) {
     const auto slash = path.find_last_of('/');
-    velmora::ShowMessage(velmora::MessageKind::Error,
-                         "Error in theme file " + (slash == std::string::npos ? path : path.substr(slash + 1)));
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    // The same words the editor's load uses when the data of a file are cut short.
+    if (!list.CutShortName().empty())
+      velmora::ShowMessage(velmora::MessageKind::Warning,
+                           velmora::TTheme::CutShortMessage(base, list.CutShortName()));
+    else
+      velmora::ShowMessage(velmora::MessageKind::Error, "Error in theme file " + base);
     return 1;
   }
   return 0;

@@ -16,6 +16,7 @@
 #include "editor/tool_bar.h"
 #include "settings/settings_store.h"
 #include "theme/element_catalogue.h"
+#include "theme/theme_document.h"
 #include "theme/theme_model.h"
 
 namespace velmora {
@@ -223,16 +224,17 @@ bool TMainForm::ConfirmDiscard(const QString& action) {
 }
 
 void TMainForm::ResetDocument() {
-  // A fresh document starts a fresh history; the flag is the caller's business.
-  if (UndoStack) {
-    FClearingHistory = true;
-    UndoStack->clear();
-    FClearingHistory = false;
-  }
-  ResetElementState();
-  FTheme->NewTheme();
-  ClearBackgroundImage(0);
-  ClearBackgroundImage(1);
+  ClearHistory();
+  // The theme's background sink is this window: both pages are cleared too.
+  ResetThemeDocument(*FTheme);
+}
+
+// A fresh document starts a fresh history; the modified flag is the caller's business.
+void TMainForm::ClearHistory() {
+  if (!UndoStack) return;
+  FClearingHistory = true;
+  UndoStack->clear();
+  FClearingHistory = false;
 }
 
 // --- closing -----------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <QMainWindow>
 
 #include "editor/dialogs.h"
+#include "editor/message_sink_qt.h"
 #include "render/bitmap32.h"
 #include "render/screen_stack.h"
 #include "theme/background_sink.h"
@@ -82,10 +83,15 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   bool ConfirmDiscard(const QString& action);
   // Default colours, a new Theme.xml, no background pictures; screens redrawn.
   void ResetDocument();
+  // Empties the undo history (New and Load start a fresh one).
+  void ClearHistory();
+  // Where the window's operations (load, import) keep their messages until
+  // the window shows their result.
+  HeldMessagesQt& Messages() { return FMessages; }
   // Background pictures: image index 0 portrait (portrait and search
   // screens), 1 landscape. The bitmap is copied.
   void SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) override;
-  void ClearBackgroundImage(int index);
+  void ClearBackgroundImage(int index) override;
   // The bitmaps of the picture controls pImage and lImage: what the screens
   // show at the bottom when "Show Images" is on and the slot names a file.
   Bitmap32& ImageBitmap(int index) { return index == 1 ? lImageBitmap : pImageBitmap; }
@@ -132,6 +138,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void mfSaveAsClick();
   // What Load does once a file is chosen: reset, load, and on any failure
   // (the theme's own message, or a file that cannot be read) the New state.
+  // Its messages are shown once the window shows the result.
   void LoadThemeFile(const QString& path);
   // Load of a theme named outside the dialog (start-up argument, drop): the
   // discard question first when the document is modified. Never throws.
@@ -143,13 +150,18 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void btnPortraitRemoveClick();
   void btnLandscapeRemoveClick();
   // What Import does once a file is chosen: check it through the theme and,
-  // when it passes, show it and mark the document modified.
-  void ImportBackgroundImage(int index, const QString& path);
+  // when it passes, show it and mark the document modified; true then. Its
+  // messages are shown once the page shows the result. A damaged picture
+  // throws, changing nothing.
+  bool ImportBackgroundImage(int index, const QString& path);
+  // What Remove does: the picture of image index leaves the theme and the
+  // page, and the document is marked modified.
+  void RemoveBackgroundImage(int index);
 
   // --- undo and redo (main_form_undo.cpp) -----------------------------------
   // The history of committed colour changes and background imports and
   // removals. Its clean state is the document's unmodified state; New and
-  // Load (through ResetDocument) empty it.
+  // Load (through ClearHistory) empty it.
   QUndoStack* UndoStack = nullptr;
   // Records a committed colour change of element index as a step.
   void RecordColorStep(int index, TColor before, TColor after);
@@ -323,6 +335,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void CopyScreen(ScreenId screen);
 
   Dialogs& dialogs_;
+  HeldMessagesQt FMessages{dialogs_};
   const SettingsStore& store_;
   std::unique_ptr<TTheme> FTheme;
   TScreenStacks FStacks;

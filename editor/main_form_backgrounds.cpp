@@ -100,32 +100,33 @@ void TMainForm::btnLandscapeImportClick() {
   }
 }
 
-void TMainForm::ImportBackgroundImage(int index, const QString& path) {
-  Bitmap32 bitmap;
-  std::string info;
-  auto step = BeginBackgroundStep(index, true);
-  // A refused picture has shown its message; the page keeps what it showed.
-  if (!FTheme->ImportBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap)) return;
-  SetBackgroundImage(index, bitmap, info);
+bool TMainForm::ImportBackgroundImage(int index, const QString& path) {
+  bool imported = false;
+  FMessages.Run([&] {
+    Bitmap32 bitmap;
+    std::string info;
+    auto step = BeginBackgroundStep(index, true);
+    // A refused picture has told why; the page keeps what it showed.
+    if (!FTheme->ImportBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap)) return;
+    SetBackgroundImage(index, bitmap, info);
+    SetModified(true);
+    EndBackgroundStep(std::move(step));
+    imported = true;
+  });
+  return imported;
+}
+
+void TMainForm::RemoveBackgroundImage(int index) {
+  auto step = BeginBackgroundStep(index, false);
+  FTheme->RemoveBackground(index, true);
+  ClearBackgroundImage(index);
   SetModified(true);
   EndBackgroundStep(std::move(step));
 }
 
-void TMainForm::btnPortraitRemoveClick() {
-  auto step = BeginBackgroundStep(0, false);
-  FTheme->RemoveBackground(0, true);
-  ClearBackgroundImage(0);
-  SetModified(true);
-  EndBackgroundStep(std::move(step));
-}
+void TMainForm::btnPortraitRemoveClick() { RemoveBackgroundImage(0); }
 
-void TMainForm::btnLandscapeRemoveClick() {
-  auto step = BeginBackgroundStep(1, false);
-  FTheme->RemoveBackground(1, true);
-  ClearBackgroundImage(1);
-  SetModified(true);
-  EndBackgroundStep(std::move(step));
-}
+void TMainForm::btnLandscapeRemoveClick() { RemoveBackgroundImage(1); }
 
 void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) {
   const QString line = QStringLiteral("File: ") + QString::fromStdString(info);
@@ -144,9 +145,9 @@ void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::
     DrawLandscape();
   }
   if (!ShowImages())
-    dialogs_.ShowMessage(MessageKind::Information,
-                         QStringLiteral("Please check the \"Show Images\" item at the View menu ") + QChar(13) +
-                             QStringLiteral("to see selected image on the display preview."));
+    FMessages.Show(MessageKind::Information,
+                   QStringLiteral("Please check the \"Show Images\" item at the View menu ") + QChar(13) +
+                       QStringLiteral("to see selected image on the display preview."));
 }
 
 void TMainForm::ClearBackgroundImage(int index) {

@@ -7,6 +7,7 @@
 
 #include "editor/command_guard.h"
 #include "editor/main_form.h"
+#include "theme/theme_document.h"
 #include "theme/theme_model.h"
 
 namespace velmora {
@@ -57,27 +58,22 @@ void TMainForm::mfLoadClick() {
 }
 
 void TMainForm::LoadThemeFile(const QString& path) {
-  ResetDocument();
-  // A file that cannot be read is told like any load error, and the editor
-  // then shows a new theme, as after a theme it refuses: a state the user
-  // can work from, rather than a reset document under the old panels.
-  bool loaded = false;
-  try {
-    FTheme->LoadFromFile(LocalPath(path));
-    loaded = FTheme->HasFile();
-  } catch (...) {
-    ReportCommandError(dialogs_, std::current_exception());
-  }
-  if (loaded) {
+  FMessages.Run([&] {
+    // A file that cannot be read is told like any load error, and the editor
+    // then shows a new theme, as after a theme it refuses: a state the user
+    // can work from, rather than a reset document under the old panels.
+    bool loaded = false;
+    ClearHistory();
+    try {
+      loaded = LoadThemeDocument(*FTheme, LocalPath(path));
+    } catch (...) {
+      FMessages.Show(MessageKind::Error, CommandErrorText(std::current_exception()));
+    }
     RefreshPanels();
     SetModified(false);
-    RememberRecentTheme();
-  } else {
-    ResetDocument();
-    SetModified(false);
-    RefreshPanels();
-  }
-  UpdateTitle();
+    if (loaded) RememberRecentTheme();
+    UpdateTitle();
+  });
 }
 
 void TMainForm::OpenThemeFile(const QString& path) {

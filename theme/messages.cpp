@@ -1,6 +1,7 @@
 #include "theme/messages.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -27,4 +28,19 @@ void ShowMessageWithReason(MessageKind kind, const std::string& text, const std:
   else
     std::fprintf(stderr, "%s\n", line.c_str());
 }
+
+MessageHold::MessageHold() : previous_(GetMessageSink()) { SetMessageSink(this); }
+
+MessageHold::~MessageHold() {
+  if (GetMessageSink() == this) SetMessageSink(previous_);
+}
+
+void MessageHold::ShowMessage(MessageKind kind, const std::string& text) { held_.push_back({kind, text, {}}); }
+
+void MessageHold::ShowMessageWithReason(MessageKind kind, const std::string& text, const std::string& line) {
+  held_.push_back({kind, text, line});
+}
+
+std::vector<HeldMessage> MessageHold::Take() { return std::exchange(held_, {}); }
+
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // up message boxes, the CLI writes to stderr, tests record what was shown.
 // Lines within a text are joined by character 13.
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -28,5 +29,32 @@ void SetMessageSink(MessageSink* sink);
 MessageSink* GetMessageSink();
 void ShowMessage(MessageKind kind, const std::string& text);
 void ShowMessageWithReason(MessageKind kind, const std::string& text, const std::string& line);
+
+struct HeldMessage {
+  MessageKind kind;
+  std::string text;
+  std::string line;  // the one-line form with its reason, when the core gave one
+};
+
+// Keeps the messages shown while it is the sink, in order, instead of
+// showing them, so that a shell can show them once its operation (a load, an
+// import) has finished and the window shows the result. Becomes the sink when
+// made and puts the previous one back when destroyed.
+class MessageHold : public MessageSink {
+ public:
+  MessageHold();
+  ~MessageHold() override;
+  MessageHold(const MessageHold&) = delete;
+  MessageHold& operator=(const MessageHold&) = delete;
+
+  void ShowMessage(MessageKind kind, const std::string& text) override;
+  void ShowMessageWithReason(MessageKind kind, const std::string& text, const std::string& line) override;
+  // The messages held so far, oldest first; none are held afterwards.
+  std::vector<HeldMessage> Take();
+
+ private:
+  MessageSink* previous_;
+  std::vector<HeldMessage> held_;
+};
 
 }  // namespace velmora

@@ -114,7 +114,10 @@ void TThemeFileList::Delete(int index) {
   SortEntries();
 }
 
-void TThemeFileList::Clear() { FItems.clear(); }
+void TThemeFileList::Clear() {
+  FItems.clear();
+  FCutShortName.clear();
+}
 
 int TThemeFileList::IndexOfName(const std::string& name) const {
   const std::string wanted = AfterLastSeparator(name, "\\:");
@@ -162,17 +165,21 @@ void TThemeFileList::Renumber() {
 
 int TThemeFileList::LoadFromStream(TStream& stream) {
   int added = 0;
+  FCutShortName.clear();
+  std::string reading;  // the entry whose data are being read
   try {
     TTarArchive tar(stream);
     TTarDirRec rec;
     while (tar.ReadNextHeader(rec)) {
       auto entry = std::make_unique<TThemeFileEntry>();
-      tar.ReadEntryData(entry->Data);
-      entry->Data.SetPosition(0);
       std::string name = Utf7Decode(rec.EntryName);
       // A name that decodes to nothing (a '+' never closed, as in "C++ x.txt")
       // is not a UTF-7 name: the entry keeps the name as read.
       if (name.empty()) name = BytesToUtf8(rec.EntryName);
+      reading = name;
+      tar.ReadEntryData(entry->Data);
+      reading.clear();
+      entry->Data.SetPosition(0);
       entry->FStoredName = name;
       entry->FOrigin = kOriginArchive;
       entry->FLoaded = true;
@@ -185,6 +192,7 @@ int TThemeFileList::LoadFromStream(TStream& stream) {
       ++added;
     }
   } catch (const std::exception&) {
+    FCutShortName = reading;
     return -1;
   }
   return added;

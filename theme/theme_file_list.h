@@ -83,7 +83,7 @@ class TThemeFileList {
   TThemeFileEntry& Add(std::unique_ptr<TThemeFileEntry> entry);
   // Removes and frees the entry at index, then sorts.
   void Delete(int index);
-  // Frees every entry; UserName stays.
+  // Frees every entry and forgets a cut-short file; UserName stays.
   void Clear();
 
   // Looks for the part of name after its last backslash or colon among the
@@ -98,6 +98,9 @@ class TThemeFileList {
   // Appends every entry of the tar archive in stream; the number read, or
   // -1 when reading failed (the entries read before the failure stay).
   int LoadFromStream(TStream& stream);
+  // The name of the file the archive ended inside during the last
+  // LoadFromStream (its data cut short); empty when none was.
+  const std::string& CutShortName() const { return FCutShortName; }
   // Writes all entries as a tar archive; the stream's size afterwards, or -1
   // for an empty list. Entries the archive cannot hold (no name, 8 GiB or
   // more) are refused with TarError before anything is written.
@@ -110,6 +113,7 @@ class TThemeFileList {
   void Renumber();
 
   std::vector<std::unique_ptr<TThemeFileEntry>> FItems;
+  std::string FCutShortName;
 };
 
 }  // namespace velmora

@@ -77,6 +77,8 @@ void TTheme::LoadFromStream(TStream& stream) {
     WriteAllColors();
     FHasFile = true;
     FFileName.clear();
+    // Told once, after what the load itself had to say about the pictures.
+    if (!CutShortFile().empty()) ShowMessage(MessageKind::Warning, CutShortMessage(FLoadName, CutShortFile()));
   } catch (...) {
     // Whatever broke (a sink, memory), the load ends empty, never half done.
     Reset();
@@ -184,6 +186,11 @@ void TTheme::ShowLoadError(int code, const std::string& reason) {
   else
     ShowMessageWithReason(MessageKind::Error, text, text + ": " + reason);
   Reset();
+}
+
+std::string TTheme::CutShortMessage(const std::string& themeName, const std::string& fileName) {
+  return "The theme file " + (themeName.empty() ? std::string() : themeName + " ") + "ends inside the file " +
+         fileName + ".\rThat file could not be read and is missing from the theme.";
 }
 
 void TTheme::SaveToFile(const std::string& path) {

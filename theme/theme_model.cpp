@@ -14,6 +14,7 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kMaxStoredNameBytes = 100;  // a tar header's name field
+constexpr std::int64_t kMaxPictureFileBytes = std::int64_t{256} << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -251,20 +252,31 @@ bool TTheme::ImportBackgroundFile(int imageIndex, const std::string& path, std::
 
 bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string& path, std::string& info,
                               Bitmap32& image) {
-  auto entry = std::make_unique<TThemeFileEntry>();
-  entry->LoadFromStream(stream, path, kOriginFile);
   info.clear();
-  // A tar name holds 100 bytes: a longer stored name would be cut on save and
-  // the next load would lose the picture, so such a file is refused here.
-  if (entry->ArchiveName().size() > kMaxStoredNameBytes) {
-    ShowMessage(MessageKind::Error, "ERROR. The file name is too long to be stored in the theme\r" +
-                                        entry->FileName());
+  const std::string shownName = FileBaseName(path);
+  // A file picked by mistake (a film, a disc image) is refused before any of
+  // it is read into memory.
+  if (stream.Size() > kMaxPictureFileBytes) {
+    ShowMessage(MessageKind::Error,
+                "ERROR. The file is too large for a background picture (more than 256 MB)\r" + shownName);
     return false;
   }
-  entry->Data.SetPosition(0);
-  // A refusal has shown its message; a damaged picture throws. Either way the
-  // entry goes with this frame and the theme is untouched.
-  if (!LoadCheckedImage(imageIndex, entry->Data, entry->FileName(), info, image)) return false;
+  // A tar name holds 100 bytes: a longer stored name would be cut on save and
+  // the next load would lose the picture, so such a file is refused here.
+  const std::string storedName = FreeBackgroundName(imageIndex, shownName);
+  if (storedName.empty()) {
+    ShowMessage(MessageKind::Error, "ERROR. The file name is too long to be stored in the theme\r" + shownName);
+    return false;
+  }
+  // The check looks at the first bytes before it decodes anything. A refusal
+  // has shown its message; a damaged picture throws. Either way the theme is
+  // untouched.
+  if (!LoadCheckedImage(imageIndex, stream, path, info, image)) return false;
+
+  auto entry = std::make_unique<TThemeFileEntry>();
+  entry->LoadFromStream(stream, storedName == shownName ? path : storedName, kOriginFile);
+  // The page tells the name the theme keeps the picture under.
+  if (storedName != shownName) info = storedName + info.substr(shownName.size());
 
   RemoveBackground(imageIndex, false);
   SetImageFileName(imageIndex, entry->FileName());
@@ -274,13 +286,61 @@ bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string
   return true;
 }
 
+std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileName) const {
+  if (Utf7Encode(fileName).size() > kMaxStoredNameBytes) return std::string();
+  const TThemeFileEntry* replaced = ReplacedBackgroundEntry(imageIndex);
+  // Taken when an entry answers to the name in either form, as the load's
+  // look-up of a Source would find it.
+  const auto taken = [&](const std::string& name) {
+    const std::string stored = Utf7Encode(name);
+    for (int k = 0; k < FFiles.Count(); ++k) {
+      const TThemeFileEntry& e = FFiles[k];
+      if (&e == replaced) continue;
+      const std::string file = e.FileName(), archive = e.ArchiveName();
+      if (SameText(file, name) || SameText(archive, name) || SameText(file, stored) || SameText(archive, stored))
+        return true;
+    }
+    return false;
+  };
+  if (!taken(fileName)) return fileName;
+
+  const auto dot = fileName.find_last_of('.');
+  const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
+  const std::string stem = fileName.substr(0, fileName.size() - ext.size());
+  // Each entry blocks at most two candidates (its file and its archive name).
+  const int last = 2 * FFiles.Count() + 2;
+  for (int n = 2; n <= last; ++n) {
+    const std::string suffix = "_" + std::to_string(n) + ext;
+    std::string cut = stem;
+    while (!cut.empty() && Utf7Encode(cut + suffix).size() > kMaxStoredNameBytes) {
+      // Whole characters only: continuation bytes go with their lead byte.
+      while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+      if (!cut.empty()) cut.pop_back();
+    }
+    const std::string candidate = cut + suffix;
+    if (Utf7Encode(candidate).size() > kMaxStoredNameBytes) return std::string();
+    if (!taken(candidate)) return candidate;
+  }
+  return std::string();
+}
+
+TThemeFileEntry* TTheme::ReplacedBackgroundEntry(int imageIndex) const {
+  // The element that carries the Source: an empty one of the same name,
+  // kept from the file, names nothing.
+  const XmlNode e = FindElementWithAttributes(ImageElementName(imageIndex));
+  if (!e) return nullptr;
+  const XmlAttribute source = e.Attribute("Source");
+  if (!source) return nullptr;
+  TThemeFileEntry* entry = FFiles.FindByName(Utf7Decode(source.Value()));
+  if (!entry || IsSourceUsedElsewhere(entry->ArchiveName(), e)) return nullptr;
+  return entry;
+}
+
 void TTheme::RemoveBackground(int imageIndex, bool removeElement) {
   SetImageFileName(imageIndex, std::string());
-  const XmlNode e = FindElement(ImageElementName(imageIndex));
+  const XmlNode e = FindElementWithAttributes(ImageElementName(imageIndex));
   if (!e) return;
-  TThemeFileEntry* entry = nullptr;
-  if (const XmlAttribute source = e.Attribute("Source")) entry = FFiles.FindByName(Utf7Decode(source.Value()));
-  if (entry && !IsSourceUsedElsewhere(entry->ArchiveName(), e)) FFiles.Delete(entry->Index());
+  if (TThemeFileEntry* entry = ReplacedBackgroundEntry(imageIndex)) FFiles.Delete(entry->Index());
   if (removeElement) FRoot.RemoveChild(e);
 }
 

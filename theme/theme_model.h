@@ -74,27 +74,45 @@ class TTheme {
 
   // --- background pictures --------------------------------------------------
   // Checks the picture for image index (0 portrait, 1 landscape) and on
-  // success makes it that background. A refused picture has shown its message
-  // and returns false with the theme unchanged; a damaged one throws
-  // ImageError, likewise changing nothing. A file that cannot be opened
-  // throws StreamError.
+  // success makes it that background, stored under FreeBackgroundName. A
+  // refused picture (too large, not a picture, the wrong size, a name too long
+  // to store) has shown its message and returns false with the theme
+  // unchanged; a damaged one throws ImageError, likewise changing nothing. The
+  // first bytes are looked at before the rest is read. A file that cannot be
+  // opened throws StreamError.
   bool ImportBackgroundFile(int imageIndex, const std::string& path, std::string& info, Bitmap32& image);
   bool ImportBackground(int imageIndex, TStream& stream, const std::string& path, std::string& info,
                         Bitmap32& image);
-  // Clears the image file name, drops its file unless another element names
-  // it, and the element itself when removeElement.
+  // The name a new picture for image index, called fileName, is stored
+  // under: fileName itself when no entry answers to it (letter case ignored,
+  // as a file or archive name) but the picture this slot gives up; otherwise
+  // the first free one of stem_2.ext, stem_3.ext, ..., the stem cut short
+  // where the stored (UTF-7) name would pass a tar header's 100 bytes. Empty
+  // when fileName does not fit those 100 bytes, or no name does.
+  std::string FreeBackgroundName(int imageIndex, const std::string& fileName) const;
+  // Clears the image file name, drops the file named by the slot's element
+  // (the one with attributes, as saving writes it) unless another element
+  // names it, and the element itself when removeElement.
   void RemoveBackground(int imageIndex, bool removeElement);
   bool IsSourceUsedElsewhere(const std::string& name, XmlNode element) const;
 
   // --- loading and saving ---------------------------------------------------
   // Load errors are shown through the message sink and leave the theme empty
-  // (HasFile() false). FileName() is path afterwards either way. A file that
-  // cannot be opened throws StreamError.
+  // (HasFile() false); a theme file cut short inside one of its files loads
+  // the rest and tells which file is missing (CutShortFile). FileName() is
+  // path afterwards either way. A file that cannot be opened throws
+  // StreamError.
   void LoadFromFile(const std::string& path);
   void LoadFromStream(TStream& stream);
   // 1 no description, 2 no root, 3 unsupported version, 4 no entry read.
   // `reason`, when known, is printed by the command line after the message.
   void ShowLoadError(int code, const std::string& reason = {});
+  // The file the theme file ended inside during the last load, which is
+  // therefore missing from the theme; empty when the archive was whole. A
+  // load that keeps the rest says so in one message at its end.
+  const std::string& CutShortFile() const { return FFiles.CutShortName(); }
+  // That message. themeName may be empty (a load from a stream).
+  static std::string CutShortMessage(const std::string& themeName, const std::string& fileName);
   // Writes through a temporary file renamed over path only once the whole
   // archive is on disk; on failure the old file stays and the exception
   // passes on with FileName() unchanged.
@@ -112,6 +130,8 @@ class TTheme {
 
  private:
   void WriteColorElement(const TtvColorValue& value);
+  // The entry RemoveBackground(imageIndex, ...) would delete, or null.
+  TThemeFileEntry* ReplacedBackgroundEntry(int imageIndex) const;
   void TakeMediaItems();
 
   TThemeFileList FFiles;

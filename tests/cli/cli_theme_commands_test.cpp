@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,51 @@ TEST_F(CliThemeTest, EditColoursAndBackgroundsInPlace) {
   EXPECT_EQ(Run("info u.thm").out.find("image\tportrait"), std::string::npos);
 }
 
+TEST_F(CliThemeTest, EditStoresAPictureUnderAFreeNameAndLeavesTheOtherOne) {
+  Picture("bg.png", 176, 220);
+  WriteArchiveFile(Path("t.thm"), {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.7\">"
+                                                 "<Desktop_wallpaper Source=\"bg.png\"/></Sony_Ericsson_theme>"},
+                                   {"bg.png", ReadFile(Path("bg.png"))}});
+  const std::string wallpaper = ReadFile(Path("bg.png"));
+  Picture("bg.png", 240, 320);
+  const RunResult r = Run("edit t.thm t.thm --portrait bg.png");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(Run("info t.thm").out.find("image\tportrait\tbg_2.png\n"), std::string::npos);
+  const std::string description = Description("t.thm");
+  EXPECT_NE(description.find("<Desktop_wallpaper Source=\"bg.png\"/>"), std::string::npos);
+  EXPECT_NE(description.find("<Media_portrait_background_image Source=\"bg+AF8-2.png\"/>"), std::string::npos);
+  for (const Member& m : ArchiveMembers(ReadFile(Path("t.thm"))))
+    if (m.name == "bg.png") EXPECT_EQ(m.data, wallpaper);
+}
+
+TEST_F(CliThemeTest, ThemeFileCutShortIsToldAndFailsInfoAndEdit) {
+  Picture("p.png", 240, 320);
+  const std::string whole = ArchiveBytes({{"Theme.xml", "<Sony_Ericsson_theme version=\"4.7\">"
+                                                        "<Media_portrait_background_image Source=\"p.png\"/>"
+                                                        "</Sony_Ericsson_theme>"},
+                                          {"p.png", ReadFile(Path("p.png"))}});
+  WriteFile(Path("cut.thm"), whole.substr(0, whole.rfind("p.png") + 512 + 100));
+  const std::string told =
+      "The theme file cut.thm ends inside the file p.png.\nThat file could not be read and is missing from the theme.\n";
+  const RunResult info = Run("info cut.thm");
+  EXPECT_EQ(info.status, 1);
+  EXPECT_EQ(info.err, told);
+  EXPECT_NE(info.out.find("version\t4.7\n"), std::string::npos);
+  const RunResult list = Run("list cut.thm");
+  EXPECT_EQ(list.status, 1);
+  EXPECT_EQ(list.err, told);
+  const RunResult edit = Run("edit cut.thm out.thm --color Media_icon=112233");
+  EXPECT_EQ(edit.status, 1);
+  EXPECT_EQ(edit.err, told);
+  EXPECT_EQ(ReadFile(Path("out.thm")), "");
+}
+
 TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
   ASSERT_EQ(Run("new t.thm").status, 0);
   const std::string before = ReadFile(Path("t.thm"));
   Picture("wide.png", 320, 240);
+  Picture("huge.png", 320, 240);
+  std::filesystem::resize_file(Path("huge.png"), (std::uintmax_t{256} << 20) + 1);  // sparse
   const struct {
     const char* args;
     int status;
@@ -97,6 +139,7 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
       {"edit t.thm t.thm --portrait wide.png", 1,
        "velmora-cli edit: ERROR! Image dimensions must be 240x320 pixels. The picture is 320x240.\n"},
       {"edit t.thm t.thm --landscape absent.png", 1, "absent.png"},
+      {"edit t.thm t.thm --landscape huge.png", 1, "too large for a background picture (more than 256 MB)\nhuge.png"},
       {"info", 2, "expects one theme file"},
   };
   for (const auto& c : cases) {

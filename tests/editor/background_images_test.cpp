@@ -12,6 +12,7 @@
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
 #include "theme/xml_writer.h"
+#include "widgets/color_panel.h"
 
 using namespace velmora;
 
@@ -194,6 +195,68 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
     QCOMPARE(form.lbLandscapeFileName->text(), QStringLiteral("File: (No image)"));
     QVERIFY(!form.btnPortraitRemove->isEnabled() && !form.btnLandscapeRemove->isEnabled());
+  }
+
+  void messagesOfALoadWaitUntilTheWindowShowsTheTheme() {
+    TMainForm& form = Open();
+    form.mvShowImg->setChecked(false);
+    const std::string whole = EditorFixture::Archive(
+        {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n"
+                                                  "  <Media_portrait_background_image Source=\"p.png\"/>\n"
+                                                  "  <Media_landscape_background_image Source=\"l.png\"/>\n")},
+         {"l.png", EditorFixture::Png(320, 240)},
+         {"p.png", EditorFixture::Png(320, 240)},
+         {"z.png", EditorFixture::Png(240, 320)}});
+    // Cut short inside z.png, the last file.
+    const QString path = f_->WriteFile(QStringLiteral("Wrong.thm"), whole.substr(0, whole.rfind("z.png") + 600));
+    struct Seen {
+      QString text, title, portrait, landscape;
+      TColor panel;
+    };
+    std::vector<Seen> seen;
+    Dialogs().onMessage = [&](const FakeDialogs::Shown& shown) {
+      seen.push_back({shown.text, form.windowTitle(), form.lbPortraitFileName->text(), form.lbLandscapeFileName->text(),
+                      form.Panels()[0]->Color1()});
+    };
+    Dialogs().fileAnswers = {path};
+    form.mfLoad->trigger();
+    Dialogs().onMessage = nullptr;
+
+    // Same words and order as the load raised them: the refused portrait and
+    // its hint, the landscape's hint, then the file the theme file lost.
+    const QStringList want{QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") + kCr +
+                               QStringLiteral("Choose the correct file, please"),
+                           kHint, kHint,
+                           QStringLiteral("The theme file Wrong.thm ends inside the file z.png.") + kCr +
+                               QStringLiteral("That file could not be read and is missing from the theme.")};
+    QCOMPARE(f_->Texts(), want);
+    QCOMPARE(seen.size(), std::size_t(4));
+    for (const Seen& s : seen) {
+      QCOMPARE(s.title, QStringLiteral("Wrong - Velmora"));
+      QCOMPARE(s.panel, TColor{0xFF0000});
+      QCOMPARE(s.portrait, QStringLiteral("File: "));
+      QVERIFY2(s.landscape.startsWith(QStringLiteral("File: l.png (PNG")), qPrintable(s.landscape));
+    }
+    QCOMPARE(Dialogs().shown.back().icon, MessageKind::Warning);
+    QVERIFY(form.Theme().HasFile());
+    QVERIFY(!form.Modified());
+  }
+
+  void messagesOfAnImportWaitUntilThePageShowsThePicture() {
+    TMainForm& form = Open();
+    form.mvShowImg->setChecked(false);
+    QString label;
+    bool modified = false;
+    Dialogs().onMessage = [&](const FakeDialogs::Shown&) {
+      label = form.lbPortraitFileName->text();
+      modified = form.Modified();
+    };
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("tall.png"), EditorFixture::Png(240, 320))};
+    form.btnPortraitImport->click();
+    Dialogs().onMessage = nullptr;
+    QCOMPARE(f_->Texts(), QStringList{kHint});
+    QVERIFY2(label.startsWith(QStringLiteral("File: tall.png (PNG")), qPrintable(label));
+    QVERIFY(modified);
   }
 
   void loadedPictureOfTheWrongSizeCanBeRemoved() {

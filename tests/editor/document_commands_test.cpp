@@ -148,7 +148,12 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     Dialogs().Clear();
     Dialogs().yesNoAnswers = {true};
     Dialogs().fileAnswers = {bad};
+    // The error comes up over the new state, not over the old theme.
+    QString titleBehind;
+    Dialogs().onMessage = [&](const FakeDialogs::Shown&) { titleBehind = form.windowTitle(); };
     form.mfLoad->trigger();
+    Dialogs().onMessage = nullptr;
+    QCOMPARE(titleBehind, QStringLiteral("(untitled) - Velmora"));
 
     const QStringList texts = f_->Texts();
     QCOMPARE(texts.size(), 2);  // the question, then one error

@@ -4,6 +4,7 @@
 // a test can tell an unexpected dialog from an expected one.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,9 +36,12 @@ class FakeDialogs : public Dialogs {
   std::vector<Shown> shown;
   int beeps = 0;
   int unanswered = 0;
+  // Called as each message box comes up, to look at the windows behind it.
+  std::function<void(const Shown&)> onMessage;
 
   void ShowMessage(MessageKind icon, const QString& text) override {
     shown.push_back({Kind::Message, icon, text, QStringLiteral("OK"), {}, 0});
+    if (onMessage) onMessage(shown.back());
   }
 
   bool AskYesNo(MessageKind icon, const QString& text) override {

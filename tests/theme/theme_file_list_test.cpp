@@ -213,9 +213,11 @@ TEST(ThemeFileList, LoadAppendsAndKeepsWhatWasReadBeforeAFailure) {
   TThemeFileList list;
   list.Add(Entry("already.png"));
   ASSERT_EQ(list.LoadFromStream(good), 2);
+  EXPECT_EQ(list.CutShortName(), "");
   EXPECT_EQ(list.Count(), 3);
   TMemoryStream cut(good.Data(), 512 + 1024 + 512 + 900);  // two.png cut short
   EXPECT_EQ(list.LoadFromStream(cut), -1);
+  EXPECT_EQ(list.CutShortName(), "two.png");
   EXPECT_EQ(FileNames(list), (std::vector<std::string>{"already.png", "one.png", "two.png", "one.png"}));
   EXPECT_EQ(list[3].Data.Size(), 1000);
   EXPECT_EQ(list[3].Data.Position(), 0);

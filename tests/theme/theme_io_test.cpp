@@ -11,6 +11,7 @@
 #include "theme/messages.h"
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
+#include "theme/theme_document.h"
 #include "theme/theme_model.h"
 #include "theme/xml_lines.h"
 #include "theme/xml_writer.h"
@@ -32,7 +33,9 @@ class RecordingBackgrounds : public BackgroundSink {
   void SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) override {
     got.push_back({index, image.Width(), image.Height(), info});
   }
+  void ClearBackgroundImage(int index) override { cleared.push_back(index); }
   std::vector<HandedOver> got;
+  std::vector<int> cleared;
 };
 
 std::string Theme(const std::string& rootContent, const std::string& version = "4.6") {
@@ -212,6 +215,74 @@ TEST_F(ThemeIoTest, LoadFromStreamMessagesHaveNoFileName) {
   theme.LoadFromStream(empty);
   ASSERT_EQ(messages.texts.size(), 1u);
   EXPECT_EQ(messages.texts[0], "Error in theme file ");
+}
+
+TEST_F(ThemeIoTest, ThemeFileCutShortLoadsTheRestAndNamesTheMissingFileOnce) {
+  const std::string whole = ArchiveBytes({{"Theme.xml", Theme("<Media_portrait_background_image Source=\"p.png\"/>"
+                                                              "<Media_landscape_background_image Source=\"wide+ACA-bg.png\"/>"
+                                                              "<Media_icon Color=\"0xff0000\"/>"),
+                                           ""},
+                                          {"p.png", PngBytes(320, 240), ""},
+                                          {"wide+ACA-bg.png", PngBytes(320, 240), ""}});
+  const std::string cut = whole.substr(0, whole.rfind("wide+ACA-bg.png") + 512 + 40);
+  Load(cut, "short.thm");
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(GetElementColor(2), 0x0000FFu);
+  EXPECT_TRUE(theme.Files().FindByName("p.png"));
+  EXPECT_FALSE(theme.Files().FindByName("wide bg.png"));
+  EXPECT_EQ(theme.CutShortFile(), "wide bg.png");
+  // The picture's own message during the load, then the one about the cut.
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_EQ(messages.texts[0].substr(0, 32), "ERROR! Image dimensions must be ");
+  EXPECT_EQ(messages.texts[1],
+            "The theme file short.thm ends inside the file wide bg.png.\r"
+            "That file could not be read and is missing from the theme.");
+  EXPECT_EQ(messages.kinds[1], MessageKind::Warning);
+
+  // Read from a stream the message has no theme name; a whole archive none.
+  messages.texts.clear();
+  TMemoryStream data(cut.data(), cut.size());
+  theme.LoadFromStream(data);
+  ASSERT_FALSE(messages.texts.empty());
+  EXPECT_EQ(messages.texts.back().substr(0, 45), "The theme file ends inside the file wide bg.p");
+  messages.texts.clear();
+  Load(whole);
+  EXPECT_EQ(theme.CutShortFile(), "");
+  EXPECT_EQ(messages.texts.size(), 1u);  // the portrait's size only
+  theme.NewTheme();
+  EXPECT_EQ(theme.CutShortFile(), "");
+}
+
+TEST_F(ThemeIoTest, LoadSequenceLeavesANewThemeWhenTheLoadFails) {
+  WriteFile(dir + "/good.thm",
+            ArchiveBytes({{"Theme.xml", Theme("<Media_icon Color=\"0x123456\"/>"
+                                              "<Media_portrait_background_image Source=\"p.png\"/>"), ""},
+                          {"p.png", PngBytes(240, 320), ""}}));
+  WriteFile(dir + "/old.thm", ArchiveBytes({{"Theme.xml", Theme("", "4.5"), ""}}));
+  const auto isNewTheme = [&] {
+    EXPECT_FALSE(theme.HasFile());
+    EXPECT_TRUE(theme.Root());
+    EXPECT_EQ(theme.Files().Count(), 1);
+    EXPECT_EQ(GetElementColor(2), DefaultElementColor(2));
+    EXPECT_EQ(GetImageFileName(0), "");
+    // Both pages cleared before the load and again after the failure.
+    EXPECT_EQ(backgrounds.cleared, (std::vector<int>{0, 1, 0, 1}));
+  };
+
+  EXPECT_TRUE(LoadThemeDocument(theme, dir + "/good.thm"));
+  EXPECT_EQ(GetElementColor(2), 0x563412u);
+  EXPECT_EQ(backgrounds.cleared, (std::vector<int>{0, 1}));
+  ASSERT_EQ(backgrounds.got.size(), 1u);
+
+  backgrounds.cleared.clear();
+  EXPECT_FALSE(LoadThemeDocument(theme, dir + "/old.thm"));
+  isNewTheme();
+  EXPECT_EQ(messages.texts.size(), 1u);
+
+  SetElementColor(2, 0x010203);
+  backgrounds.cleared.clear();
+  EXPECT_THROW(LoadThemeDocument(theme, dir + "/absent.thm"), StreamError);
+  isNewTheme();
 }
 
 TEST_F(ThemeIoTest, UnopenableFileThrows) {

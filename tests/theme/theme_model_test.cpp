@@ -13,6 +13,7 @@
 #include "theme/messages.h"
 #include "theme/utf7.h"
 #include "theme/xml_writer.h"
+#include "tests/support/files.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/theme_archives.h"
 
@@ -187,6 +188,27 @@ TEST_F(ThemeModelTest, RefusedOrDamagedImportChangesNothing) {
   EXPECT_EQ(GetImageFileName(0), "old.png");
 }
 
+TEST_F(ThemeModelTest, ImportLooksAtSizeAndFirstBytesBeforeReadingTheFile) {
+  const TempDir dir("velmora_import_");
+  // Sparse files: the size is there, the disk and the memory are not used.
+  const std::string huge = dir.Path("huge.png");
+  WriteFile(huge, PngBytes(240, 320));
+  std::filesystem::resize_file(huge, (std::uintmax_t{256} << 20) + 1);
+  const std::string text = dir.Path("notes.png");
+  WriteFile(text, "these are notes, not a picture");
+  std::filesystem::resize_file(text, std::uintmax_t{200} << 20);
+
+  std::string info;
+  Bitmap32 image;
+  EXPECT_FALSE(theme.ImportBackgroundFile(0, huge, info, image));
+  EXPECT_FALSE(theme.ImportBackgroundFile(0, text, info, image));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"ERROR. The file is too large for a background picture (more than 256 MB)\rhuge.png",
+                                      "ERROR. The file format is not supported\rnotes.png"}));
+  EXPECT_EQ(theme.Files().Count(), 1);
+  EXPECT_EQ(GetImageFileName(0), "");
+}
+
 TEST_F(ThemeModelTest, ImportRefusesANameTooLongToStore) {
   // Sixty spaces encode to far more than the 100 bytes a stored name holds.
   const std::string name = std::string(60, ' ') + "bg.png";
@@ -234,6 +256,108 @@ TEST_F(ThemeModelTest, RemoveBackground) {
   EXPECT_EQ(theme.Files().Count(), 1);
   EXPECT_FALSE(theme.FindElement("Media_landscape_background_image"));
   EXPECT_EQ(GetImageFileName(1), "");
+}
+
+TEST_F(ThemeModelTest, ImportUnderATakenNameGetsAFreeNameAndLeavesTheOtherPicture) {
+  // Desktop_wallpaper names bg.png; the user imports another bg.png.
+  const std::string wallpaper = PngBytes(176, 220, 0xFF0000FF);
+  auto entry = std::make_unique<TThemeFileEntry>();
+  entry->SetName("BG.png");
+  entry->SetLoaded(true);
+  entry->Data.WriteBuffer(wallpaper.data(), wallpaper.size());
+  theme.Files().Add(std::move(entry));
+  theme.Root().AppendElement("Desktop_wallpaper").SetAttribute("Source", "BG.png");
+
+  const std::string png = PngBytes(240, 320);
+  TMemoryStream picture(png.data(), png.size());
+  std::string info;
+  Bitmap32 image;
+  ASSERT_TRUE(theme.ImportBackground(0, picture, "/home/me/bg.png", info, image));
+  EXPECT_EQ(GetImageFileName(0), "bg_2.png");
+  EXPECT_EQ(info.substr(0, 15), "bg_2.png (PNG, ");
+  EXPECT_EQ(RootLines().back(), "Media_portrait_background_image Source=bg+AF8-2.png");
+  const TThemeFileEntry* kept = theme.Files().FindByName("bg.png");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(std::string(kept->Data.Bytes().begin(), kept->Data.Bytes().end()), wallpaper);
+  EXPECT_EQ(theme.FindElement("Desktop_wallpaper").Attribute("Source").Value(), "BG.png");
+
+  // Saved and loaded again, each element finds its own picture.
+  TMemoryStream saved;
+  theme.SaveToStream(saved);
+  ResetElementState();
+  TTheme reread;
+  reread.LoadFromStream(saved);
+  ASSERT_TRUE(reread.HasFile());
+  EXPECT_EQ(GetImageFileName(0), "bg_2.png");
+  EXPECT_TRUE(messages.texts.empty());
+
+  // Importing bg.png again replaces the slot's own bg_2.png and, the name
+  // still being the wallpaper's, lands on bg_2.png once more.
+  TMemoryStream again(png.data(), png.size());
+  ASSERT_TRUE(theme.ImportBackground(0, again, "bg.png", info, image));
+  EXPECT_EQ(GetImageFileName(0), "bg_2.png");
+  EXPECT_EQ(theme.Files().Count(), 3);  // Theme.xml, BG.png, bg_2.png
+}
+
+TEST_F(ThemeModelTest, FreeBackgroundName) {
+  const auto add = [&](const std::string& name) {
+    auto e = std::make_unique<TThemeFileEntry>();
+    e->SetName(name);
+    e->SetLoaded(true);
+    theme.Files().Add(std::move(e));
+  };
+  const std::string longName = std::string(96, 'a') + ".png";  // exactly 100 bytes
+  add("bg.png");
+  add("BG_2.PNG");
+  add("photo.jpg");
+  add(longName);
+  add("noext");
+  const struct {
+    std::string wanted, free;
+  } cases[] = {
+      {"new.png", "new.png"},
+      {"bg.png", "bg_3.png"},  // bg_2.png is taken too, letter case ignored
+      {"Photo.JPG", "Photo_2.JPG"},
+      {"noext", "noext_2"},
+      {"Theme.xml", "Theme_2.xml"},
+      {longName, std::string(90, 'a') + "_2.png"},  // "_" is stored as +AF8-: cut to fit 100 bytes
+      {std::string(60, ' ') + "x.png", std::string()},  // too long as it is
+  };
+  for (const auto& c : cases) EXPECT_EQ(theme.FreeBackgroundName(0, c.wanted), c.free) << c.wanted;
+
+  // A name known only in its stored form is taken as well.
+  add("a+AF8-b.png");
+  EXPECT_EQ(theme.FreeBackgroundName(0, "a_b.png"), "a_b_2.png");
+
+  // The slot's own picture, named by nothing else, gives its name up.
+  ASSERT_TRUE(Import(1, "land.png", PngBytes(320, 240)));
+  EXPECT_EQ(theme.FreeBackgroundName(1, "LAND.png"), "LAND.png");
+  EXPECT_EQ(theme.FreeBackgroundName(0, "land.png"), "land_2.png");
+}
+
+TEST_F(ThemeModelTest, RemoveTakesTheElementThatNamesThePicture) {
+  const std::string description = "<?xml version=\"1.0\"?><Sony_Ericsson_theme version=\"4.6\">"
+                                  "<Media_portrait_background_image/>"
+                                  "<Media_portrait_background_image Source=\"bg.png\"/>"
+                                  "</Sony_Ericsson_theme>";
+  const std::string archive = ArchiveBytes({{"Theme.xml", description}, {"bg.png", PngBytes(240, 320)}});
+  TMemoryStream file(archive.data(), archive.size());
+  ResetElementState();
+  theme.LoadFromStream(file);
+  ASSERT_EQ(GetImageFileName(0), "bg.png");
+
+  theme.RemoveBackground(0, true);
+  EXPECT_EQ(GetImageFileName(0), "");
+  EXPECT_FALSE(theme.Files().FindByName("bg.png"));
+  EXPECT_FALSE(theme.FindElementWithAttributes("Media_portrait_background_image"));
+
+  TMemoryStream saved;
+  theme.SaveToStream(saved);
+  ResetElementState();
+  TTheme reread;
+  reread.LoadFromStream(saved);
+  EXPECT_EQ(GetImageFileName(0), "");
+  EXPECT_EQ(reread.Files().Count(), 1);
 }
 
 TEST_F(ThemeModelTest, SourceUsedElsewhereComparesFullNamesAndEveryAttribute) {
