@@ -136,6 +136,7 @@ void TMainForm::CreateControls() {
 
 void TMainForm::FormCreate() {
   RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false);
+  FHoldDraws = true;
   FTheme = std::make_unique<TTheme>();
   FTheme->SetBackgroundSink(this);
   SetupLandscape();
@@ -146,6 +147,7 @@ void TMainForm::FormCreate() {
   CoolBar1->SetBackground(ToolBarImage(4));
   if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
   PlacePreviewArea();
+  FHoldDraws = false;
   DrawPortrait();
   DrawLandscape();
   DrawSearch();

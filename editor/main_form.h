@@ -96,8 +96,8 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void DisposeLandscape();
   void DisposePortrait();
   void DisposeSearch();
-  // Flattens a screen into bitmap (resized to the screen), opaque.
-  void RenderLayers(const TScreenView* image, Bitmap32& bitmap) const;
+  // Flattens a screen into bitmap (resized to the screen), opaque: the
+  // picture its screen control shows.
   void RenderLayers(ScreenId screen, Bitmap32& bitmap) const;
   const TScreenStack& Stack(ScreenId screen) const { return FStacks[screen]; }
   TScreenView* ScreenControl(ScreenId screen) const;
@@ -289,6 +289,9 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   Bitmap32 pImageBitmap;
   Bitmap32 lImageBitmap;
   bool FModified = false;
+  // While the window is being made the screens are drawn once, at the end,
+  // however many colours and pictures are set on the way.
+  bool FHoldDraws = false;
 
  public:
   // True while the panels are refreshed from the stored colours: their
