@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::strncmp(argv[1], kChildFlag, std::strlen(kChildFlag)) == 0)
     return RunChild(1, argv, argv[1] + std::strlen(kChildFlag), argv[2]);
   const int code = velmora::bench::RunAndPrintRatios(
-      argc, argv, {{"editor start-up / minimal window", "BM_EditorStart", "BM_MinimalWindowStart"}});
+      argc, argv, {{"editor start-up / minimal window", "BM_EditorStart/min_time:2.000/manual_time",
+                       "BM_MinimalWindowStart/min_time:2.000/manual_time"}});
   if (g_peakKiB[0] > 0 && g_peakKiB[1] > 0)
     std::printf("editor peak memory above minimal window, MiB: %.2f\n",
                 static_cast<double>(g_peakKiB[1] - g_peakKiB[0]) / 1024.0);

@@ -136,18 +136,16 @@ void TMainForm::CreateControls() {
 
 void TMainForm::FormCreate() {
   RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false);
-  FHoldDraws = true;
   FTheme = std::make_unique<TTheme>();
   FTheme->SetBackgroundSink(this);
-  SetupLandscape();
+  // The portrait screen opens first; the other two are set up when first
+  // needed.
   SetupPortrait();
-  SetupSearch();
   ResetDocument();
   CreatePanels();
   CoolBar1->SetBackground(ToolBarImage(4));
   if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
   PlacePreviewArea();
-  FHoldDraws = false;
   DrawPortrait();
   DrawLandscape();
   DrawSearch();

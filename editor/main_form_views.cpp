@@ -48,23 +48,32 @@ void TMainForm::SetupSearch() { FStacks.search.Setup(); }
 
 bool TMainForm::ShowImages() const { return mvShowImg && mvShowImg->isChecked(); }
 
-void TMainForm::DrawPortrait() {
-  if (FHoldDraws) return;
-  FStacks.portrait.Draw(ShowImages(), pImageBitmap);
-  if (pPreview) pPreview->Refresh();
+void TMainForm::DrawPortrait() { DrawScreen(ScreenId::Portrait); }
+void TMainForm::DrawLandscape() { DrawScreen(ScreenId::Landscape); }
+void TMainForm::DrawSearch() { DrawScreen(ScreenId::Search); }
+
+void TMainForm::DrawScreen(ScreenId screen) {
+  FScreenStale[static_cast<std::size_t>(screen)] = true;
+  // A screen not on show is drawn when it is shown or its picture is asked
+  // for: start-up and colour edits then spend nothing on the other two.
+  const TScreenView* view = ScreenControl(screen);
+  if (view && !view->isHidden()) EnsureScreen(screen);
 }
 
-void TMainForm::DrawLandscape() {
-  if (FHoldDraws) return;
-  FStacks.landscape.Draw(ShowImages(), lImageBitmap);
-  if (lPreview) lPreview->Refresh();
-}
-
-void TMainForm::DrawSearch() {
-  if (FHoldDraws) return;
+void TMainForm::EnsureScreen(ScreenId screen) const {
+  bool& stale = FScreenStale[static_cast<std::size_t>(screen)];
+  if (!stale) return;
+  TScreenStack& stack = FStacks[screen];
+  if (!stack.IsSetup()) stack.Setup();
   // The search screen shares the portrait background picture.
-  FStacks.search.Draw(ShowImages(), pImageBitmap);
-  if (sPreview) sPreview->Refresh();
+  stack.Draw(ShowImages(), screen == ScreenId::Landscape ? lImageBitmap : pImageBitmap);
+  stale = false;
+  if (TScreenView* view = ScreenControl(screen)) view->Refresh();
+}
+
+const TScreenStack& TMainForm::Stack(ScreenId screen) const {
+  EnsureScreen(screen);
+  return FStacks[screen];
 }
 
 void TMainForm::DisposeLandscape() { FStacks.landscape.Dispose(); }
@@ -72,7 +81,7 @@ void TMainForm::DisposePortrait() { FStacks.portrait.Dispose(); }
 void TMainForm::DisposeSearch() { FStacks.search.Dispose(); }
 
 void TMainForm::RenderLayers(ScreenId screen, Bitmap32& bitmap) const {
-  velmora::RenderLayers(FStacks[screen], bitmap);
+  velmora::RenderLayers(Stack(screen), bitmap);
 }
 
 TScreenView* TMainForm::ScreenControl(ScreenId screen) const {
@@ -108,6 +117,7 @@ void TMainForm::ToolBtnClick(QObject* sender) {
     Shadow->hide();
   } else {
     const auto& chosen = views[static_cast<std::size_t>(index)];
+    EnsureScreen(chosen.shown->Id());
     for (const View& v : views)
       if (v.shown != chosen.shown) v.shown->hide();
     Shadow->SetPicture(FramePicture(chosen.shown->Stack().Layout().frame));
