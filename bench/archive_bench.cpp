@@ -70,7 +70,9 @@ void BM_FreshCopy(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * src.size()));
 }
-BENCHMARK(BM_FreshCopy)->Unit(benchmark::kMillisecond);
+// A second of each: the first rounds fault in fresh memory on both sides, and
+// a short run is mostly those rounds.
+BENCHMARK(BM_FreshCopy)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ArchiveLoadSave(benchmark::State& state) {
   velmora::TMemoryStream in(Archive().Bytes());
@@ -83,11 +85,12 @@ void BM_ArchiveLoadSave(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.Size()));
 }
-BENCHMARK(BM_ArchiveLoadSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveLoadSave)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return velmora::bench::RunAndPrintRatios(argc, argv,
-                                           {{"archive load+save / fresh copy", "BM_ArchiveLoadSave", "BM_FreshCopy"}});
+  return velmora::bench::RunAndPrintRatios(
+      argc, argv,
+      {{"archive load+save / fresh copy", "BM_ArchiveLoadSave/min_time:1.000", "BM_FreshCopy/min_time:1.000"}});
 }
