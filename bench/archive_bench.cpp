@@ -1,4 +1,7 @@
-// Theme archive load and save against memcpy of the same number of bytes.
+// Theme archive load and save against the copying it cannot avoid: the bytes
+// of every entry into a fresh buffer of its size, and the whole archive into
+// a fresh output buffer. Both sides allocate (and fault in) the same memory,
+// which costs very differently from machine to machine.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -37,17 +40,39 @@ const velmora::TMemoryStream& Archive() {
   return *archive;
 }
 
-void BM_Memcpy(benchmark::State& state) {
-  const std::size_t n = static_cast<std::size_t>(Archive().Size());
-  std::vector<std::uint8_t> src(Archive().Bytes()), dst(n);
+// The entry sizes a load makes.
+std::vector<std::size_t> EntrySizes() {
+  velmora::TMemoryStream in(Archive().Bytes());
+  velmora::TThemeFileList list;
+  list.LoadFromStream(in);
+  std::vector<std::size_t> sizes;
+  for (int i = 0; i < list.Count(); ++i) sizes.push_back(static_cast<std::size_t>(list[i].Data.Size()));
+  return sizes;
+}
+
+void BM_FreshCopy(benchmark::State& state) {
+  const std::vector<std::uint8_t>& src = Archive().Bytes();
+  const std::vector<std::size_t> sizes = EntrySizes();
   for (auto _ : state) {
-    std::memcpy(dst.data(), src.data(), n);
-    benchmark::DoNotOptimize(dst.data());
+    std::vector<std::unique_ptr<std::uint8_t[]>> entries;
+    entries.reserve(sizes.size());
+    std::size_t at = 0;
+    for (std::size_t size : sizes) {
+      entries.emplace_back(new std::uint8_t[size]);
+      std::memcpy(entries.back().get(), src.data() + at, size);
+      at += size;
+    }
+    std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[src.size()]);
+    std::memcpy(out.get(), src.data(), src.size());
+    benchmark::DoNotOptimize(out.get());
+    benchmark::DoNotOptimize(entries.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * src.size()));
 }
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+// A second of each: the first rounds fault in fresh memory on both sides, and
+// a short run is mostly those rounds.
+BENCHMARK(BM_FreshCopy)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ArchiveLoadSave(benchmark::State& state) {
   velmora::TMemoryStream in(Archive().Bytes());
@@ -60,11 +85,12 @@ void BM_ArchiveLoadSave(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.Size()));
 }
-BENCHMARK(BM_ArchiveLoadSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveLoadSave)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return velmora::bench::RunAndPrintRatios(argc, argv,
-                                           {{"archive load+save / memcpy", "BM_ArchiveLoadSave", "BM_Memcpy"}});
+  return velmora::bench::RunAndPrintRatios(
+      argc, argv,
+      {{"archive load+save / fresh copy", "BM_ArchiveLoadSave/min_time:1.000", "BM_FreshCopy/min_time:1.000"}});
 }

@@ -30,15 +30,19 @@ std::vector<const velmora::TScreenStack*> All() {
   return {&Screens().portrait, &Screens().landscape, &Screens().search};
 }
 
-// One copy of every layer's pixels, source to a separate destination.
+// One copy of every layer picture at screen size, to a separate destination:
+// the bytes a plain copy of the whole stack moves, however it is stored.
 void BM_LayerMemcpy(benchmark::State& state) {
-  std::vector<std::pair<const Bitmap32*, std::vector<std::uint32_t>>> copies;
+  std::vector<std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>> copies;
   for (const auto* s : All())
-    for (int i = 0; i < s->LayerCount(); ++i) copies.emplace_back(&s->Source(i), s->Source(i).Pixels());
+    for (int i = 0; i < s->LayerCount(); ++i) {
+      const std::size_t n = static_cast<std::size_t>(s->Width()) * static_cast<std::size_t>(s->Height());
+      copies.emplace_back(std::vector<std::uint32_t>(n, 0x80FFFFFFu), std::vector<std::uint32_t>(n));
+    }
   std::size_t bytes = 0;
   for (auto _ : state) {
     for (auto& [src, dst] : copies) {
-      std::memcpy(dst.data(), src->Bits(), src->PixelCount() * 4);
+      std::memcpy(dst.data(), src.data(), src.size() * 4);
       benchmark::DoNotOptimize(dst.data());
     }
     benchmark::ClobberMemory();

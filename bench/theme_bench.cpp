@@ -1,8 +1,11 @@
-// Theme load and save against the archive alone (the file list's load and
-// save of the same bytes): what the description, the media items and the
-// background checks add on top of moving the bytes.
+// Theme load and save against the work it cannot skip: the archive's load and
+// save of the same bytes, plus one inflate of the two background pictures'
+// image data, which the load decodes for its check. The ratio is what the
+// description, the media items and the rest of the checks add on top.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -79,20 +82,63 @@ const velmora::TMemoryStream& Archive() {
   return *archive;
 }
 
-void BM_ArchiveOnlyLoadSave(benchmark::State& state) {
+// The zlib stream of a PNG (its IDAT chunks joined) and the size it inflates to.
+struct ImageData {
+  std::vector<std::uint8_t> packed;
+  std::size_t unpackedSize = 0;
+};
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// The pictures the benchmark writes itself: 8-bit RGB, not interlaced.
+ImageData ImageDataOf(const std::vector<std::uint8_t>& png) {
+  ImageData d;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const std::uint32_t length = BigEndian32(&png[at]);
+    const std::uint8_t* type = &png[at + 4];
+    const std::uint8_t* body = &png[at + 8];
+    if (std::memcmp(type, "IHDR", 4) == 0)
+      d.unpackedSize = static_cast<std::size_t>(BigEndian32(body + 4)) * (1 + 3 * std::size_t{BigEndian32(body)});
+    if (std::memcmp(type, "IDAT", 4) == 0) d.packed.insert(d.packed.end(), body, body + length);
+    at += 12 + length;
+  }
+  return d;
+}
+
+std::vector<ImageData> BackgroundImageData() {
   velmora::TMemoryStream in(Archive().Bytes());
+  velmora::TThemeFileList list;
+  list.LoadFromStream(in);
+  std::vector<ImageData> all;
+  for (const char* name : {"portrait.png", "landscape.png"})
+    all.push_back(ImageDataOf(list.FindByName(name)->Data.Bytes()));
+  return all;
+}
+
+void BM_ArchiveAndInflate(benchmark::State& state) {
+  velmora::TMemoryStream in(Archive().Bytes());
+  const std::vector<ImageData> pictures = BackgroundImageData();
   for (auto _ : state) {
     in.SetPosition(0);
     velmora::TThemeFileList list;
     if (list.LoadFromStream(in) != kPictures + 3) state.SkipWithError("load failed");
     list.SortEntries();
+    for (const ImageData& p : pictures) {
+      std::vector<std::uint8_t> rows(p.unpackedSize);
+      uLongf size = static_cast<uLongf>(rows.size());
+      if (uncompress(rows.data(), &size, p.packed.data(), static_cast<uLong>(p.packed.size())) != Z_OK)
+        state.SkipWithError("inflate failed");
+      benchmark::DoNotOptimize(rows.data());
+    }
     velmora::TMemoryStream out;
     list.SaveToStream(out);
     benchmark::DoNotOptimize(out.Data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.Size()));
 }
-BENCHMARK(BM_ArchiveOnlyLoadSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveAndInflate)->Unit(benchmark::kMillisecond);
 
 void BM_ThemeLoadSave(benchmark::State& state) {
   velmora::TMemoryStream in(Archive().Bytes());
@@ -114,5 +160,5 @@ BENCHMARK(BM_ThemeLoadSave)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return velmora::bench::RunAndPrintRatios(
-      argc, argv, {{"theme load+save / archive only", "BM_ThemeLoadSave", "BM_ArchiveOnlyLoadSave"}});
+      argc, argv, {{"theme load+save / archive + inflate", "BM_ThemeLoadSave", "BM_ArchiveAndInflate"}});
 }

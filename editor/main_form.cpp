@@ -152,9 +152,9 @@ void TMainForm::FormCreate() {
   RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false);
   FTheme = std::make_unique<TTheme>();
   FTheme->SetBackgroundSink(this);
-  SetupLandscape();
+  // The portrait screen opens first; the other two are set up when first
+  // needed.
   SetupPortrait();
-  SetupSearch();
   ResetDocument();
   CreatePanels();
   CoolBar1->SetBackground(ToolBarImage(4));

@@ -106,10 +106,11 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void DisposeLandscape();
   void DisposePortrait();
   void DisposeSearch();
-  // Flattens a screen into bitmap (resized to the screen), opaque.
-  void RenderLayers(const TScreenView* image, Bitmap32& bitmap) const;
+  // Flattens a screen into bitmap (resized to the screen), opaque: the
+  // picture its screen control shows.
   void RenderLayers(ScreenId screen, Bitmap32& bitmap) const;
-  const TScreenStack& Stack(ScreenId screen) const { return FStacks[screen]; }
+  // The screen's layer stack, set up and drawn first if a redraw is due.
+  const TScreenStack& Stack(ScreenId screen) const;
   TScreenView* ScreenControl(ScreenId screen) const;
   bool ShowImages() const;
 
@@ -331,6 +332,10 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void PlacePreviewArea();
   void FormPaint(QPainter& painter);
   void FormResize();
+  // Marks the screen for a redraw and draws it now if it is on show.
+  void DrawScreen(ScreenId screen);
+  // Sets the screen up if it is not yet, and draws it if a redraw is due.
+  void EnsureScreen(ScreenId screen) const;
   void SaveScreen(ScreenId screen, const QString& defaultName);
   void CopyScreen(ScreenId screen);
 
@@ -338,7 +343,9 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   HeldMessagesQt FMessages{dialogs_};
   const SettingsStore& store_;
   std::unique_ptr<TTheme> FTheme;
-  TScreenStacks FStacks;
+  // Set up and drawn on demand (EnsureScreen), hence mutable.
+  mutable TScreenStacks FStacks;
+  mutable std::array<bool, kScreenCount> FScreenStale{true, true, true};
   Bitmap32 pImageBitmap;
   Bitmap32 lImageBitmap;
   bool FModified = false;

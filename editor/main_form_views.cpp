@@ -2,7 +2,8 @@
 // device frame, and the window's own painting and layout.
 #include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <map>
+#include <string>
 
 #include <QAction>
 #include <QEvent>
@@ -29,6 +30,14 @@ constexpr int kRim = 20;
 constexpr int kRimAndMargin = 60;
 constexpr int kPageControlBottomGap = 41;  // PageControl1 is anchored to the bottom
 
+// The two device frames, each decoded the first time a view shows it.
+const Bitmap32& FramePicture(const std::string& name) {
+  static std::map<std::string, Bitmap32> decoded;
+  auto it = decoded.find(name);
+  if (it == decoded.end()) it = decoded.emplace(name, LoadResourcePicture(name)).first;
+  return it->second;
+}
+
 }  // namespace
 
 // --- layer stacks ------------------------------------------------------------
@@ -39,33 +48,40 @@ void TMainForm::SetupSearch() { FStacks.search.Setup(); }
 
 bool TMainForm::ShowImages() const { return mvShowImg && mvShowImg->isChecked(); }
 
-void TMainForm::DrawPortrait() {
-  FStacks.portrait.Draw(ShowImages(), pImageBitmap);
-  if (pPreview) pPreview->update();
+void TMainForm::DrawPortrait() { DrawScreen(ScreenId::Portrait); }
+void TMainForm::DrawLandscape() { DrawScreen(ScreenId::Landscape); }
+void TMainForm::DrawSearch() { DrawScreen(ScreenId::Search); }
+
+void TMainForm::DrawScreen(ScreenId screen) {
+  FScreenStale[static_cast<std::size_t>(screen)] = true;
+  // A screen not on show is drawn when it is shown or its picture is asked
+  // for: start-up and colour edits then spend nothing on the other two.
+  const TScreenView* view = ScreenControl(screen);
+  if (view && !view->isHidden()) EnsureScreen(screen);
 }
 
-void TMainForm::DrawLandscape() {
-  FStacks.landscape.Draw(ShowImages(), lImageBitmap);
-  if (lPreview) lPreview->update();
-}
-
-void TMainForm::DrawSearch() {
+void TMainForm::EnsureScreen(ScreenId screen) const {
+  bool& stale = FScreenStale[static_cast<std::size_t>(screen)];
+  if (!stale) return;
+  TScreenStack& stack = FStacks[screen];
+  if (!stack.IsSetup()) stack.Setup();
   // The search screen shares the portrait background picture.
-  FStacks.search.Draw(ShowImages(), pImageBitmap);
-  if (sPreview) sPreview->update();
+  stack.Draw(ShowImages(), screen == ScreenId::Landscape ? lImageBitmap : pImageBitmap);
+  stale = false;
+  if (TScreenView* view = ScreenControl(screen)) view->Refresh();
+}
+
+const TScreenStack& TMainForm::Stack(ScreenId screen) const {
+  EnsureScreen(screen);
+  return FStacks[screen];
 }
 
 void TMainForm::DisposeLandscape() { FStacks.landscape.Dispose(); }
 void TMainForm::DisposePortrait() { FStacks.portrait.Dispose(); }
 void TMainForm::DisposeSearch() { FStacks.search.Dispose(); }
 
-void TMainForm::RenderLayers(const TScreenView* image, Bitmap32& bitmap) const {
-  if (!image) throw std::invalid_argument("RenderLayers: no screen control");
-  velmora::RenderLayers(image->Stack(), bitmap);
-}
-
 void TMainForm::RenderLayers(ScreenId screen, Bitmap32& bitmap) const {
-  velmora::RenderLayers(FStacks[screen], bitmap);
+  velmora::RenderLayers(Stack(screen), bitmap);
 }
 
 TScreenView* TMainForm::ScreenControl(ScreenId screen) const {
@@ -101,10 +117,10 @@ void TMainForm::ToolBtnClick(QObject* sender) {
     Shadow->hide();
   } else {
     const auto& chosen = views[static_cast<std::size_t>(index)];
+    EnsureScreen(chosen.shown->Id());
     for (const View& v : views)
       if (v.shown != chosen.shown) v.shown->hide();
-    // The frame is read afresh each time, replacing the previous one.
-    Shadow->SetPicture(LoadResourcePicture(chosen.shown->Stack().Layout().frame));
+    Shadow->SetPicture(FramePicture(chosen.shown->Stack().Layout().frame));
     Shadow->show();
     chosen.shown->show();
     // The right-click menu offers only the shown screen's commands.

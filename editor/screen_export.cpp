@@ -1,8 +1,6 @@
 // Saving a screen as a PNG picture and copying it to the clipboard. The
 // picture is the screen flattened at the moment of the command, at its own
 // size, without alpha.
-#include <stdexcept>
-
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -31,9 +29,7 @@ void TMainForm::CopyScreen(ScreenId screen) {
   RenderLayers(screen, bitmap);
   // Only the colour channels go to the clipboard.
   QImage picture = BitmapView(bitmap).convertToFormat(QImage::Format_RGB32);
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard) throw std::runtime_error("Cannot open clipboard");
-  clipboard->setImage(picture);
+  QGuiApplication::clipboard()->setImage(picture);
 }
 
 void TMainForm::SavePortraitClick() { SaveScreen(ScreenId::Portrait, QStringLiteral("Portrait Preview")); }

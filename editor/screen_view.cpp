@@ -21,27 +21,23 @@ TScreenView::TScreenView(const TScreenStack& stack, QWidget* parent) : QWidget(p
   resize(stack.Width(), stack.Height());
 }
 
+void TScreenView::Refresh() {
+  RenderLayers(stack_, picture_);
+  update();
+}
+
 void TScreenView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(kWindowColor));
-  const QRect layerRect(0, 0, width(), height());
-  for (int i = 0; i < stack_.LayerCount(); ++i) {
-    const Bitmap32& layer = stack_.Layer(i);
-    QImage view = BitmapView(layer);
-    if (view.isNull()) continue;
-    if (layer.GetDrawMode() == DrawMode::Opaque) {
-      // An opaque layer is copied and its alpha plays no part on screen (a
-      // background picture with see-through pixels shows its plain colours,
-      // as the flattened screen does).
-      view = view.convertToFormat(QImage::Format_RGB32);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-    } else {
-      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    // No smooth transform: a picture of another size is stretched with the
-    // nearest pixel, as the flattened export would show it.
-    painter.drawImage(layerRect, view);
+  if (picture_.Empty()) {
+    painter.fillRect(rect(), QColor(kWindowColor));
+    return;
   }
+  // The flattened picture is opaque (every alpha byte FF), which is what
+  // Format_RGB32 asks of its pixels: one plain copy, no blending.
+  const QImage view(reinterpret_cast<const uchar*>(picture_.Bits()), picture_.Width(), picture_.Height(),
+                    static_cast<qsizetype>(picture_.BytesPerLine()), QImage::Format_RGB32);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, view);
 }
 
 void TScreenView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -57,16 +53,20 @@ void TScreenView::mouseDoubleClickEvent(QMouseEvent* event) {
 TFrameView::TFrameView(QWidget* parent) : QWidget(parent) {}
 
 void TFrameView::SetPicture(const Bitmap32& picture) {
+  // The view switch hands the same frame again and again.
+  if (picture == picture_) return;
   picture_.Assign(picture);
   if (picture_.Empty()) {
-    shown_ = QImage();
+    shown_ = QPixmap();
   } else {
-    shown_ = BitmapView(picture_).copy();  // our own pixels, keyed below
-    for (int y = 0; y < shown_.height(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-      for (int x = 0; x < shown_.width(); ++x)
+    QImage keyed = BitmapView(picture_).copy();  // our own pixels, keyed below
+    for (int y = 0; y < keyed.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+      for (int x = 0; x < keyed.width(); ++x)
         if (row[x] != 0) row[x] |= 0xFF000000u;
     }
+    // Converted once here rather than on every paint.
+    shown_ = QPixmap::fromImage(std::move(keyed));
   }
   update();
 }
@@ -75,7 +75,7 @@ void TFrameView::paintEvent(QPaintEvent*) {
   if (shown_.isNull()) return;
   QPainter painter(this);
   const QPoint at((width() - shown_.width()) / 2, (height() - shown_.height()) / 2);
-  painter.drawImage(at, shown_);
+  painter.drawPixmap(at, shown_);
 }
 
 }  // namespace velmora

@@ -1,9 +1,10 @@
 #pragma once
 // The screen controls of the main window: TScreenView shows one screen's
-// layer stack as the phone would (control background, then every layer in its
-// draw mode, layer 0 stretched over the screen); TFrameView (Shadow) shows the
-// device frame picture centred behind it.
+// layer stack flattened by RenderLayers, the very picture every export
+// writes; TFrameView (Shadow) shows the device frame picture centred behind
+// it.
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include "render/bitmap32.h"
@@ -25,6 +26,12 @@ class TScreenView : public QWidget {
   const TScreenStack& Stack() const { return stack_; }
   ScreenId Id() const { return stack_.Layout().id; }
 
+  // Flattens the stack again into the picture a paint shows; the main
+  // window's redraws call it after every change of the layers.
+  void Refresh();
+  // What a paint shows: the RenderLayers result of the last Refresh.
+  const Bitmap32& Picture() const { return picture_; }
+
  signals:
   void doubleClicked();
 
@@ -34,6 +41,7 @@ class TScreenView : public QWidget {
 
  private:
   const TScreenStack& stack_;
+  Bitmap32 picture_;
 };
 
 class TFrameView : public QWidget {
@@ -42,8 +50,9 @@ class TFrameView : public QWidget {
  public:
   explicit TFrameView(QWidget* parent);
 
-  // Replaces the picture. Fully transparent black pixels are not drawn (the
-  // window shows through); every other pixel is drawn as it is, opaque.
+  // Replaces the picture (the same picture again changes nothing). Fully
+  // transparent black pixels are not drawn (the window shows through); every
+  // other pixel is drawn as it is, opaque.
   void SetPicture(const Bitmap32& picture);
   const Bitmap32& Picture() const { return picture_; }
 
@@ -52,7 +61,7 @@ class TFrameView : public QWidget {
 
  private:
   Bitmap32 picture_;
-  QImage shown_;  // the picture with the see-through pixels keyed out
+  QPixmap shown_;  // the picture with the see-through pixels keyed out
 };
 
 }  // namespace velmora

@@ -32,6 +32,17 @@ const QImage& ToolBarImage(int index) {
   return images[static_cast<std::size_t>(index)];
 }
 
+const QPixmap& ToolBarPixmap(int index) {
+  static const std::array<QPixmap, 7> pixmaps = [] {
+    std::array<QPixmap, 7> all;
+    for (int i = 0; i < 7; ++i) all[static_cast<std::size_t>(i)] = QPixmap::fromImage(ToolBarImage(i));
+    return all;
+  }();
+  static const QPixmap none;
+  if (index < 0 || index >= 7) return none;
+  return pixmaps[static_cast<std::size_t>(index)];
+}
+
 // --- TToolButton -------------------------------------------------------------
 
 TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
@@ -66,8 +77,8 @@ void TToolButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect r = rect();
   const bool hot = Hot();
-  const QImage& picture = ToolBarImage(ToolButtonImageIndex(pressed_, hot));
-  if (!picture.isNull()) painter.drawImage(r.topLeft(), picture);
+  const QPixmap& picture = ToolBarPixmap(ToolButtonImageIndex(pressed_, hot));
+  if (!picture.isNull()) painter.drawPixmap(r.topLeft(), picture);
 
   const QFont f = CaptionFont(hot);
   painter.setFont(f);
@@ -126,7 +137,7 @@ void TToolBar::Relayout() {
 TCoolBar::TCoolBar(QWidget* parent) : QWidget(parent) {}
 
 void TCoolBar::SetBackground(const QImage& image) {
-  background_ = image;
+  background_ = QPixmap::fromImage(image);
   update();
 }
 
@@ -136,7 +147,7 @@ void TCoolBar::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().window());
     return;
   }
-  painter.drawTiledPixmap(rect(), QPixmap::fromImage(background_));
+  painter.drawTiledPixmap(rect(), background_);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace velmora {
@@ -15,6 +16,8 @@ namespace velmora {
 // window's top and bottom bands. Decoded once; a missing picture is a null
 // image (the button then shows only its caption).
 const QImage& ToolBarImage(int index);
+// The same pictures as pixmaps, converted once, for painting.
+const QPixmap& ToolBarPixmap(int index);
 
 // Picture index of a button: 0, +2 when pressed, +1 when the mouse is over it.
 constexpr int ToolButtonImageIndex(bool pressed, bool hot) { return (pressed ? 2 : 0) + (hot ? 1 : 0); }
@@ -77,7 +80,7 @@ class TCoolBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage background_;
+  QPixmap background_;
 };
 
 }  // namespace velmora

@@ -143,7 +143,9 @@ void TPreviewForm::FormCreate() {
   PreviewImg->SetBaseSize(QSize(kPreviewWidth, kPreviewHeight));
   // The window must come up even when the stored options cannot be read or
   // written; what failed has been shown by then.
+  creating_ = true;
   Guard([this] { LoadPreviewOptions(); });
+  creating_ = false;
 }
 
 void TPreviewForm::Guard(const std::function<void()>& handler) { RunCommand(dialogs_, handler); }
@@ -169,6 +171,11 @@ void TPreviewForm::DrawBitmap() {
     drawPending_ = true;
     return;
   }
+  if (creating_) {
+    drawDue_ = true;
+    return;
+  }
+  drawDue_ = false;
   TPreviewOptions options;
   options.FormatIndex = FormatIndex();
   options.Transparent = FTransparent;
@@ -187,7 +194,19 @@ void TPreviewForm::DrawBitmap() {
   SizePanel->setText(QString::fromStdString(FPicture.SizeLine()));
 }
 
-QString TPreviewForm::SizeText() const { return SizePanel->text(); }
+void TPreviewForm::DrawIfDue() {
+  if (drawDue_) DrawBitmap();
+}
+
+const TPreviewPicture& TPreviewForm::Picture() {
+  DrawIfDue();
+  return FPicture;
+}
+
+QString TPreviewForm::SizeText() {
+  DrawIfDue();
+  return SizePanel->text();
+}
 
 // --- show images, opening, closing -----------------------------------------------
 
@@ -244,6 +263,11 @@ void TPreviewForm::keyPressEvent(QKeyEvent* event) {
 void TPreviewForm::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
 
 // --- layout and decoration ---------------------------------------------------------
+
+void TPreviewForm::showEvent(QShowEvent* event) {
+  Guard([this] { DrawIfDue(); });
+  QDialog::showEvent(event);
+}
 
 void TPreviewForm::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);

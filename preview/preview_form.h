@@ -58,11 +58,13 @@ class TPreviewForm : public QDialog {
   // from the main window, the picture drawn, the stored placement applied.
   void PrepareOpen();
   // Recomposes, re-encodes, re-decodes and shows the result (inside a batch
-  // of option changes: once, when the batch ends). Throws when a codec
-  // fails; the handlers that call it report that.
+  // of option changes: once, when the batch ends; while the window is being
+  // made: when it is first shown or its picture is first asked for). Throws
+  // when a codec fails; the handlers that call it report that.
   void DrawBitmap();
-  const TPreviewPicture& Picture() const { return FPicture; }
-  QString SizeText() const;
+  // The picture and the size line, drawn first if a draw is still due.
+  const TPreviewPicture& Picture();
+  QString SizeText();
 
   // --- options ---------------------------------------------------------------
   TPreviewOptions GetOptions() const;
@@ -125,6 +127,7 @@ class TPreviewForm : public QDialog {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -145,6 +148,8 @@ class TPreviewForm : public QDialog {
   void RunBatch(const std::function<void()>& body);
   // Runs a handler; anything it throws is shown and the window goes on.
   void Guard(const std::function<void()>& handler);
+  // The draw held back while the window was being made, if still due.
+  void DrawIfDue();
 
   PreviewHost& host_;
   const SettingsStore& store_;
@@ -158,6 +163,10 @@ class TPreviewForm : public QDialog {
 
   int batch_ = 0;
   bool drawPending_ = false;
+  // The stored options are applied while the window is made, long before it
+  // is shown, if ever: their picture is composed and encoded only when needed.
+  bool creating_ = false;
+  bool drawDue_ = false;
 };
 
 }  // namespace velmora

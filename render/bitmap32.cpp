@@ -124,25 +124,4 @@ void Bitmap32::DrawPartTo(Bitmap32& target, int x, int y, int left, int top, int
   }
 }
 
-void Bitmap32::StretchTo(Bitmap32& target, int width, int height) const {
-  if (&target == this) {
-    Bitmap32 copy;
-    StretchTo(copy, width, height);
-    target = std::move(copy);
-    return;
-  }
-  target.SetSize(width, height);
-  target.mode_ = mode_;
-  if (Empty() || target.Empty()) return;
-  const auto sw = static_cast<std::uint64_t>(width_);
-  const auto sh = static_cast<std::uint64_t>(height_);
-  const auto tw = static_cast<std::uint64_t>(target.width_);
-  const auto th = static_cast<std::uint64_t>(target.height_);
-  for (std::uint64_t ty = 0; ty < th; ++ty) {
-    const std::uint32_t* s = ScanLine(static_cast<int>((2 * ty + 1) * sh / (2 * th)));
-    std::uint32_t* d = target.ScanLine(static_cast<int>(ty));
-    for (std::uint64_t tx = 0; tx < tw; ++tx) d[tx] = s[(2 * tx + 1) * sw / (2 * tw)];
-  }
-}
-
 }  // namespace velmora

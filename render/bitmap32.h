@@ -75,11 +75,6 @@ class Bitmap32 {
   // (left, top) of width x height; the rest of the target is untouched.
   void DrawPartTo(Bitmap32& target, int x, int y, int left, int top, int width, int height) const;
 
-  // Makes target a width x height copy of this bitmap, resampled with the
-  // nearest pixel (the one under each target pixel's centre); the draw mode is
-  // copied too.
-  void StretchTo(Bitmap32& target, int width, int height) const;
-
   bool operator==(const Bitmap32& other) const {
     return width_ == other.width_ && height_ == other.height_ && mode_ == other.mode_ &&
            pixels_ == other.pixels_;

@@ -21,9 +21,7 @@ std::string PreviewSizeLine(std::int32_t formatIndex, int width, int height, std
          FileSizeText(size) + " kb";
 }
 
-TPreviewPicture::TPreviewPicture() : preview_(kPreviewWidth, kPreviewHeight) {
-  preview_.SetDrawMode(DrawMode::Blend);
-}
+TPreviewPicture::TPreviewPicture() { preview_.SetDrawMode(DrawMode::Blend); }
 
 void TPreviewPicture::DrawBitmap(const TScreenStack& portrait, const TScreenStack& search,
                                  const TScreenStack& landscape, const TPreviewOptions& options) {
@@ -33,6 +31,11 @@ void TPreviewPicture::DrawBitmap(const TScreenStack& portrait, const TScreenStac
 
 void TPreviewPicture::Compose(const TScreenStack& portrait, const TScreenStack& search,
                               const TScreenStack& landscape, bool transparent, TColor bgColor) {
+  if (preview_.Empty()) {
+    // Made on first use: a window that is never opened spends nothing on it.
+    preview_.SetSize(kPreviewWidth, kPreviewHeight);
+    screenSizes_ = {};
+  }
   preview_.SetDrawMode(DrawMode::Blend);
   // Each screen covers its place completely, so the backdrop around them
   // needs painting only when its colour or a screen's size changes.

@@ -46,7 +46,8 @@ class TPreviewPicture {
   // Throws ImageError when the codec fails.
   void Encode(const TPreviewOptions& options);
 
-  // The composition (blend mode; what a save encodes).
+  // The composition (blend mode; what a save encodes); empty until the first
+  // Compose.
   const Bitmap32& Preview() const { return preview_; }
   // The bytes of the last encoding.
   const TMemoryStream& Encoded() const { return encoded_; }

@@ -53,6 +53,16 @@ TScreenStack::Bounds VisibleBoundsOf(const Bitmap32& b) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+Bitmap32 CutOut(const Bitmap32& b, const TScreenStack::Bounds& r) {
+  Bitmap32 part(r.width, r.height);
+  for (int y = 0; y < r.height; ++y) {
+    const std::uint32_t* s = b.ScanLine(r.top + y) + r.left;
+    std::copy(s, s + r.width, part.ScanLine(y));
+  }
+  part.SetDrawMode(b.GetDrawMode());
+  return part;
+}
+
 }  // namespace
 
 Bitmap32 LoadResourcePicture(const std::string& name) {
@@ -74,13 +84,23 @@ void TScreenStack::Setup() {
   Dispose();
   const int count = static_cast<int>(spec_->layers.size());
   std::vector<Bitmap32> sources;
+  std::vector<Bounds> bounds;
   sources.reserve(static_cast<std::size_t>(count));
+  bounds.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    sources.push_back(LoadLayerPicture(LayerResourceName(*spec_, i), spec_->width, spec_->height));
-    sources.back().SetDrawMode(i > 0 ? DrawMode::Blend : DrawMode::Opaque);
+    Bitmap32 picture = LoadLayerPicture(LayerResourceName(*spec_, i), spec_->width, spec_->height);
+    if (i == 0) {
+      // Opaque: every pixel is copied, transparent ones too.
+      picture.SetDrawMode(DrawMode::Opaque);
+      bounds.push_back({0, 0, spec_->width, spec_->height});
+      sources.push_back(std::move(picture));
+    } else {
+      picture.SetDrawMode(DrawMode::Blend);
+      bounds.push_back(VisibleBoundsOf(picture));
+      sources.push_back(CutOut(picture, bounds.back()));
+    }
   }
-  bounds_.clear();
-  for (const Bitmap32& source : sources) bounds_.push_back(VisibleBoundsOf(source));
+  bounds_ = std::move(bounds);
   layers_.assign(static_cast<std::size_t>(count), Bitmap32());
   for (int i = 1; i < count; ++i) layers_[static_cast<std::size_t>(i)].SetDrawMode(DrawMode::Blend);
   sources_ = std::move(sources);
@@ -116,16 +136,9 @@ void RenderLayers(const TScreenStack& screen, Bitmap32& bitmap) {
   // Every alpha byte ends as FF after each layer. Neither draw mode reads the
   // target's alpha to make a colour, so resetting once at the end gives the
   // same picture as resetting after every layer, for a fraction of the work.
-  // Blend layers are copies of their sources ANDed with a tint, so only their
-  // sources' visible part can change the picture.
   for (int i = 0; i < screen.LayerCount(); ++i) {
-    const Bitmap32& layer = screen.Layer(i);
-    if (layer.GetDrawMode() == DrawMode::Opaque) {
-      layer.DrawTo(bitmap, 0, 0);
-    } else {
-      const TScreenStack::Bounds& v = screen.VisibleBounds(i);
-      layer.DrawPartTo(bitmap, 0, 0, v.left, v.top, v.width, v.height);
-    }
+    const TScreenStack::Bounds& at = screen.VisibleBounds(i);
+    screen.Layer(i).DrawTo(bitmap, at.left, at.top);
   }
   bitmap.SetAlpha(0xFF);
 }

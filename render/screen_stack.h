@@ -1,8 +1,13 @@
 #pragma once
 // A screen's layer stack: the source bitmaps decoded once from the layer
 // pictures, and the layer bitmaps every redraw overwrites with tinted copies.
-// The window only displays the layer bitmaps (each in its own draw mode, layer
-// 0 stretched over the screen); RenderLayers flattens them into one picture.
+// RenderLayers flattens them into the one picture the window shows and every
+// export writes.
+//
+// Most layers are transparent but for a small patch. A blend layer is kept
+// only over its visible bounds (the smallest rectangle holding its pixels with
+// alpha above 0) and drawn at that rectangle's corner: outside it, blending
+// would leave the picture under it unchanged, so nothing is lost.
 #include <string>
 #include <vector>
 
@@ -19,8 +24,9 @@ class TScreenStack {
   int Width() const { return spec_->width; }
   int Height() const { return spec_->height; }
 
-  // Decodes every layer picture into its source bitmap (layer 0 opaque, the
-  // others blend) and makes the (still empty) layer bitmaps. Throws
+  // Decodes every layer picture into its source bitmap (layer 0 opaque and
+  // whole, the others blend and cut to their visible bounds) and makes the
+  // (still empty) layer bitmaps. Throws
   // std::runtime_error naming the resource when one is missing, damaged or
   // not of the screen's size; the stack is then left empty.
   void Setup();
@@ -35,13 +41,16 @@ class TScreenStack {
   void Draw(bool showImages, const Bitmap32& background);
 
   int LayerCount() const { return static_cast<int>(layers_.size()); }
-  // The bitmap the window shows for layer i, with its draw mode.
+  // Layer i's bitmap with its draw mode, and the source it is tinted from;
+  // both cover VisibleBounds(i) and are drawn at its top-left corner (layer
+  // 0 at (0,0), whatever its size).
   const Bitmap32& Layer(int i) const { return layers_.at(static_cast<std::size_t>(i)); }
   const Bitmap32& Source(int i) const { return sources_.at(static_cast<std::size_t>(i)); }
 
-  // The smallest rectangle holding every pixel of source i with alpha above
-  // 0. A tint only clears alpha bits, so a blend layer leaves the picture
-  // under it unchanged outside this rectangle.
+  // Where the source of layer i lies on the screen: for a blend layer the
+  // smallest rectangle holding every pixel of its picture with alpha above 0
+  // (a tint only clears bits, so the layer leaves the picture under it
+  // unchanged outside it); for layer 0 the whole screen.
   struct Bounds {
     int left = 0, top = 0, width = 0, height = 0;
   };

@@ -21,10 +21,4 @@ std::span<const std::uint8_t> ResourceBytes(const std::string& name) {
 }
 
 bool HasResource(const std::string& name) { return Find(name) != nullptr; }
-
-std::vector<std::string> ResourceNames() {
-  std::vector<std::string> names;
-  for (const detail::ResourceEntry* e = detail::kResources; e->name; ++e) names.emplace_back(e->name);
-  return names;
-}
 }  // namespace velmora

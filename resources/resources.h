@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace velmora {
 
@@ -20,6 +19,5 @@ extern const ResourceEntry kResources[];  // ends with a null name
 // Throws std::runtime_error naming the resource when there is none of that name.
 std::span<const std::uint8_t> ResourceBytes(const std::string& name);
 bool HasResource(const std::string& name);
-std::vector<std::string> ResourceNames();
 
 }  // namespace velmora

@@ -94,8 +94,6 @@ std::string ImageElementName(int index) {
 std::string GetImageFileName(int index) {
   return ValidImage(index) ? State().imageFiles[static_cast<std::size_t>(index)] : std::string();
 }
-std::string GetPortraitImageFileName() { return GetImageFileName(0); }
-std::string GetLandscapeImageFileName() { return GetImageFileName(1); }
 
 void SetImageFileName(int index, const std::string& name) {
   if (ValidImage(index)) State().imageFiles[static_cast<std::size_t>(index)] = name;

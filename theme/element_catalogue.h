@@ -28,8 +28,6 @@ std::string ElementName(int index);
 int ImageIndex(std::string_view name);
 std::string ImageElementName(int index);
 std::string GetImageFileName(int index);
-std::string GetPortraitImageFileName();
-std::string GetLandscapeImageFileName();
 void SetImageFileName(int index, const std::string& name);
 TColor DefaultElementColor(int index);
 

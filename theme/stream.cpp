@@ -50,10 +50,15 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
 
 std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
   if (count == 0) return 0;
-  const std::size_t end = static_cast<std::size_t>(pos_) + count;
-  if (end > data_.size()) data_.resize(end);
-  std::memcpy(data_.data() + pos_, buffer, count);
-  pos_ = static_cast<std::int64_t>(end);
+  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+  const std::size_t at = static_cast<std::size_t>(pos_);
+  if (at > data_.size()) data_.resize(at);  // a gap after a far seek reads as zeros
+  // What lies past the end is appended, not zero-filled first and then
+  // overwritten: saves write most of their bytes this way.
+  const std::size_t over = std::min(count, data_.size() - at);
+  std::memcpy(data_.data() + at, bytes, over);
+  data_.insert(data_.end(), bytes + over, bytes + count);
+  pos_ = static_cast<std::int64_t>(at + count);
   return count;
 }
 

@@ -117,7 +117,12 @@ void TTarArchive::ReadEntryData(TStream& dest) {
   // input and may claim gigabytes the stream does not hold.
   if (FBytesLeft > FStream.Remaining()) throw StreamError("Stream read error");
   const std::int64_t size = FBytesLeft;
-  if (auto* mem = dynamic_cast<TMemoryStream*>(&dest)) {
+  auto* mem = dynamic_cast<TMemoryStream*>(&dest);
+  if (auto* from = dynamic_cast<TMemoryStream*>(&FStream); mem && from && from != mem) {
+    // Memory to memory: one copy, appended without zero-filling first.
+    mem->WriteBuffer(from->Data() + from->Position(), static_cast<std::size_t>(size));
+    from->SetPosition(from->Position() + size);
+  } else if (mem) {
     // Straight into the destination's buffer: one copy of the data.
     const std::int64_t at = mem->Position();
     if (at + size > mem->Size()) mem->SetSize(static_cast<std::size_t>(at + size));

@@ -16,6 +16,7 @@
 #include "editor/tool_bar.h"
 #include "render/bitmap32.h"
 #include "tests/editor/main_form_harness.h"
+#include "tests/support/files.h"
 #include "theme/element_catalogue.h"
 
 using namespace velmora;
@@ -31,17 +32,6 @@ QStringList VisibleItems(const QMenu* menu) {
 
 // The on-screen picture of a screen control, as RGB.
 QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-int MaxChannelDifference(const QImage& a, const QImage& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                        std::abs(qBlue(p) - qBlue(q))});
-    }
-  return worst;
-}
 
 }  // namespace
 
@@ -185,21 +175,49 @@ class MainFormTest : public QObject {
     SetImageFileName(0, "");
   }
 
-  void screensShowWhatRenderLayersGives() {
+  void screensShowExactlyWhatRenderLayersGives() {
     TMainForm& form = h_.Open();
-    // A half-transparent picture shows whether layer 0 is drawn opaquely.
+    // A half-transparent picture shows whether layer 0 lies opaque.
     Bitmap32 picture(240, 320);
     picture.Fill(0x80FF0000u);
     SetImageFileName(0, "back.png");
     form.SetBackgroundImage(0, picture, "back.png");
+    SetElementColor(3, 0x3366CC);
+    form.DrawPortrait();
+    form.DrawLandscape();
+    form.DrawSearch();
     for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
       Bitmap32 out;
-      form.RenderLayers(form.ScreenControl(id), out);
+      form.RenderLayers(id, out);
       const QImage rendered = BitmapView(out).convertToFormat(QImage::Format_RGB32);
-      // Opaque layer 0 covers the control; blend layers go over it.
-      QVERIFY2(MaxChannelDifference(Grab(form.ScreenControl(id)), rendered) <= 2,
-               form.ScreenControl(id)->objectName().toLatin1());
+      QVERIFY2(Grab(form.ScreenControl(id)) == rendered, form.ScreenControl(id)->objectName().toLatin1());
     }
+    SetImageFileName(0, "");
+  }
+
+  void gifFrameSmallerThanItsScreenSitsAtItsOwnSize() {
+    // A 4x3 frame on a GIF whose logical screen is 240x320: the window shows
+    // it at the top-left at its own size, as every export does, and the
+    // background colour everywhere else.
+    TMainForm& form = h_.Open();
+    Bitmap32 plain;
+    form.RenderLayers(ScreenId::Portrait, plain);
+    std::string gif = ReadFile(VELMORA_FIXTURES "/images/small-frame.gif");
+    gif[6] = char(240);
+    gif[7] = 0;
+    gif[8] = 0x40;
+    gif[9] = 1;
+    TempDir dir("velmora-gif-");
+    WriteFile(dir.Path("small.gif"), gif);
+    form.ImportBackgroundImage(0, QString::fromStdString(dir.Path("small.gif")));
+    QCOMPARE(form.ImageBitmap(0).Width(), 4);
+    QVERIFY(form.ShowImages());
+
+    Bitmap32 out;
+    form.RenderLayers(ScreenId::Portrait, out);
+    QCOMPARE(out.Pixel(150, 150), plain.Pixel(150, 150));
+    QVERIFY(out.Pixel(3, 2) != plain.Pixel(3, 2));
+    QCOMPARE(Grab(form.pPreview), BitmapView(out).convertToFormat(QImage::Format_RGB32));
     SetImageFileName(0, "");
   }
 

@@ -101,28 +101,5 @@ TEST(Bitmap32, DrawClipsToTheTargetAndOpaqueCopiesAlpha) {
   }
 }
 
-TEST(Bitmap32, StretchSamplesTheNearestPixel) {
-  Bitmap32 src(2, 2);
-  src.SetDrawMode(DrawMode::Blend);
-  src.SetPixel(0, 0, 1);
-  src.SetPixel(1, 0, 2);
-  src.SetPixel(0, 1, 3);
-  src.SetPixel(1, 1, 4);
-  Bitmap32 big;
-  src.StretchTo(big, 4, 6);
-  EXPECT_EQ(big.GetDrawMode(), DrawMode::Blend);
-  const std::vector<std::uint32_t> want = {1, 1, 2, 2, 1, 1, 2, 2, 1, 1, 2, 2,
-                                           3, 3, 4, 4, 3, 3, 4, 4, 3, 3, 4, 4};
-  EXPECT_EQ(big.Pixels(), want);
-
-  Bitmap32 small;
-  big.StretchTo(small, 2, 2);
-  EXPECT_EQ(small, src);
-  big.StretchTo(big, 1, 1);  // onto itself
-  EXPECT_EQ(big.Pixels(), std::vector<std::uint32_t>{4});
-  Bitmap32().StretchTo(small, 3, 3);  // from nothing: a transparent picture
-  EXPECT_EQ(small.Pixels(), std::vector<std::uint32_t>(9, 0u));
-}
-
 }  // namespace
 }  // namespace velmora

@@ -49,8 +49,20 @@ TEST_F(ScreenStackTest, SetupMatchesTheCatalogue) {
     const TScreenStack& s = Screen(id);
     ASSERT_EQ(s.LayerCount(), static_cast<int>(s.Layout().layers.size()));
     for (int i = 0; i < s.LayerCount(); ++i) {
-      EXPECT_EQ(s.Source(i).Width(), s.Width()) << s.Layout().name << i;
-      EXPECT_EQ(s.Source(i).Height(), s.Height()) << s.Layout().name << i;
+      // Layer 0 whole; the others only over their visible part, which the
+      // picture holds in full.
+      const TScreenStack::Bounds& at = s.VisibleBounds(i);
+      EXPECT_EQ(s.Source(i).Width(), at.width) << s.Layout().name << i;
+      EXPECT_EQ(s.Source(i).Height(), at.height) << s.Layout().name << i;
+      EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + at.width <= s.Width() && at.top + at.height <= s.Height());
+      if (i == 0) {
+        EXPECT_TRUE(at.width == s.Width() && at.height == s.Height());
+      }
+      const Bitmap32 whole = LoadResourcePicture(LayerResourceName(s.Layout(), i));
+      std::size_t visible = 0, kept = 0;
+      for (std::uint32_t p : whole.Pixels()) visible += (p >> 24) != 0;
+      for (std::uint32_t p : s.Source(i).Pixels()) kept += (p >> 24) != 0;
+      EXPECT_EQ(kept, visible) << s.Layout().name << i;
       const DrawMode want = i == 0 ? DrawMode::Opaque : DrawMode::Blend;
       EXPECT_EQ(s.Source(i).GetDrawMode(), want);
       EXPECT_EQ(s.Layer(i).GetDrawMode(), want);
@@ -89,7 +101,7 @@ TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
        [](std::uint32_t) { return 0xFE000000u | Rgb(0); }},
       {"mask set pixel, progress bar", ScreenId::Landscape, 1, opaqueWhite,
        [](std::uint32_t) { return 0xFE000000u | Rgb(16); }},
-      {"mask clear pixel stays transparent", ScreenId::Landscape, 1, clear, [](std::uint32_t) { return 0u; }},
+      {"mask clear pixel stays transparent", ScreenId::Search, 2, clear, [](std::uint32_t) { return 0u; }},
       {"list texts at CB", ScreenId::Portrait, 9, opaqueWhite, [](std::uint32_t) { return 0xCB000000u | Rgb(3); }},
       {"search list area at CB", ScreenId::Search, 1, opaqueWhite,
        [](std::uint32_t) { return 0xCB000000u | Rgb(0); }},
@@ -120,7 +132,7 @@ TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
     ASSERT_TRUE(Find(s.Source(c.layer), c.pick, x, y)) << "no such pixel in the artwork";
     EXPECT_EQ(s.Layer(c.layer).Pixel(x, y), c.expect(s.Source(c.layer).Pixel(x, y)))
         << std::hex << "source " << s.Source(c.layer).Pixel(x, y) << " at " << std::dec << x << "," << y;
-    EXPECT_EQ(s.Layer(c.layer).Width(), s.Width());
+    EXPECT_EQ(s.Layer(c.layer).Width(), s.Source(c.layer).Width());
   }
   // Every layer is exactly its source ANDed with its tint, all over.
   for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
@@ -286,12 +298,25 @@ TEST_F(ScreenStackTest, RedrawReusesTheLayerMemory) {
       EXPECT_EQ(Screen(id).Layer(i).Bits(), before[k++]) << Screen(id).Layout().name << " layer " << i;
 }
 
-// The plain algorithm, with the alpha reset after every layer.
+// Layer i spread over the whole screen, transparent outside its bounds.
+Bitmap32 WholeLayer(const TScreenStack& s, int i) {
+  Bitmap32 b(s.Width(), s.Height());
+  Bitmap32 layer;
+  layer.Assign(s.Layer(i));
+  layer.SetDrawMode(DrawMode::Opaque);
+  layer.DrawTo(b, s.VisibleBounds(i).left, s.VisibleBounds(i).top);
+  b.SetDrawMode(s.Layer(i).GetDrawMode());
+  return b;
+}
+
+// The plain algorithm on whole-screen layers, with the alpha reset after
+// every layer.
 Bitmap32 ReferenceRender(const TScreenStack& s) {
   Bitmap32 b(s.Width(), s.Height());
   b.Fill(0xFE000000u | Rgb(0));
   for (int i = 0; i < s.LayerCount(); ++i) {
-    s.Layer(i).DrawTo(b, 0, 0);
+    if (i == 0) s.Layer(0).DrawTo(b, 0, 0);
+    else WholeLayer(s, i).DrawTo(b, 0, 0);
     b.SetAlpha(0xFF);
   }
   return b;
@@ -317,8 +342,10 @@ TEST_F(ScreenStackTest, RenderLayersIsOpaqueScreenSizedAndBlendsByTheRule) {
   const TScreenStack& p = Screen(ScreenId::Portrait);
   int x = 0, y = 0;
   ASSERT_TRUE(Find(p.Source(12), [](std::uint32_t v) { return v == 0xE6E6E6E6u; }, x, y));
+  x += p.VisibleBounds(12).left;
+  y += p.VisibleBounds(12).top;
   bool covered = false;
-  for (int i = 1; i < p.LayerCount(); ++i) covered = covered || (i != 12 && (p.Layer(i).Pixel(x, y) >> 24) != 0);
+  for (int i = 1; i < p.LayerCount(); ++i) covered = covered || (i != 12 && (WholeLayer(p, i).Pixel(x, y) >> 24) != 0);
   ASSERT_FALSE(covered) << "the first shadow pixel lies under another layer";
   RenderLayers(p, flat);
   EXPECT_EQ(flat.Pixel(x, y), 0xFF000000u | ((0x60 * 127 / 255) << 16) | ((0x40 * 127 / 255) << 8) | (0x20 * 127 / 255));

@@ -91,7 +91,7 @@ TEST(ElementState, ResetAndOutOfRange) {
   EXPECT_EQ(GetElementColor(3), 0x123456u);
   SetImageFileName(0, "p.png");
   SetImageFileName(2, "ignored");
-  EXPECT_EQ(GetPortraitImageFileName(), "p.png");
+  EXPECT_EQ(GetImageFileName(0), "p.png");
   EXPECT_EQ(GetImageFileName(2), "");
   ResetElementState();
 }
