@@ -49,7 +49,8 @@ QChar KeyCharacter(const QKeyEvent* e) {
     default: break;
   }
   if ((mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return QChar(key - Qt::Key_A + 1);
+    // Ctrl+A is the select-all command, not a character a filter may refuse.
+    if (key > Qt::Key_A && key <= Qt::Key_Z) return QChar(key - Qt::Key_A + 1);
     return {};
   }
   if (mods & (Qt::AltModifier | Qt::MetaModifier)) return {};
@@ -226,6 +227,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
 
+  if (e->matches(QKeySequence::SelectAll)) return selectAll();
   if (e->matches(QKeySequence::Cut)) return CutSelection();
   if (e->matches(QKeySequence::Copy)) return CopySelection();
   if (e->matches(QKeySequence::Paste)) return PasteText(QApplication::clipboard()->text());
@@ -260,7 +262,6 @@ bool MaskedEdit::HandleCharacter(QChar c) {
       if (!modified_) return false;  // nothing to abandon: let the window have it
       RestoreOnEscape();
       return true;
-    case 1: selectAll(); return true;
     case 3: CopySelection(); return true;
     case 22: PasteText(QApplication::clipboard()->text()); return true;
     case 24: CutSelection(); return true;

@@ -20,7 +20,7 @@
 // Key handling, in order, for every key press:
 //   1. OnKeyDown sees the raw key event; returning true consumes it.
 //   2. A key that yields a character (printable, Backspace 8, Tab 9, Enter 13,
-//      Escape 27, Ctrl+letter 1..26) goes to OnKeyPress first, which may change
+//      Escape 27, Ctrl+letter 2..26) goes to OnKeyPress first, which may change
 //      it or discard it by setting it to a null QChar (the hook beeps itself
 //      when it refuses a key).
 //   3. The edit then applies it: a character is typed over the next slot (or
@@ -30,7 +30,8 @@
 //      code since), Ctrl+C/X/V copy,
 //      cut and paste (pasted text is typed character by character through
 //      OnKeyPress, so it meets the same filter as typing).
-//   Delete blanks the slot at the caret; arrows, Home and End move the caret;
+//   Ctrl+A selects the whole text (whatever OnKeyPress would say to a
+//   character); Delete blanks the slot at the caret; arrows, Home and End move the caret;
 //   other keys (Up, Down, Page Up, ...) pass on to the parent.
 //
 // Completeness check (on Enter and when the focus moves to another control of

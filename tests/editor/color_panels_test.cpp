@@ -174,6 +174,29 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     QCOMPARE(f_->h.dialogs.Count(FakeDialogs::Kind::Message), 0);
   }
 
+  void ctrlASelectsTheFocusedEditsText() {
+    // The XML page's "Select All" shortcut must not take the key from the
+    // colour edits: click, Ctrl+A and typing replaces the whole colour.
+    TMainForm& form = Open();
+    QVERIFY(f_->h.Activate());
+    MaskedEdit* edit = form.Panels()[0]->SlotEdit(1);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->deselect();
+    edit->setCursorPosition(3);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), edit->text());
+    QTest::keyClicks(edit, "123456");
+    QCOMPARE(edit->Text(), QStringLiteral("123456"));
+    QCOMPARE(Dialogs().beeps, 0);
+    QVERIFY(!form.Memo1->textCursor().hasSelection());
+
+    // On the memo the menu's Select All still acts.
+    form.btnXML->click();
+    form.Memo1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(form.Memo1->textCursor().selectedText().size(), form.Memo1->document()->characterCount() - 1);
+  }
+
   void newPutsBackTheDefaultColours() {
     TMainForm& form = Open();
     QVERIFY(!form.Modified());
