@@ -131,6 +131,8 @@ void TPreviewForm::ConnectOptions() {
   clEdit->OnChange = [this] { clEditChange(); };
   clEdit->OnKeyPress = [this](QChar& key) { clEditKeyPress(key); };
   clEdit->OnExit = [this] { Guard([this] { clEditExit(); }); };
+  Edit1->installEventFilter(this);
+  clEdit->installEventFilter(this);
   connect(clPanel, &ColorSwatch::clicked, this, [this] { Guard([this] { clPanelClick(); }); });
 }
 
