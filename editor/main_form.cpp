@@ -135,7 +135,9 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::FormCreate() {
-  RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false);
+  // A settings store that cannot be written is reported (once) and the
+  // window comes up all the same, in its default place.
+  RunCommand(dialogs_, [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false); });
   FTheme = std::make_unique<TTheme>();
   FTheme->SetBackgroundSink(this);
   SetupLandscape();
@@ -150,7 +152,7 @@ void TMainForm::FormCreate() {
   DrawLandscape();
   DrawSearch();
   ToolBtnClick(btnPortrait);
-  RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true);
+  RunCommand(dialogs_, [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true); });
   // The panels' first colours count as edits; they are the stored ones.
   SetModified(false);
   // SetModified changes nothing when no panel raised an event, and the title

@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include <exception>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -48,9 +49,12 @@ void SettingsStore::WriteValue(const QString& name, const QByteArray& bytes) con
   const auto settings = Open(iniPath_);
   settings->setValue(name, bytes);
   settings->sync();
-  if (settings->status() != QSettings::NoError || !settings->isWritable())
-    throw std::runtime_error("Cannot store the setting '" + name.toStdString() + "' in " +
-                             settings->fileName().toStdString() + ".");
+  if (settings->status() == QSettings::NoError && settings->isWritable()) return;
+  if (refusalReported_) return;
+  refusalReported_ = true;
+  throw std::runtime_error("Cannot store the setting '" + name.toStdString() + "' in " +
+                           settings->fileName().toStdString() + "." + '\r' +
+                           "Window places and preview options are not kept.");
 }
 
 void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QString& valueName) {
@@ -84,7 +88,15 @@ void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QStri
   if (stored) bytes = Bytes(*stored);
   const TPlacementChoice choice =
       ChoosePlacement(bytes, PrimaryWorkArea(), form.minimumWidth(), form.minimumHeight());
-  if (choice.isDefault) store.WriteValue(valueName, ToByteArray(EncodePlacement(choice.record)));
+  // A store that refuses the default must not keep the window from its place.
+  std::exception_ptr refused;
+  if (choice.isDefault) {
+    try {
+      store.WriteValue(valueName, ToByteArray(EncodePlacement(choice.record)));
+    } catch (...) {
+      refused = std::current_exception();
+    }
+  }
 
   const TPlacementRect& r = choice.record.normal;
   // Back to normal first, so the rectangle lands as the restored geometry.
@@ -93,6 +105,7 @@ void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QStri
   if (choice.record.windowState == static_cast<std::uint8_t>(TWindowState::wsMaximized))
     form.setWindowState(form.windowState() | Qt::WindowMaximized);
   form.setVisible(show);
+  if (refused) std::rethrow_exception(refused);
 }
 
 std::optional<TPreviewOptions> LoadPreviewOptions(const SettingsStore& store) {

@@ -33,11 +33,14 @@ class SettingsStore {
   // The bytes of a binary value; nothing when the value is missing or is not
   // binary.
   std::optional<QByteArray> ReadValue(const QString& name) const;
-  // Throws std::runtime_error naming the value when the store refuses it.
+  // Throws std::runtime_error naming the value when the store refuses it,
+  // the first time only: a store that cannot be written refuses every value,
+  // and the user is told so once, not at every window move.
   void WriteValue(const QString& name, const QByteArray& bytes) const;
 
  private:
   QString iniPath_;
+  mutable bool refusalReported_ = false;
 };
 
 // Stores the placement of `form` (its normal rectangle and whether it is
@@ -46,6 +49,7 @@ void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QS
 
 // Reads, checks and applies the placement stored under `valueName`, or the
 // default placement (written at once), then shows or hides `form` per `show`.
+// A refused write of the default is thrown after the placement is applied.
 // The work area is that of the primary screen.
 void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName,
                           bool show);
