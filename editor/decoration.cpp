@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include "resources/resources.h"
@@ -65,6 +66,15 @@ const QImage& BottomBandImage() {
 const QImage& AppIconImage() {
   static const QImage image = LoadResourceImage(kAppIconResource);
   return image;
+}
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (const char* name : {kAppIconResource, kAppIcon256Resource}) {
+    const QImage image = LoadResourceImage(name);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
 }
 
 void PaintBand(QPainter& painter, const QImage& band, int y, int width) {

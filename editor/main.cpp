@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 
 #include "about/about_form.h"
@@ -23,7 +22,7 @@ int main(int argc, char* argv[]) {
   using namespace velmora;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmora"));
-  if (!AppIconImage().isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIconImage())));
+  if (const QIcon icon = AppIcon(); !icon.isNull()) QApplication::setWindowIcon(icon);
 
   DialogsQt dialogs;
   DialogsMessageSink messages(dialogs);
