@@ -1,5 +1,6 @@
 #include "editor/decoration.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -51,6 +52,14 @@ QFont TahomaFont(int pixelSize, bool bold) {
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   return font;
+}
+
+bool RegisterTahoma() {
+  const QString family = QStringLiteral("Tahoma");
+  if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return true;
+  for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+    QFontDatabase::addApplicationFont(QLatin1String(kWineFontFolder) + QLatin1Char('/') + QLatin1String(file));
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 const QImage& TopBandImage() {

@@ -32,6 +32,13 @@ inline constexpr char kAppIcon256Resource[] = "icon256";
 // Tahoma where it exists; otherwise Qt's nearest sans font.
 QFont TahomaFont(int pixelSize, bool bold = false);
 
+// The fixed layouts are drawn for Tahoma. When the system has none, the free
+// one of Debian's fonts-wine (kept outside fontconfig's folders) is
+// registered for this process. Call once the application object exists.
+// True when Tahoma is available afterwards.
+bool RegisterTahoma();
+inline constexpr char kWineFontFolder[] = "/usr/share/wine/fonts";
+
 // The band pictures, decoded once. When a picture is not embedded (or does not
 // decode) a plain drawn band of the same size stands in, so the windows still
 // look finished.

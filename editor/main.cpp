@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
   using namespace velmora;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmora"));
+  RegisterTahoma();
   if (const QIcon icon = AppIcon(); !icon.isNull()) QApplication::setWindowIcon(icon);
 
   DialogsQt dialogs;
