@@ -50,7 +50,10 @@ void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QS
 // Reads, checks and applies the placement stored under `valueName`, or the
 // default placement (written at once), then shows or hides `form` per `show`.
 // A refused write of the default is thrown after the placement is applied.
-// The work area is that of the primary screen.
+// The work area is that of the screen holding most of the stored window
+// (the primary one for the default). Until the window manager has framed
+// the window the frame counts as nothing; once it is shown and framed, the
+// placement is chosen once more with the real frame.
 void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName,
                           bool show);
 
