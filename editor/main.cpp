@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     dialogs.SetParent(&mainForm);
     TMainFormPreviewHost previewHost(mainForm);
     TPreviewForm preview(previewHost, store, &mainForm);
-    mainForm.OnPreviewClick = [&preview] { preview.mvPreviewClick(); };
+    QObject::connect(&mainForm, &TMainForm::previewRequested, &preview, &TPreviewForm::mvPreviewClick);
     TAboutForm about(&mainForm);
     mainForm.SetAboutForm(&about);
     QString note;
@@ -42,7 +42,6 @@ int main(int argc, char* argv[]) {
       QTimer::singleShot(0, &mainForm, [&mainForm, path = *theme] { mainForm.OpenThemeFile(path); });
     if (!note.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(note));
     const int code = QApplication::exec();
-    mainForm.OnPreviewClick = nullptr;
     dialogs.SetParent(nullptr);
     return code;
   } catch (...) {

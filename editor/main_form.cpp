@@ -231,8 +231,6 @@ void TMainForm::mhAboutClick() {
   if (FAboutForm) FAboutForm->exec();
 }
 
-void TMainForm::mvPreviewClick() {
-  if (OnPreviewClick) OnPreviewClick();
-}
+void TMainForm::mvPreviewClick() { emit previewRequested(); }
 
 }  // namespace velmora

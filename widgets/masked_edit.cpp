@@ -67,10 +67,11 @@ MaskedEdit::MaskedEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent), d
   // through it instead.
   setAcceptDrops(false);
   setAttribute(Qt::WA_InputMethodEnabled, false);
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (OnChange) OnChange();
-  });
 }
+
+bool MaskedEdit::KeyDown(QKeyEvent*) { return false; }
+
+void MaskedEdit::KeyPress(QChar&) {}
 
 void MaskedEdit::SetEditMask(const QString& mask) {
   mask_text_ = mask;
@@ -211,13 +212,13 @@ bool MaskedEdit::ValidateEdit() {
 }
 
 void MaskedEdit::keyPressEvent(QKeyEvent* e) {
-  if (OnKeyDown && OnKeyDown(e)) {
+  if (KeyDown(e)) {
     e->accept();
     return;
   }
   QChar c = KeyCharacter(e);
   if (!c.isNull()) {
-    if (OnKeyPress) OnKeyPress(c);
+    KeyPress(c);
     if (c.isNull()) {
       e->accept();
       return;
@@ -343,11 +344,11 @@ void MaskedEdit::CutSelection() {
 
 void MaskedEdit::PasteText(const QString& pasted) {
   if (isReadOnly()) return;
-  // Typed character by character so the owner's key filter sees every one;
+  // Typed character by character so the edit's key rule sees every one;
   // the first refused character ends the paste.
   for (QChar c : pasted) {
     if (c.unicode() < 32) break;
-    if (OnKeyPress) OnKeyPress(c);
+    KeyPress(c);
     if (c.isNull()) break;
     if (!TypeCharacter(c)) {
       dialogs_.Beep();
@@ -381,7 +382,7 @@ void MaskedEdit::focusOutEvent(QFocusEvent* e) {
   validating_ = false;
   if (!ok) return;
   entered_ = false;
-  if (OnExit) OnExit();
+  emit exited();
 }
 
 void MaskedEdit::mouseReleaseEvent(QMouseEvent* e) {

@@ -137,11 +137,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     QVERIFY(f_->h.Activate());
     TColorPanel* multiletter = form.Panels()[11];
     int events = 0;
-    const TOnColorChange wired = multiletter->OnColorChange;
-    multiletter->OnColorChange = [&](TColorPanel* sender, int index, TColor color) {
-      ++events;
-      wired(sender, index, color);
-    };
+    connect(multiletter, &TColorPanel::colorChanged, this, [&] { ++events; });
     form.btnSearch->click();
 
     TypeInto(multiletter->SlotEdit(2), "abcdef\r");

@@ -291,7 +291,7 @@ class MainFormTest : public QObject {
       TMainForm form(h_.dialogs, refusing);
       QVERIFY(form.isVisible());
       const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-      QCOMPARE(form.geometry().topLeft(), work.topLeft() + QPoint(15, 15));  // the default place
+      QCOMPARE(form.frameGeometry().topLeft(), work.topLeft() + QPoint(15, 15));  // the default place
       QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::Message), 1);
       QCOMPARE(h_.dialogs.Last()->icon, MessageKind::Error);
       QVERIFY(h_.dialogs.Last()->text.startsWith("Cannot store the setting 'MainFormPos'"));
@@ -345,12 +345,16 @@ class MainFormTest : public QObject {
     form.mhAbout->trigger();
     QVERIFY(wasShown);
 
-    int previews = 0;
-    form.OnPreviewClick = [&] { ++previews; };
+    QSignalSpy previews(&form, &TMainForm::previewRequested);
     form.mvPreview->trigger();
-    QCOMPARE(previews, 1);
-    form.OnPreviewClick = nullptr;
-    form.mvPreview->trigger();  // nothing to open: nothing happens
+    QCOMPARE(previews.count(), 1);
+    {
+      // A receiver that is gone is disconnected: nothing happens.
+      QObject receiver;
+      connect(&form, &TMainForm::previewRequested, &receiver, [] { QFAIL("reached a dead receiver"); });
+    }
+    form.mvPreview->trigger();
+    QCOMPARE(previews.count(), 2);
     QVERIFY(h_.dialogs.shown.empty());
   }
 };
