@@ -67,14 +67,10 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
 }
 
 void TAboutForm::FormCreate() {
-  QImage icon;
-  const QIcon appIcon = QApplication::windowIcon();
-  if (!appIcon.isNull()) icon = appIcon.pixmap(48, 48).toImage();
-  if (icon.isNull()) icon = AppIconImage();
+  QIcon icon = QApplication::windowIcon();
+  if (icon.isNull()) icon = AppIcon();
   if (icon.isNull()) return;  // no icon: the place stays empty
-  if (icon.width() > 48 || icon.height() > 48)
-    icon = icon.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  Image1->setPixmap(QPixmap::fromImage(icon));
+  Image1->setPixmap(icon.pixmap(QSize(48, 48)));
 }
 
 void TAboutForm::frmClick() { accept(); }

@@ -1,8 +1,10 @@
 #include "editor/decoration.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include "resources/resources.h"
@@ -52,6 +54,14 @@ QFont TahomaFont(int pixelSize, bool bold) {
   return font;
 }
 
+bool RegisterTahoma() {
+  const QString family = QStringLiteral("Tahoma");
+  if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return true;
+  for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+    QFontDatabase::addApplicationFont(QLatin1String(kWineFontFolder) + QLatin1Char('/') + QLatin1String(file));
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 const QImage& TopBandImage() {
   static const QImage image = BandOrStandIn(kTopBandResource, true);
   return image;
@@ -65,6 +75,15 @@ const QImage& BottomBandImage() {
 const QImage& AppIconImage() {
   static const QImage image = LoadResourceImage(kAppIconResource);
   return image;
+}
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (const char* name : {kAppIconResource, kAppIcon256Resource}) {
+    const QImage image = LoadResourceImage(name);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
 }
 
 void PaintBand(QPainter& painter, const QImage& band, int y, int width) {

@@ -4,6 +4,7 @@
 // drop shadow and a halo in the window colour.
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -22,21 +23,33 @@ inline constexpr QRgb kSubtitleTextColor = qRgb(149, 146, 184);
 inline constexpr int kBandHeight = 30;
 
 // Embedded pictures of the bands (images 5 and 6 of the tool-bar set, 80x30)
-// and the 48-pixel application icon.
+// and the application icon's 48- and 256-pixel pictures.
 inline constexpr char kTopBandResource[] = "toolbar5";
 inline constexpr char kBottomBandResource[] = "toolbar6";
 inline constexpr char kAppIconResource[] = "icon48";
+inline constexpr char kAppIcon256Resource[] = "icon256";
 
 // Tahoma where it exists; otherwise Qt's nearest sans font.
 QFont TahomaFont(int pixelSize, bool bold = false);
+
+// The fixed layouts are drawn for Tahoma. When the system has none, the free
+// one of Debian's fonts-wine (kept outside fontconfig's folders) is
+// registered for this process. Call once the application object exists.
+// True when Tahoma is available afterwards.
+bool RegisterTahoma();
+inline constexpr char kWineFontFolder[] = "/usr/share/wine/fonts";
 
 // The band pictures, decoded once. When a picture is not embedded (or does not
 // decode) a plain drawn band of the same size stands in, so the windows still
 // look finished.
 const QImage& TopBandImage();
 const QImage& BottomBandImage();
-// The embedded application icon; a null image when there is none.
+// The embedded application icon's 48-pixel picture; a null image when there
+// is none.
 const QImage& AppIconImage();
+// The application icon with both its pictures, so each place picks the
+// nearer size instead of scaling the small one up.
+QIcon AppIcon();
 
 // Tiles `band` from x 0 in steps of its width while x is not beyond `width`.
 void PaintBand(QPainter& painter, const QImage& band, int y, int width);

@@ -31,7 +31,8 @@ class Dialogs {
 
   // Modal message with the given icon and one OK button.
   virtual void ShowMessage(MessageKind icon, const QString& text) = 0;
-  // Modal question with Yes and No; true only for Yes (closing the box is No).
+  // Modal question with Yes and No, No the default button; true only for Yes
+  // (closing the box is No).
   virtual bool AskYesNo(MessageKind icon, const QString& text) = 0;
   // The chosen file's full path, or nothing when cancelled. Open requires an
   // existing file; save asks before overwriting one.

@@ -69,7 +69,8 @@ void DialogsQt::ShowMessage(MessageKind icon, const QString& text) {
 bool DialogsQt::AskYesNo(MessageKind icon, const QString& text) {
   QMessageBox box(ToQtIcon(icon), BoxTitle(), DisplayText(text),
                   QMessageBox::Yes | QMessageBox::No, parent_);
-  box.setDefaultButton(QMessageBox::Yes);
+  // Yes is the answer that loses something; a stray Enter must not give it.
+  box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

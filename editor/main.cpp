@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 
 #include "about/about_form.h"
@@ -58,7 +57,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   // Lets Wayland desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
-  if (!AppIconImage().isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIconImage())));
+  RegisterTahoma();
+  if (const QIcon icon = AppIcon(); !icon.isNull()) QApplication::setWindowIcon(icon);
 
   DialogsQt dialogs;
   DialogsMessageSink messages(dialogs);
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     dialogs.SetParent(&mainForm);
     TMainFormPreviewHost previewHost(mainForm);
     TPreviewForm preview(previewHost, store, &mainForm);
-    mainForm.OnPreviewClick = [&preview] { preview.mvPreviewClick(); };
+    QObject::connect(&mainForm, &TMainForm::previewRequested, &preview, &TPreviewForm::mvPreviewClick);
     TAboutForm about(&mainForm);
     mainForm.SetAboutForm(&about);
     QString note;
@@ -77,7 +77,6 @@ int main(int argc, char* argv[]) {
       QTimer::singleShot(0, &mainForm, [&mainForm, path = *theme] { mainForm.OpenThemeFile(path); });
     if (!note.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(note));
     const int code = QApplication::exec();
-    mainForm.OnPreviewClick = nullptr;
     dialogs.SetParent(nullptr);
     return code;
   } catch (...) {

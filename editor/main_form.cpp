@@ -149,7 +149,9 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::FormCreate() {
-  RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false);
+  // A settings store that cannot be written is reported (once) and the
+  // window comes up all the same, in its default place.
+  RunCommand(dialogs_, [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false); });
   FTheme = std::make_unique<TTheme>();
   FTheme->SetBackgroundSink(this);
   // The portrait screen opens first; the other two are set up when first
@@ -164,7 +166,7 @@ void TMainForm::FormCreate() {
   DrawLandscape();
   DrawSearch();
   ToolBtnClick(btnPortrait);
-  RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true);
+  RunCommand(dialogs_, [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true); });
   // The panels' first colours count as edits; they are the stored ones.
   SetModified(false);
   // SetModified changes nothing when no panel raised an event, and the title
@@ -255,8 +257,6 @@ void TMainForm::mhAboutClick() {
   if (FAboutForm) FAboutForm->exec();
 }
 
-void TMainForm::mvPreviewClick() {
-  if (OnPreviewClick) OnPreviewClick();
-}
+void TMainForm::mvPreviewClick() { emit previewRequested(); }
 
 }  // namespace velmora

@@ -14,7 +14,6 @@
 //
 // Controls are public, as the window's parts and the tests reach them by name.
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,9 +66,6 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // --- windows made after this one (main()) ---------------------------------
   // The about box "About ..." shows; not owned, may be null.
   void SetAboutForm(TAboutForm* about) { FAboutForm = about; }
-  // Opens the preview window ("Preview All Screens...", Ctrl+P). Empty: the
-  // command does nothing.
-  std::function<void()> OnPreviewClick;
 
   // --- document -------------------------------------------------------------
   TTheme& Theme() { return *FTheme; }
@@ -296,6 +292,11 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   QAction* CopyText = nullptr;
   QAction* CopyAllText = nullptr;
   QAction* ExportXML = nullptr;
+
+ signals:
+  // "Preview All Screens..." (Ctrl+P): the preview window, made after this
+  // one, opens on it. Unconnected, the command does nothing.
+  void previewRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

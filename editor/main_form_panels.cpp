@@ -18,6 +18,22 @@ namespace {
 // The main window's colour, RGB(235,241,252), at the bottom of each fade.
 constexpr TColor kFadeBottom = 0xFCF1EB;
 
+// The main window's panels ask the window for an item's colour.
+class ElementColorPanel final : public TColorPanel {
+ public:
+  ElementColorPanel(TMainForm& form, QWidget* box, Dialogs& dialogs, const QString& caption, int color1Index,
+                    int color2Index, const QString& color1Name, const QString& color2Name,
+                    const QString& warningText)
+      : TColorPanel(box, dialogs, caption, color1Index, color2Index, color1Name, color2Name, warningText),
+        form_(form) {}
+
+ protected:
+  TColor ExternalColor(int index) override { return form_.GetExternalColor(this, index); }
+
+ private:
+  TMainForm& form_;  // the window the panel lives in
+};
+
 }  // namespace
 
 void TMainForm::CreatePanels() {
@@ -38,13 +54,13 @@ void TMainForm::CreatePanels() {
 TColorPanel* TMainForm::AddPanel(QWidget* box, const QString& caption, int color1Index, int color2Index,
                                  const QString& color1Name, const QString& color2Name, const QString& warningText,
                                  bool topBorder, bool bottomBorder) {
-  auto* panel = new TColorPanel(box, dialogs_, caption, color1Index, color2Index, color1Name, color2Name, warningText);
+  auto* panel =
+      new ElementColorPanel(*this, box, dialogs_, caption, color1Index, color2Index, color1Name, color2Name, warningText);
   panel->SetTopBorder(topBorder);
   panel->SetBottomBorder(bottomBorder);
-  panel->OnColorChange = [this](TColorPanel* sender, int index, TColor color) {
+  connect(panel, &TColorPanel::colorChanged, this, [this](TColorPanel* sender, int index, TColor color) {
     RunCommand(dialogs_, [&] { ColorChange(sender, index, color); });
-  };
-  panel->OnExternalColor = [this](TColorPanel* sender, int index) { return GetExternalColor(sender, index); };
+  });
   panel->SetColorDlg(&dialogs_);
   if (color1Index >= 0 || color2Index >= 0) panel->SetGradient(kPanelGradientSize, clWindow, kFadeBottom);
   SetupPanel(panel);

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include "editor/decoration.h"
 #include "editor/main_form.h"
 #include "render/image_io.h"
+#include "theme/theme_model.h"
 #include "theme/xml_lines.h"
 
 namespace velmora {
@@ -135,6 +138,14 @@ void TMainForm::mfExportXMLClick() {
   SaveDlg.filter = QStringLiteral("XML files (*.xml)|*.xml");
   SaveDlg.filterIndex = 1;
   SaveDlg.defaultExt = QStringLiteral(".xml");
+  // The shared dialog keeps its folder, but the name it last held may be a
+  // picture's: propose the theme's own name as an XML file.
+  QString name;
+  if (FTheme->HasFile()) name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
+  if (name.isEmpty()) name = QStringLiteral("untitled");
+  name += QStringLiteral(".xml");
+  const QFileInfo last(SaveDlg.fileName);
+  SaveDlg.fileName = last.isAbsolute() ? QDir(last.absolutePath()).filePath(name) : name;
   const std::optional<QString> chosen = dialogs_.SaveFile(SaveDlg);
   if (!chosen) return;
   SaveDlg.fileName = *chosen;

@@ -17,6 +17,7 @@
 #include "editor/decoration.h"
 #include "preview/preview_host.h"
 #include "preview/preview_view.h"
+#include "widgets/masked_edit.h"
 #include "settings/settings_store.h"
 #include "widgets/qt_color.h"
 
@@ -258,6 +259,17 @@ void TPreviewForm::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter: event->accept(); return;
     default: QDialog::keyPressEvent(event);
   }
+}
+
+bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && (watched == Edit1 || watched == clEdit)) {
+    // The window's own shortcuts win over the edits' keys: Ctrl+X closes the
+    // window from these edits too, rather than being a refused cut.
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const QAction* action : {Showimages1, Savepreview1, Close1})
+      if (action->shortcut() == pressed) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TPreviewForm::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }

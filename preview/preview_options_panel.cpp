@@ -57,6 +57,25 @@ QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& title, int
   return group;
 }
 
+// An options edit whose keys meet the window's rules for that edit first.
+class OptionEdit final : public MaskedEdit {
+ public:
+  using PressRule = void (TPreviewForm::*)(QChar&);
+  using DownRule = bool (TPreviewForm::*)(const QKeyEvent*);
+
+  OptionEdit(TPreviewForm& form, Dialogs& dialogs, QWidget* parent, PressRule press, DownRule down = nullptr)
+      : MaskedEdit(dialogs, parent), form_(form), press_(press), down_(down) {}
+
+ protected:
+  bool KeyDown(QKeyEvent* event) override { return down_ && (form_.*down_)(event); }
+  void KeyPress(QChar& key) override { (form_.*press_)(key); }
+
+ private:
+  TPreviewForm& form_;  // the window the edit lives in
+  PressRule press_;
+  DownRule down_;
+};
+
 }  // namespace
 
 void TPreviewForm::CreateOptionsColumn(QWidget* column) {
@@ -71,7 +90,7 @@ void TPreviewForm::CreateOptionsColumn(QWidget* column) {
 
   gbJPEG = AddGroup(column, "gbJPEG", QStringLiteral("JPEG Options"), 73);
   lbQuality = AddLabel(gbJPEG, "lbQuality", QStringLiteral("JPEG Quality:"), 8, 20);
-  Edit1 = new MaskedEdit(dialogs_, gbJPEG);
+  Edit1 = new OptionEdit(*this, dialogs_, gbJPEG, &TPreviewForm::Edit1KeyPress, &TPreviewForm::Edit1KeyDown);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(155, 17, 27, 21);
   Edit1->setTextMargins(0, 0, 0, 0);
@@ -101,7 +120,7 @@ void TPreviewForm::CreateOptionsColumn(QWidget* column) {
   QPalette grey = lbColor->palette();
   grey.setColor(QPalette::WindowText, ToQColor(clGrayText));
   lbColor->setPalette(grey);
-  clEdit = new MaskedEdit(dialogs_, gbBackground);
+  clEdit = new OptionEdit(*this, dialogs_, gbBackground, &TPreviewForm::clEditKeyPress);
   clEdit->setObjectName(QStringLiteral("clEdit"));
   clEdit->setGeometry(116, 22, 48, 21);
   clEdit->setTextMargins(0, 0, 0, 0);
@@ -120,13 +139,12 @@ void TPreviewForm::ConnectOptions() {
   connect(ftCombo, qOverload<int>(&QComboBox::activated), this, [this] { Guard([this] { ftComboChange(); }); });
   connect(cbTransparent, &QCheckBox::toggled, this, [this] { Guard([this] { cbTransparentClick(); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { Guard([this] { TrackBar1Change(); }); });
-  Edit1->OnChange = [this] { Guard([this] { Edit1Change(); }); };
-  Edit1->OnKeyPress = [this](QChar& key) { Edit1KeyPress(key); };
-  Edit1->OnKeyDown = [this](QKeyEvent* event) { return Edit1KeyDown(event); };
-  Edit1->OnExit = [this] { Guard([this] { Edit1Exit(); }); };
-  clEdit->OnChange = [this] { clEditChange(); };
-  clEdit->OnKeyPress = [this](QChar& key) { clEditKeyPress(key); };
-  clEdit->OnExit = [this] { Guard([this] { clEditExit(); }); };
+  connect(Edit1, &QLineEdit::textChanged, this, [this] { Guard([this] { Edit1Change(); }); });
+  connect(Edit1, &MaskedEdit::exited, this, [this] { Guard([this] { Edit1Exit(); }); });
+  connect(clEdit, &QLineEdit::textChanged, this, [this] { clEditChange(); });
+  connect(clEdit, &MaskedEdit::exited, this, [this] { Guard([this] { clEditExit(); }); });
+  Edit1->installEventFilter(this);
+  clEdit->installEventFilter(this);
   connect(clPanel, &ColorSwatch::clicked, this, [this] { Guard([this] { clPanelClick(); }); });
 }
 

@@ -90,18 +90,56 @@ TWindowPlacementRecord FitToWorkArea(TWindowPlacementRecord r, const TWorkArea& 
   return r;
 }
 
+std::size_t ScreenHoldingMost(const TPlacementRect& r, std::span<const TWorkArea> screens) {
+  std::size_t best = 0;
+  std::int64_t bestArea = 0;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const TWorkArea& s = screens[i];
+    const std::int64_t w = std::min<std::int64_t>(r.right, std::int64_t{s.left} + s.width) -
+                           std::max<std::int64_t>(r.left, s.left);
+    const std::int64_t h = std::min<std::int64_t>(r.bottom, std::int64_t{s.top} + s.height) -
+                           std::max<std::int64_t>(r.top, s.top);
+    if (w > 0 && h > 0 && w * h > bestArea) {
+      bestArea = w * h;
+      best = i;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+TPlacementRect Grow(const TPlacementRect& r, const TFrameMargins& m, int sign) {
+  return {Clamp32(std::int64_t{r.left} - sign * std::int64_t{m.left}),
+          Clamp32(std::int64_t{r.top} - sign * std::int64_t{m.top}),
+          Clamp32(std::int64_t{r.right} + sign * std::int64_t{m.right}),
+          Clamp32(std::int64_t{r.bottom} + sign * std::int64_t{m.bottom})};
+}
+
+}  // namespace
+
 TPlacementChoice ChoosePlacement(std::optional<std::span<const std::uint8_t>> stored,
-                                 const TWorkArea& area, int minWidth, int minHeight) {
+                                 const TWorkArea& area, int minWidth, int minHeight,
+                                 const TFrameMargins& frame) {
   std::optional<TWindowPlacementRecord> record;
   if (stored) record = DecodePlacement(*stored);
-  if (!record) return {DefaultPlacement(area), true};
+  TWindowPlacementRecord fallback = DefaultPlacement(area);
+  fallback.normal = Grow(fallback.normal, frame, -1);
+  if (!record) return {fallback, true};
 
-  TWindowPlacementRecord fitted = FitToWorkArea(*record, area, minWidth, minHeight);
+  TWindowPlacementRecord framed = *record;
+  framed.normal = Grow(record->normal, frame, 1);
+  const std::int64_t frameWidth = std::int64_t{frame.left} + frame.right;
+  const std::int64_t frameHeight = std::int64_t{frame.top} + frame.bottom;
+  TWindowPlacementRecord fitted =
+      FitToWorkArea(framed, area, static_cast<int>(std::clamp<std::int64_t>(minWidth + frameWidth, 0, INT32_MAX)),
+                    static_cast<int>(std::clamp<std::int64_t>(minHeight + frameHeight, 0, INT32_MAX)));
+  fitted.normal = Grow(fitted.normal, frame, -1);
   // A rectangle inside out (as stored, or because the window lay wholly left
   // of or above the work area) cannot be a real window; placing it would put
   // the window where the user cannot reach it.
   if (fitted.normal.right < fitted.normal.left || fitted.normal.bottom < fitted.normal.top)
-    return {DefaultPlacement(area), true};
+    return {fallback, true};
   if (fitted.windowState != static_cast<std::uint8_t>(TWindowState::wsMaximized))
     fitted.windowState = static_cast<std::uint8_t>(TWindowState::wsNormal);
   return {fitted, false};

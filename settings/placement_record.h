@@ -49,6 +49,21 @@ struct TWorkArea {
   std::int32_t height = 0;
 };
 
+// How far the window manager's frame reaches beyond the client area on each
+// side; all 0 without a window manager or before the frame is known.
+struct TFrameMargins {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  bool operator==(const TFrameMargins&) const = default;
+};
+
+// The screen a rectangle belongs to: the index of the screen that holds the
+// largest part of it, or 0 (the primary screen, listed first) when it lies
+// on none.
+std::size_t ScreenHoldingMost(const TPlacementRect& rect, std::span<const TWorkArea> screens);
+
 std::array<std::uint8_t, kPlacementValueSize> EncodePlacement(const TWindowPlacementRecord& record);
 
 // Only a value of exactly 45 bytes whose length field reads 44 is a placement.
@@ -67,11 +82,18 @@ TWindowPlacementRecord FitToWorkArea(TWindowPlacementRecord record, const TWorkA
 // default placement when the value is absent or unusable (then `isDefault`
 // is set and the default is to be stored at once). A stored minimised state
 // comes back normal.
+//
+// The record holds the client rectangle (what the window takes back exactly,
+// so nothing creeps from run to run), while the 15-pixel default inset and
+// the 5-pixel edge rules hold for the window with its frame: the rectangle is
+// grown by `frame` for the rules and shrunk again afterwards, and the minimum
+// sizes are the client's.
 struct TPlacementChoice {
   TWindowPlacementRecord record;
   bool isDefault = false;
 };
 TPlacementChoice ChoosePlacement(std::optional<std::span<const std::uint8_t>> stored,
-                                 const TWorkArea& area, int minWidth, int minHeight);
+                                 const TWorkArea& area, int minWidth, int minHeight,
+                                 const TFrameMargins& frame = {});
 
 }  // namespace velmora

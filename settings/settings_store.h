@@ -35,7 +35,9 @@ class SettingsStore {
   // The bytes of a binary value; nothing when the value is missing or is not
   // binary.
   std::optional<QByteArray> ReadValue(const QString& name) const;
-  // Throws std::runtime_error naming the value when the store refuses it.
+  // Throws std::runtime_error naming the value when the store refuses it,
+  // the first time only: a store that cannot be written refuses every value,
+  // and the user is told so once, not at every window move.
   void WriteValue(const QString& name, const QByteArray& bytes) const;
   // A list of texts; empty when the value is missing or holds no text.
   QStringList ReadList(const QString& name) const;
@@ -44,6 +46,7 @@ class SettingsStore {
 
  private:
   QString iniPath_;
+  mutable bool refusalReported_ = false;
 };
 
 // Stores the placement of `form` (its normal rectangle and whether it is
@@ -52,7 +55,11 @@ void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QS
 
 // Reads, checks and applies the placement stored under `valueName`, or the
 // default placement (written at once), then shows or hides `form` per `show`.
-// The work area is that of the primary screen.
+// A refused write of the default is thrown after the placement is applied.
+// The work area is that of the screen holding most of the stored window
+// (the primary one for the default). Until the window manager has framed
+// the window the frame counts as nothing; once it is shown and framed, the
+// placement is chosen once more with the real frame.
 void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName,
                           bool show);
 

@@ -67,6 +67,19 @@ std::string Ascii(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace
 
+// A slot's edit: every character typed or pasted meets the slot's key rule.
+class TColorPanel::SlotTextEdit final : public MaskedEdit {
+ public:
+  SlotTextEdit(TColorPanel& panel, int slot, Dialogs& dialogs) : MaskedEdit(dialogs, &panel), panel_(panel), slot_(slot) {}
+
+ protected:
+  void KeyPress(QChar& key) override { panel_.EditKeyPress(slot_, key); }
+
+ private:
+  TColorPanel& panel_;
+  int slot_;
+};
+
 TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dialogs_(dialogs) {
   // Tahoma where the system has it; otherwise a sans font of similar width, so
   // the longest warning line still fits the fixed 352 pixels.
@@ -105,7 +118,7 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dia
     slot.label = MakeLabel(this, p.label, 0, kSlotLabelTop);
     slot.label->setPalette(grey);
 
-    slot.edit = new MaskedEdit(dialogs_, this);
+    slot.edit = new SlotTextEdit(*this, p.s, dialogs_);
     slot.edit->setObjectName(QLatin1String(p.edit));
     slot.edit->setGeometry(p.editLeft, 25, 50, 21);
     slot.edit->SetEditMask(kColorMask);
@@ -118,9 +131,8 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dia
     slot.swatch->setGeometry(p.swatchLeft, 23, 25, 25);
 
     const int s = p.s;
-    slot.edit->OnKeyPress = [this, s](QChar& key) { EditKeyPress(s, key); };
-    slot.edit->OnChange = [this, s] { EditChange(s); };
-    slot.edit->OnExit = [this, s] { EditExit(s); };
+    connect(slot.edit, &QLineEdit::textChanged, this, [this, s] { EditChange(s); });
+    connect(slot.edit, &MaskedEdit::exited, this, [this, s] { EditExit(s); });
     connect(slot.swatch, &ColorSwatch::clicked, this, [this, s] { SwatchClick(s); });
     PlaceLabel(s);
   }
@@ -150,15 +162,9 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs, const QString& captio
   ApplyStacking();
 }
 
-TColorPanel::~TColorPanel() {
-  // The edits outlive this part of the panel while Qt tears the children down;
-  // a focus change on the way must not call back into it.
-  for (Slot& slot : slots_) {
-    slot.edit->OnKeyPress = nullptr;
-    slot.edit->OnChange = nullptr;
-    slot.edit->OnExit = nullptr;
-  }
-}
+TColorPanel::~TColorPanel() = default;
+
+TColor TColorPanel::ExternalColor(int) { return 0; }
 
 int TColorPanel::ContainerRunningY(const QWidget* container) {
   return container ? container->property(kRunningYProperty).toInt() : 0;
@@ -196,8 +202,8 @@ void TColorPanel::SetSlotColor(int s, TColor color) {
   FColors[i] = color;
   slots_[i].edit->SetText(QString::fromStdString(ColorToColorText(color)));
   slots_[i].swatch->SetColor(color);
-  // The handler gets its own copy: nothing it does to it reaches the panel.
-  if (OnColorChange) OnColorChange(this, FColorIndex[i], color);
+  // Receivers get their own copy: nothing they do to it reaches the panel.
+  emit colorChanged(this, FColorIndex[i], color);
 }
 
 void TColorPanel::SetSlotIndex(int s, int index) {
@@ -209,7 +215,7 @@ void TColorPanel::SetSlotIndex(int s, int index) {
   slots_[i].edit->setVisible(shown);
   slots_[i].swatch->setVisible(shown);
   if (!shown) return;
-  SetSlotColor(s, OnExternalColor ? OnExternalColor(this, index) : 0);
+  SetSlotColor(s, ExternalColor(index));
 }
 
 void TColorPanel::SetSlotName(int s, const QString& name) {

@@ -16,8 +16,9 @@
 // A panel does not move when a panel above it changes height later.
 //
 // The panel knows nothing of themes: each slot carries an item index chosen by
-// the owner; OnExternalColor is asked for the colour of an index when a slot's
-// index is set, and OnColorChange is told every new slot colour.
+// the owner; ExternalColor (overridden by the owner's panels) is asked for the
+// colour of an index when a slot's index is set, and colorChanged tells every
+// new slot colour.
 //
 // Slot editing: only 0-9, A-F, a-f, Backspace, Tab, Escape and Enter are taken
 // (other keys beep); Enter commits a complete text, leaving the edit commits
@@ -25,7 +26,6 @@
 // the edit got the focus, and the swatch follows the text as it is typed. A
 // click on a swatch opens ColorDlg (when set) on the slot's colour.
 #include <array>
-#include <functional>
 
 #include <QString>
 #include <QWidget>
@@ -42,10 +42,6 @@ class MaskedEdit;
 class TColorPanel;
 
 using TColorsName = std::array<QString, 2>;
-// Must return the current colour of item `index`.
-using TOnExternalColor = std::function<TColor(TColorPanel* sender, int index)>;
-// Called after a slot took a new colour, with the slot's item index.
-using TOnColorChange = std::function<void(TColorPanel* sender, int index, TColor color)>;
 
 class TColorPanel : public QWidget {
   Q_OBJECT
@@ -58,8 +54,9 @@ class TColorPanel : public QWidget {
   // the panel. The panel starts 56 high with the defaults below.
   TColorPanel(QWidget* owner, Dialogs& dialogs);
   // As above, then sets Caption, Color1Index, Color2Index, Color1Name,
-  // Color2Name and WarningText in that order. No handler is set yet at that
-  // point, so the slot colours stay black until the owner sets them.
+  // Color2Name and WarningText in that order. A derived panel's
+  // ExternalColor is not in place yet at that point, so the slot colours stay
+  // black until the owner sets them.
   TColorPanel(QWidget* owner, Dialogs& dialogs, const QString& caption, int color1Index, int color2Index,
               const QString& color1Name, const QString& color2Name, const QString& warningText);
   ~TColorPanel() override;
@@ -77,15 +74,14 @@ class TColorPanel : public QWidget {
   void SetWarningText(const QString& text);
 
   // Slot 1 is the right-hand slot, slot 2 the left-hand one. Setting a colour
-  // that differs from the held one updates the edit and swatch and raises
-  // OnColorChange; setting the held colour does nothing.
+  // that differs from the held one updates the edit and swatch and emits
+  // colorChanged; setting the held colour does nothing.
   TColor Color1() const { return FColors[0]; }
   void SetColor1(TColor color) { SetSlotColor(0, color); }
   TColor Color2() const { return FColors[1]; }
   void SetColor2(TColor color) { SetSlotColor(1, color); }
   // A negative index hides the slot (it keeps its colour); a new index of 0 or
-  // more shows it and takes the colour OnExternalColor gives (black without a
-  // handler). Default 0.
+  // more shows it and takes the colour ExternalColor gives. Default 0.
   int Color1Index() const { return FColorIndex[0]; }
   void SetColor1Index(int index) { SetSlotIndex(0, index); }
   int Color2Index() const { return FColorIndex[1]; }
@@ -105,9 +101,6 @@ class TColorPanel : public QWidget {
   // The colour dialog a swatch click opens; null (the default) disables the click.
   Dialogs* ColorDlg() const { return FColorDlg; }
   void SetColorDlg(Dialogs* dialog) { FColorDlg = dialog; }
-
-  TOnExternalColor OnExternalColor;
-  TOnColorChange OnColorChange;
 
   // The striped fade along the lower edge: GradientColor1 at its top row,
   // GradientColor2 at its bottom row, over GradientSize + 1 rows (every other
@@ -129,10 +122,20 @@ class TColorPanel : public QWidget {
   static bool GradientRowDrawn(int row) { return row % 2 == 1; }
   static TColor GradientRowColor(TColor color1, TColor color2, int size, int row);
 
+ signals:
+  // A slot took a new colour; `index` is the slot's item index.
+  void colorChanged(TColorPanel* sender, int index, TColor color);
+
  protected:
+  // The current colour of item `index`, asked when a slot's index is set.
+  // Black unless the owner's panels say otherwise. (Not asked while the
+  // second constructor runs: the owner's override is not in place yet.)
+  virtual TColor ExternalColor(int index);
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  class SlotTextEdit;
+
   struct Slot {
     QLabel* label = nullptr;
     MaskedEdit* edit = nullptr;

@@ -49,7 +49,8 @@ QChar KeyCharacter(const QKeyEvent* e) {
     default: break;
   }
   if ((mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return QChar(key - Qt::Key_A + 1);
+    // Ctrl+A is the select-all command, not a character a filter may refuse.
+    if (key > Qt::Key_A && key <= Qt::Key_Z) return QChar(key - Qt::Key_A + 1);
     return {};
   }
   if (mods & (Qt::AltModifier | Qt::MetaModifier)) return {};
@@ -66,10 +67,11 @@ MaskedEdit::MaskedEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent), d
   // through it instead.
   setAcceptDrops(false);
   setAttribute(Qt::WA_InputMethodEnabled, false);
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (OnChange) OnChange();
-  });
 }
+
+bool MaskedEdit::KeyDown(QKeyEvent*) { return false; }
+
+void MaskedEdit::KeyPress(QChar&) {}
 
 void MaskedEdit::SetEditMask(const QString& mask) {
   mask_text_ = mask;
@@ -210,13 +212,13 @@ bool MaskedEdit::ValidateEdit() {
 }
 
 void MaskedEdit::keyPressEvent(QKeyEvent* e) {
-  if (OnKeyDown && OnKeyDown(e)) {
+  if (KeyDown(e)) {
     e->accept();
     return;
   }
   QChar c = KeyCharacter(e);
   if (!c.isNull()) {
-    if (OnKeyPress) OnKeyPress(c);
+    KeyPress(c);
     if (c.isNull()) {
       e->accept();
       return;
@@ -226,6 +228,7 @@ void MaskedEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
 
+  if (e->matches(QKeySequence::SelectAll)) return selectAll();
   if (e->matches(QKeySequence::Cut)) return CutSelection();
   if (e->matches(QKeySequence::Copy)) return CopySelection();
   if (e->matches(QKeySequence::Paste)) return PasteText(QApplication::clipboard()->text());
@@ -260,7 +263,6 @@ bool MaskedEdit::HandleCharacter(QChar c) {
       if (!modified_) return false;  // nothing to abandon: let the window have it
       RestoreOnEscape();
       return true;
-    case 1: selectAll(); return true;
     case 3: CopySelection(); return true;
     case 22: PasteText(QApplication::clipboard()->text()); return true;
     case 24: CutSelection(); return true;
@@ -342,11 +344,11 @@ void MaskedEdit::CutSelection() {
 
 void MaskedEdit::PasteText(const QString& pasted) {
   if (isReadOnly()) return;
-  // Typed character by character so the owner's key filter sees every one;
+  // Typed character by character so the edit's key rule sees every one;
   // the first refused character ends the paste.
   for (QChar c : pasted) {
     if (c.unicode() < 32) break;
-    if (OnKeyPress) OnKeyPress(c);
+    KeyPress(c);
     if (c.isNull()) break;
     if (!TypeCharacter(c)) {
       dialogs_.Beep();
@@ -380,7 +382,7 @@ void MaskedEdit::focusOutEvent(QFocusEvent* e) {
   validating_ = false;
   if (!ok) return;
   entered_ = false;
-  if (OnExit) OnExit();
+  emit exited();
 }
 
 void MaskedEdit::mouseReleaseEvent(QMouseEvent* e) {

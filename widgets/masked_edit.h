@@ -17,29 +17,29 @@
 //   !  accepted and ignored       anything else: a literal
 // The literals field is accepted for compatibility; Text() always keeps literals.
 //
-// Key handling, in order, for every key press:
-//   1. OnKeyDown sees the raw key event; returning true consumes it.
+// Key handling, in order, for every key press (an edit with rules of its own
+// overrides KeyDown and KeyPress):
+//   1. KeyDown sees the raw key event; returning true consumes it.
 //   2. A key that yields a character (printable, Backspace 8, Tab 9, Enter 13,
-//      Escape 27, Ctrl+letter 1..26) goes to OnKeyPress first, which may change
-//      it or discard it by setting it to a null QChar (the hook beeps itself
-//      when it refuses a key).
+//      Escape 27, Ctrl+letter 2..26) goes to KeyPress first, which may change
+//      it or discard it by setting it to a null QChar (the override beeps
+//      itself when it refuses a key).
 //   3. The edit then applies it: a character is typed over the next slot (or
 //      beeps when it does not fit the slot or no slot is left), Backspace blanks
 //      the slot before the caret, Enter runs the completeness check, Escape
 //      restores the text held when the edit got the focus (or last set by
 //      code since), Ctrl+C/X/V copy,
 //      cut and paste (pasted text is typed character by character through
-//      OnKeyPress, so it meets the same filter as typing).
-//   Delete blanks the slot at the caret; arrows, Home and End move the caret;
+//      KeyPress, so it meets the same filter as typing).
+//   Ctrl+A selects the whole text (whatever KeyPress would say to a
+//   character); Delete blanks the slot at the caret; arrows, Home and End move the caret;
 //   other keys (Up, Down, Page Up, ...) pass on to the parent.
 //
 // Completeness check (on Enter and when the focus moves to another control of
 // the window): if the user changed the text and a required slot is still blank,
 // the edit beeps, keeps the focus and shows "Invalid input value.  Use escape
-// key to abandon changes" with the error icon. OnExit runs only when the check
-// passes. Losing the focus to another window or a popup runs no check.
-#include <functional>
-
+// key to abandon changes" with the error icon. exited() is emitted only when
+// the check passes. Losing the focus to another window or a popup runs no check.
 #include <QLineEdit>
 #include <QString>
 #include <vector>
@@ -78,15 +78,19 @@ class MaskedEdit : public QLineEdit {
   // Runs the completeness check now (what Enter does). True when it passed.
   bool ValidateEdit();
 
-  // Hooks, all optional; see the key handling order above.
-  std::function<bool(QKeyEvent* event)> OnKeyDown;
-  std::function<void(QChar& key)> OnKeyPress;
-  std::function<void()> OnChange;  // every change of the text, by the user or by code
-  std::function<void()> OnExit;    // the focus moved on and the check passed
-
   static const QString kInvalidInputMessage;
 
+  // Every change of the text, by the user or by code, is QLineEdit's
+  // textChanged.
+ signals:
+  // The focus moved on to another control of the window and the check passed.
+  void exited();
+
  protected:
+  // See the key handling order above; the defaults take every key.
+  virtual bool KeyDown(QKeyEvent* event);
+  virtual void KeyPress(QChar& key);
+
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

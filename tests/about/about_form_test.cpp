@@ -33,6 +33,16 @@ class AboutFormTest : public QObject {
     QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(23, 33, 89));
   }
 
+  void iconCarriesBothPictures() {
+    const QList<QSize> sizes = AppIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(48, 48)));
+    QVERIFY(sizes.contains(QSize(256, 256)));
+    TAboutForm form;
+    QCOMPARE(form.Image1->pixmap().size(), QSize(48, 48));
+    QCOMPARE(form.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             AppIconImage().convertToFormat(QImage::Format_ARGB32));
+  }
+
   void aClickAnywhereClosesIt_data() {
     QTest::addColumn<QPoint>("at");
     QTest::newRow("icon") << QPoint(40, 30);

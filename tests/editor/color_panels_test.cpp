@@ -137,11 +137,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     QVERIFY(f_->h.Activate());
     TColorPanel* multiletter = form.Panels()[11];
     int events = 0;
-    const TOnColorChange wired = multiletter->OnColorChange;
-    multiletter->OnColorChange = [&](TColorPanel* sender, int index, TColor color) {
-      ++events;
-      wired(sender, index, color);
-    };
+    connect(multiletter, &TColorPanel::colorChanged, this, [&] { ++events; });
     form.btnSearch->click();
 
     TypeInto(multiletter->SlotEdit(2), "abcdef\r");
@@ -172,6 +168,29 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     form.RenderLayers(ScreenId::Search, after);
     QVERIFY(after.Pixels() != before.Pixels());
     QCOMPARE(f_->h.dialogs.Count(FakeDialogs::Kind::Message), 0);
+  }
+
+  void ctrlASelectsTheFocusedEditsText() {
+    // The XML page's "Select All" shortcut must not take the key from the
+    // colour edits: click, Ctrl+A and typing replaces the whole colour.
+    TMainForm& form = Open();
+    QVERIFY(f_->h.Activate());
+    MaskedEdit* edit = form.Panels()[0]->SlotEdit(1);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->deselect();
+    edit->setCursorPosition(3);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), edit->text());
+    QTest::keyClicks(edit, "123456");
+    QCOMPARE(edit->Text(), QStringLiteral("123456"));
+    QCOMPARE(Dialogs().beeps, 0);
+    QVERIFY(!form.Memo1->textCursor().hasSelection());
+
+    // On the memo the menu's Select All still acts.
+    form.btnXML->click();
+    form.Memo1->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(form.Memo1->textCursor().selectedText().size(), form.Memo1->document()->characterCount() - 1);
   }
 
   void newPutsBackTheDefaultColours() {

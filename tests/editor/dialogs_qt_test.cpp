@@ -88,9 +88,11 @@ class DialogsQtTest : public QObject {
       });
       QCOMPARE(dialogs.AskYesNo(MessageKind::Warning, "lose edits?"), yes);
     }
-    // Escape counts as No.
-    WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-    QVERIFY(!dialogs.AskYesNo(MessageKind::Warning, "lose edits?"));
+    // Escape and Enter both count as No: only a deliberate Yes loses anything.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+      WhenModal([key](QWidget* w) { QTest::keyClick(w, key); });
+      QVERIFY(!dialogs.AskYesNo(MessageKind::Warning, "lose edits?"));
+    }
   }
 
   void colourDialogUsesRedInTheLowestByte() {

@@ -14,6 +14,8 @@
 #include "editor/screen_view.h"
 #include "editor/scroll_box.h"
 #include "editor/tool_bar.h"
+#include "preview/main_form_host.h"
+#include "preview/preview_form.h"
 #include "render/bitmap32.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/support/files.h"
@@ -296,6 +298,39 @@ class MainFormTest : public QObject {
     QCOMPARE(second.geometry(), placed);
   }
 
+  void anUnwritableStoreIsReportedOnceAndTheEditorStillStarts() {
+    // A plain file where the store's folder should be: every write is refused.
+    const QString blocker = h_.temp.File("blocker");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const SettingsStore refusing(blocker + "/Velmora.conf");
+    {
+      TMainForm form(h_.dialogs, refusing);
+      QVERIFY(form.isVisible());
+      const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+      QCOMPARE(form.frameGeometry().topLeft(), work.topLeft() + QPoint(15, 15));  // the default place
+      QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::Message), 1);
+      QCOMPARE(h_.dialogs.Last()->icon, MessageKind::Error);
+      QVERIFY(h_.dialogs.Last()->text.startsWith("Cannot store the setting 'MainFormPos'"));
+
+      // The preview window starts on its defaults, opens and closes, each
+      // time failing to store something, without a word more.
+      TMainFormPreviewHost host(form);
+      TPreviewForm preview(host, refusing, &form);
+      QCOMPARE(preview.FormatIndex(), kPreviewFormatPng);
+      QCOMPARE(preview.Quality(), 75);
+      for (int i = 0; i < 2; ++i) {
+        preview.PrepareOpen();
+        preview.show();
+        preview.Close1->trigger();
+        QVERIFY(!preview.isVisible());
+      }
+      form.resize(900, 700);
+    }
+    QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::Message), 1);
+  }
+
   void wheelMovesTheColourPageByTheDelta() {
     TMainForm& form = h_.Open();
     auto* tall = new QWidget(form.sbPortrait->Content());
@@ -328,12 +363,16 @@ class MainFormTest : public QObject {
     form.mhAbout->trigger();
     QVERIFY(wasShown);
 
-    int previews = 0;
-    form.OnPreviewClick = [&] { ++previews; };
+    QSignalSpy previews(&form, &TMainForm::previewRequested);
     form.mvPreview->trigger();
-    QCOMPARE(previews, 1);
-    form.OnPreviewClick = nullptr;
-    form.mvPreview->trigger();  // nothing to open: nothing happens
+    QCOMPARE(previews.count(), 1);
+    {
+      // A receiver that is gone is disconnected: nothing happens.
+      QObject receiver;
+      connect(&form, &TMainForm::previewRequested, &receiver, [] { QFAIL("reached a dead receiver"); });
+    }
+    form.mvPreview->trigger();
+    QCOMPARE(previews.count(), 2);
     QVERIFY(h_.dialogs.shown.empty());
   }
 };

@@ -58,6 +58,15 @@ class SettingsStoreTest : public QObject {
     blocker.close();
     SettingsStore store(temp_.File("blocker") + "/x.ini");
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, store.WriteValue("MainFormPos", Bytes({1})));
+    // Told once: later refusals of the same store are quiet.
+    store.WriteValue("PreviewOptions", Bytes({2}));
+    QCOMPARE(store.ReadValue("PreviewOptions"), std::optional<QByteArray>());
+
+    // The default placement is applied even though it cannot be stored.
+    SettingsStore fresh(temp_.File("blocker") + "/y.ini");
+    QWidget form;
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, RestoreFormPlacement(fresh, form, kMainFormPos, false));
+    QCOMPARE(form.geometry(), work_.adjusted(15, 15, -15, -15));
   }
 
   void defaultStoreFollowsTheRedirectedUserFolder() {

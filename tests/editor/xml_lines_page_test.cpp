@@ -12,6 +12,7 @@
 #include "editor/tool_bar.h"
 #include "tests/editor/main_form_harness.h"
 #include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
 
 using namespace velmora;
 
@@ -159,23 +160,35 @@ class XmlLinesPageTest : public QObject {
     QCOMPARE(file.readAll(), QByteArray(kNewThemeLines));
   }
 
-  void exportProposesTheLastNameAndFailsCleanly() {
+  void exportProposesAnXmlNameAndFailsCleanly() {
     TMainForm& form = *h_.form;
     QTemporaryDir dir;
-    // The shared dialog keeps the name of the last screen saved.
-    h_.dialogs.fileAnswers = {std::nullopt};
-    form.mfExportSearch->trigger();
     h_.dialogs.fileAnswers = {std::nullopt};
     form.mfExportXML->trigger();
-    QCOMPARE(h_.dialogs.Last()->file.fileName, QStringLiteral("Search Preview"));
+    QCOMPARE(h_.dialogs.Last()->file.fileName, QStringLiteral("untitled.xml"));
+    // After a screen was saved the dialog stays in that folder, but the name
+    // is the XML file's, never the picture's.
+    h_.dialogs.fileAnswers = {dir.filePath("Search Preview.png")};
+    form.mfExportSearch->trigger();
+    h_.dialogs.fileAnswers = {std::nullopt};
+    form.btnExportXML->click();
+    QCOMPARE(h_.dialogs.Last()->file.fileName, dir.filePath("untitled.xml"));
+    // A theme with a file proposes its own name.
+    const QString theme = dir.filePath("Blue night.thm");
+    form.Theme().SaveToFile(QFile::encodeName(theme).toStdString());
+    h_.dialogs.fileAnswers = {std::nullopt};
+    form.mfExportXML->trigger();
+    QCOMPARE(h_.dialogs.Last()->file.fileName, dir.filePath("Blue night.xml"));
+    QCOMPARE(h_.dialogs.Last()->file.defaultExt, QStringLiteral(".xml"));
 
     // A folder where the file should go: an error message, nothing written.
-    QVERIFY(QDir(dir.path()).mkdir("lines.xml"));
-    h_.dialogs.fileAnswers = {dir.filePath("lines.xml")};
+    QTemporaryDir other;
+    QVERIFY(QDir(other.path()).mkdir("lines.xml"));
+    h_.dialogs.fileAnswers = {other.filePath("lines.xml")};
     form.mfExportXML->trigger();
     QCOMPARE(h_.dialogs.Last()->kind, FakeDialogs::Kind::Message);
     QCOMPARE(h_.dialogs.Last()->icon, MessageKind::Error);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+    QCOMPARE(QDir(other.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{"lines.xml"});
   }
 };

@@ -167,6 +167,29 @@ class PreviewKeysTest : public QObject, private PreviewParts {
     QVERIFY(form->isVisible());
   }
 
+  void ctrlXClosesTheWindowFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"Edit1", "clEdit", "ftCombo", "TrackBar1", "btnSave", "cbImages"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+
+  void ctrlXClosesTheWindowFromEveryControl() {
+    QFETCH(QString, control);
+    auto* widget = form->findChild<QWidget*>(control);
+    QVERIFY(widget && widget->isVisible());
+    if (auto* edit = qobject_cast<MaskedEdit*>(widget)) {
+      EnterAt(edit, 1);
+      edit->selectAll();  // a selection the edit could cut
+    } else {
+      widget->setFocus(Qt::TabFocusReason);
+    }
+    const QString before = widget->property("text").toString();
+    QTest::keyClick(widget, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(dialogs().beeps, 0);
+    QCOMPARE(widget->property("text").toString(), before);
+  }
+
   void swatchOpensTheSharedColourDialog() {
     form->SetBGColor(0x102030);
     dialogs().colorAnswers = {std::nullopt, 0x00FF80u};

@@ -175,11 +175,11 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
     const SettingsStore refusing(blocked);
     auto form = std::make_unique<TPreviewForm>(*host, refusing);
     CheckShown(*form, PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F));
-    QVERIFY(host->dialogs.Count(FakeDialogs::Kind::Message) >= 1);
+    QCOMPARE(host->dialogs.Count(FakeDialogs::Kind::Message), 1);
     QCOMPARE(host->dialogs.shown.front().icon, MessageKind::Error);
     host->dialogs.Clear();
-    form.reset();  // the store at the end fails the same way, without a crash
-    QCOMPARE(host->dialogs.Count(FakeDialogs::Kind::Message), 1);
+    form.reset();  // the store at the end fails the same way: no crash, and the user was told already
+    QCOMPARE(host->dialogs.Count(FakeDialogs::Kind::Message), 0);
   }
 };
 

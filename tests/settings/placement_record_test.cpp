@@ -124,6 +124,68 @@ TEST(PlacementRecord, WindowsThatCannotBeReachedFallBackToTheDefault) {
   }
 }
 
+TEST(PlacementRecord, TheFrameKeepsTheInsetAndEdgeRules) {
+  // The stored rectangle is the client area; the rules hold for the window
+  // with its frame. A title bar of 20 and borders of 1 or 4, and none.
+  struct Case {
+    const char* what;
+    TFrameMargins frame;
+    std::optional<TPlacementRect> stored;  // nothing: first start
+    TPlacementRect want;                   // client rectangle
+  };
+  const TFrameMargins thin{1, 20, 1, 1}, thick{4, 29, 4, 4}, none{};
+  const Case cases[] = {
+      {"default, no frame", none, std::nullopt, {15, 15, 1905, 1025}},
+      {"default, thin frame", thin, std::nullopt, {16, 35, 1904, 1024}},
+      {"default, thick frame", thick, std::nullopt, {19, 44, 1901, 1021}},
+      {"inside: untouched", thick, TPlacementRect{100, 80, 988, 765}, {100, 80, 988, 765}},
+      {"title bar above the screen", thin, TPlacementRect{100, 10, 900, 700}, {100, 25, 900, 700}},
+      {"left border off", thick, TPlacementRect{2, 80, 900, 700}, {9, 80, 900, 700}},
+      {"right border off, wide enough", thin, TPlacementRect{100, 80, 1920, 700}, {100, 80, 1914, 700}},
+      {"bottom border off, too low: top follows", thick, TPlacementRect{100, 900, 900, 1500},
+       {100, 531, 900, 1031}},
+      {"right border off, too narrow: left follows", thin, TPlacementRect{1500, 80, 2400, 700},
+       {1134, 80, 1914, 700}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> value;
+    std::optional<std::span<const std::uint8_t>> stored;
+    if (c.stored) {
+      value = Value(Stored(*c.stored));
+      stored = std::span<const std::uint8_t>(value);
+    }
+    const TPlacementChoice got = ChoosePlacement(stored, kArea, kMinW, kMinH, c.frame);
+    EXPECT_EQ(got.isDefault, !c.stored);
+    EXPECT_EQ(got.record.normal, c.want);
+    // Stored again and restored with the same frame, nothing moves: no creep.
+    const auto again = Value(got.record);
+    const TPlacementChoice back =
+        ChoosePlacement(std::span<const std::uint8_t>(again), kArea, kMinW, kMinH, c.frame);
+    EXPECT_FALSE(back.isDefault);
+    EXPECT_EQ(back.record.normal, c.want);
+  }
+}
+
+TEST(PlacementRecord, TheScreenHoldingMostOfTheWindowIsChosen) {
+  // Primary first; a second screen to its right, a third above it.
+  const TWorkArea screens[] = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}, {0, -1080, 1920, 1080}};
+  struct Case {
+    const char* what;
+    TPlacementRect rect;
+    std::size_t want;
+  };
+  const Case cases[] = {
+      {"on the primary", {100, 100, 900, 700}, 0},
+      {"on the second", {2000, 100, 2800, 700}, 1},
+      {"mostly on the second", {1800, 100, 2600, 700}, 1},
+      {"mostly on the primary", {1500, 100, 2100, 700}, 0},
+      {"above", {100, -900, 900, -100}, 2},
+      {"on none", {5000, 5000, 5800, 5600}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScreenHoldingMost(c.rect, screens), c.want) << c.what;
+}
+
 TEST(PlacementRecord, MaximisedStaysMinimisedComesBackNormal) {
   struct Case {
     std::uint8_t stored, want;

@@ -1,5 +1,6 @@
 // TColorPanel: layout and stacking, property rules, typing into the slot
 // edits, the swatch click and the fade band.
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,6 +28,16 @@ struct Change {
   bool operator==(const Change&) const = default;
 };
 
+// A panel whose owner answers from a colour table, as the main window's do.
+class OwnedPanel : public TColorPanel {
+ public:
+  using TColorPanel::TColorPanel;
+  std::function<TColor(int)> ask;  // empty: the panel's own answer
+
+ protected:
+  TColor ExternalColor(int index) override { return ask ? ask(index) : TColorPanel::ExternalColor(index); }
+};
+
 }  // namespace
 
 class ColorPanelTest : public QObject {
@@ -41,12 +52,16 @@ class ColorPanelTest : public QObject {
   std::map<int, TColor> store;  // the owner's colours by item index
 
   TColorPanel* MakePanel(int index1, int index2, const QString& warning = {}) {
-    auto* panel = new TColorPanel(box, dialogs, QStringLiteral("Caption"), index1, index2,
-                                  QStringLiteral("Shadow"), QStringLiteral("Text"), warning);
-    panel->OnColorChange = [this](TColorPanel*, int index, TColor color) { changes.push_back({index, color}); };
-    panel->OnExternalColor = [this](TColorPanel*, int index) { return store[index]; };
+    auto* panel = new OwnedPanel(box, dialogs, QStringLiteral("Caption"), index1, index2,
+                                 QStringLiteral("Shadow"), QStringLiteral("Text"), warning);
+    Record(panel);
+    panel->ask = [this](int index) { return store[index]; };
     panel->show();
     return panel;
+  }
+  void Record(TColorPanel* panel) {
+    connect(panel, &TColorPanel::colorChanged, this,
+            [this](TColorPanel*, int index, TColor color) { changes.push_back({index, color}); });
   }
   template <typename T>
   T* Child(QWidget* panel, const char* name) {
@@ -187,13 +202,11 @@ class ColorPanelTest : public QObject {
   }
 
   void slotIndexHidesShowsAndAsksOwner() {
-    auto* panel = new TColorPanel(box, dialogs);
+    auto* panel = new OwnedPanel(box, dialogs);
     int asked = 0;
-    TColorPanel* askedBy = nullptr;
-    panel->OnColorChange = [this](TColorPanel*, int index, TColor color) { changes.push_back({index, color}); };
-    panel->OnExternalColor = [&](TColorPanel* sender, int index) {
+    Record(panel);
+    panel->ask = [&](int index) {
       ++asked;
-      askedBy = sender;
       return store[index];
     };
     panel->show();
@@ -208,14 +221,13 @@ class ColorPanelTest : public QObject {
     panel->SetColor2Index(5);
     for (const char* name : {"slot2Label", "slot2Edit", "slot2Swatch"}) QVERIFY(!Child<QWidget>(panel, name)->isHidden());
     QCOMPARE(asked, 1);
-    QCOMPARE(askedBy, panel);
     QCOMPARE(panel->Color2(), TColor{0x123456});
     QCOMPARE(panel->SlotEdit(2)->Text(), QStringLiteral("563412"));
     QCOMPARE(panel->SlotSwatch(2)->Color(), TColor{0x123456});
     QCOMPARE(changes, (std::vector<Change>{{5, 0x123456}}));
 
-    // Without a handler a new index reads black.
-    panel->OnExternalColor = nullptr;
+    // A panel whose owner says nothing reads black.
+    panel->ask = nullptr;
     panel->SetColor2Index(6);
     QCOMPARE(panel->Color2(), TColor{0});
     QCOMPARE(changes.back(), (Change{6, 0}));
@@ -246,8 +258,11 @@ class ColorPanelTest : public QObject {
     panel->SetColor2(kGreen);
     QCOMPARE(changes.size(), std::size_t{2});
 
-    // A handler changing its copy does not reach the panel.
-    panel->OnColorChange = [](TColorPanel*, int, TColor color) { color = kRed; (void)color; };
+    // A receiver changing its copy does not reach the panel.
+    connect(panel, &TColorPanel::colorChanged, this, [](TColorPanel*, int, TColor color) {
+      color = kRed;
+      (void)color;
+    });
     panel->SetColor1(0x010203);
     QCOMPARE(panel->Color1(), TColor{0x010203});
   }

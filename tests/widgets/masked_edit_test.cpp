@@ -1,5 +1,6 @@
 // The masked edit on its own: overwrite typing against the mask, the owner's
 // key hook, the completeness check on Enter and on leaving, Escape.
+#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -37,6 +38,20 @@ void Type(QWidget* w, const QString& keys) {
   }
 }
 
+// An edit with key rules of its own, given by the test.
+class HookedEdit : public MaskedEdit {
+ public:
+  using MaskedEdit::MaskedEdit;
+  std::function<bool(QKeyEvent*)> down;
+  std::function<void(QChar&)> press;
+
+ protected:
+  bool KeyDown(QKeyEvent* event) override { return down ? down(event) : MaskedEdit::KeyDown(event); }
+  void KeyPress(QChar& key) override {
+    if (press) press(key);
+  }
+};
+
 }  // namespace
 
 class MaskedEditTest : public QObject {
@@ -45,7 +60,7 @@ class MaskedEditTest : public QObject {
  private:
   FakeDialogs dialogs;
   std::unique_ptr<QWidget> window;
-  MaskedEdit* edit = nullptr;
+  HookedEdit* edit = nullptr;
   QLineEdit* other = nullptr;
   int exits = 0;
 
@@ -57,11 +72,11 @@ class MaskedEditTest : public QObject {
     exits = 0;
     window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window.get());
-    edit = new MaskedEdit(dialogs, window.get());
+    edit = new HookedEdit(dialogs, window.get());
     other = new QLineEdit(window.get());
     layout->addWidget(edit);
     layout->addWidget(other);
-    edit->OnExit = [this] { ++exits; };
+    connect(edit, &MaskedEdit::exited, this, [this] { ++exits; });
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     other->setFocus();
@@ -149,7 +164,7 @@ class MaskedEditTest : public QObject {
     edit->SetEditMask(kColorMask);
     edit->SetText(QStringLiteral("000000"));
     QString seen;
-    edit->OnKeyPress = [&](QChar& key) {
+    edit->press = [&](QChar& key) {
       seen += key;
       if (key == QLatin1Char('g')) key = QChar();  // refused by the owner
       else if (key == QLatin1Char('x')) key = QLatin1Char('E');  // the owner may change a key
@@ -244,7 +259,7 @@ class MaskedEditTest : public QObject {
     edit->SetEditMask(kColorMask);
     edit->SetText(QStringLiteral("000000"));
     QStringList texts;
-    edit->OnChange = [&] { texts << edit->Text(); };
+    connect(edit, &QLineEdit::textChanged, this, [&] { texts << edit->Text(); });
     EnterAt(0);
     Type(edit, QStringLiteral("1\b"));
     edit->SetText(QStringLiteral("ABCDEF"));
@@ -256,7 +271,7 @@ class MaskedEditTest : public QObject {
     edit->SetEditMask(kQualityMask);
     edit->SetText(QStringLiteral("75"));
     int pageUps = 0;
-    edit->OnKeyDown = [&](QKeyEvent* e) {
+    edit->down = [&](QKeyEvent* e) {
       if (e->key() != Qt::Key_PageUp) return false;
       ++pageUps;
       return true;
