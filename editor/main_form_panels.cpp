@@ -45,7 +45,7 @@ TColorPanel* TMainForm::AddPanel(QWidget* box, const QString& caption, int color
     RunCommand(dialogs_, [&] { ColorChange(sender, index, color); });
   };
   panel->OnExternalColor = [this](TColorPanel* sender, int index) { return GetExternalColor(sender, index); };
-  panel->SetColorDlg(&dialogs_);
+  panel->SetColorDlg(&PanelColorDlg());
   if (color1Index >= 0 || color2Index >= 0) panel->SetGradient(kPanelGradientSize, clWindow, kFadeBottom);
   SetupPanel(panel);
   panel->show();

@@ -25,6 +25,7 @@ class FakeDialogs : public Dialogs {
     QString buttons;                              // "OK" or "Yes|No"
     FileDialogOptions file;                       // file dialogs
     std::uint32_t color = 0;                      // initial colour of a colour dialog
+    std::vector<std::uint32_t> customColors;      // a colour dialog's custom colours
   };
 
   // Scripted answers, consumed front first.
@@ -33,6 +34,9 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<std::uint32_t>> colorAnswers;  // nothing = cancel
 
   std::vector<Shown> shown;
+  // The custom colours as last set; they stay between dialogs, as Qt's do.
+  std::vector<std::uint32_t> customColors;
+  int customColorCalls = 0;
   int beeps = 0;
   int unanswered = 0;
 
@@ -56,8 +60,13 @@ class FakeDialogs : public Dialogs {
   }
 
   std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override {
-    shown.push_back({Kind::Color, MessageKind::Information, {}, {}, {}, initial});
+    shown.push_back({Kind::Color, MessageKind::Information, {}, {}, {}, initial, customColors});
     return Take(colorAnswers, std::optional<std::uint32_t>());
+  }
+
+  void SetCustomColors(const std::vector<std::uint32_t>& colors) override {
+    ++customColorCalls;
+    customColors = colors;
   }
 
   void Beep() override { ++beeps; }
