@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "editor/scroll_box.h"
+#include "render/image_file_info.h"
 #include "render/image_io.h"
 #include "render/jpeg_codec.h"
 #include "tests/editor/editor_fixture.h"
@@ -26,6 +27,7 @@ std::string JpegBytes(int width, int height, std::uint32_t pixel) {
   Bitmap32 b(width, height);
   b.Fill(pixel);
   TMemoryStream s;
+  ImageFileInfo.JPEGQuality = 90;
   SaveJPEGToStream(b, s);
   return std::string(s.Bytes().begin(), s.Bytes().end());
 }

@@ -41,21 +41,21 @@ class FakeDialogs : public Dialogs {
   int unanswered = 0;
 
   void ShowMessage(MessageKind icon, const QString& text) override {
-    shown.push_back({Kind::Message, icon, text, QStringLiteral("OK"), {}, 0});
+    shown.push_back({Kind::Message, icon, text, QStringLiteral("OK"), {}, 0, {}});
   }
 
   bool AskYesNo(MessageKind icon, const QString& text) override {
-    shown.push_back({Kind::Question, icon, text, QStringLiteral("Yes|No"), {}, 0});
+    shown.push_back({Kind::Question, icon, text, QStringLiteral("Yes|No"), {}, 0, {}});
     return Take(yesNoAnswers, false);
   }
 
   std::optional<QString> OpenFile(const FileDialogOptions& options) override {
-    shown.push_back({Kind::OpenFile, MessageKind::Information, {}, {}, options, 0});
+    shown.push_back({Kind::OpenFile, MessageKind::Information, {}, {}, options, 0, {}});
     return Take(fileAnswers, std::optional<QString>());
   }
 
   std::optional<QString> SaveFile(const FileDialogOptions& options) override {
-    shown.push_back({Kind::SaveFile, MessageKind::Information, {}, {}, options, 0});
+    shown.push_back({Kind::SaveFile, MessageKind::Information, {}, {}, options, 0, {}});
     return Take(fileAnswers, std::optional<QString>());
   }
 
