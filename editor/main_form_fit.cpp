@@ -30,7 +30,8 @@ QPushButton* AddFitButton(QWidget* box, const char* name, int top) {
 void TMainForm::CreateFitControls() {
   btnPortraitImportFit = AddFitButton(sbPortrait->Content(), "btnPortraitImportFit", btnPortraitImport->y());
   btnLandscapeImportFit = AddFitButton(sbLandscape->Content(), "btnLandscapeImportFit", btnLandscapeImport->y());
-  connect(btnPortraitImportFit, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnPortraitImportFitClick(); }));
+  connect(btnPortraitImportFit, &QPushButton::clicked, this,
+          Guarded(dialogs_, [this] { btnPortraitImportFitClick(); }));
   connect(btnLandscapeImportFit, &QPushButton::clicked, this,
           Guarded(dialogs_, [this] { btnLandscapeImportFitClick(); }));
 }
