@@ -7,6 +7,7 @@
 // implementation turns them into line breaks when it shows them.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -41,6 +42,10 @@ class Dialogs {
   // Colour values are the core's layout: red in the lowest byte, then green,
   // then blue, top byte 0. Returns the chosen colour, or nothing when cancelled.
   virtual std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) = 0;
+  // The colour dialog's custom colours, in the same layout, for the dialogs
+  // opened after this: the first ones become colors, those beyond them blank
+  // (white), as a fresh dialog shows them. Extra colors are dropped.
+  virtual void SetCustomColors(const std::vector<std::uint32_t>& colors) = 0;
   // The system's default beep, used for refused keys.
   virtual void Beep() = 0;
 };

@@ -123,6 +123,14 @@ std::optional<std::uint32_t> DialogsQt::ChooseColor(std::uint32_t initial) {
          (static_cast<std::uint32_t>(chosen.blue()) << 16);
 }
 
+void DialogsQt::SetCustomColors(const std::vector<std::uint32_t>& colors) {
+  for (int i = 0; i < QColorDialog::customCount(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const std::uint32_t c = at < colors.size() ? colors[at] : 0x00FFFFFFu;
+    QColorDialog::setCustomColor(i, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  }
+}
+
 void DialogsQt::Beep() { QApplication::beep(); }
 
 }  // namespace velmora

@@ -19,6 +19,8 @@ class DialogsQt : public Dialogs {
   std::optional<QString> OpenFile(const FileDialogOptions& options) override;
   std::optional<QString> SaveFile(const FileDialogOptions& options) override;
   std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override;
+  // QColorDialog keeps its custom colours for the whole application.
+  void SetCustomColors(const std::vector<std::uint32_t>& colors) override;
   void Beep() override;
 
  private:

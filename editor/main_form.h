@@ -14,8 +14,11 @@
 //
 // Controls are public, as the window's parts and the tests reach them by name.
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -154,6 +157,18 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // What Remove does: the picture of image index leaves the theme and the
   // page, and the document is marked modified.
   void RemoveBackgroundImage(int index);
+  // "Import and Fit Image ..." (main_form_fit.cpp): the chosen picture is
+  // scaled and cropped to fill its screen, then imported as Import does; a
+  // picture of the right size already is imported unchanged.
+  void btnPortraitImportFitClick();
+  void btnLandscapeImportFitClick();
+  void ImportFittedBackgroundImage(int index, const QString& path);
+  // The main colours of the background pictures in the theme, the most
+  // frequent first (TColor values); empty without pictures. The panels'
+  // colour dialog offers them as its custom colours.
+  std::vector<std::uint32_t> PictureColors() const;
+  // The dialogs the panels open their colour dialog through.
+  Dialogs& PanelColorDlg();
 
   // --- undo and redo (main_form_undo.cpp) -----------------------------------
   // The history of committed colour changes and background imports and
@@ -235,11 +250,13 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   QLabel* lbPortraitFileName = nullptr;
   QPushButton* btnPortraitImport = nullptr;
   QPushButton* btnPortraitRemove = nullptr;
+  QPushButton* btnPortraitImportFit = nullptr;
   QLabel* Label5 = nullptr;
   TPictureView* lImage = nullptr;
   QLabel* lbLandscapeFileName = nullptr;
   QPushButton* btnLandscapeImport = nullptr;
   QPushButton* btnLandscapeRemove = nullptr;
+  QPushButton* btnLandscapeImportFit = nullptr;
 
   // Shared file dialog settings: each command sets what it needs and the
   // rest (such as the last file name) carries over, as one dialog would.
@@ -315,6 +332,12 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void CreatePopupMenu2();
   void CreateXmlPage();
   void CreateBackgroundControls();  // main_form_backgrounds.cpp
+  void CreateFitControls();         // main_form_fit.cpp
+  // The picture file for Import or Import and Fit, or nothing when cancelled.
+  std::optional<QString> ChooseBackgroundFile();
+  // The steps every import shares once `import` has been asked to put the
+  // picture into the theme: the undo step, the page and the modified flag.
+  bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
   void CreateUndo();                // main_form_undo.cpp
   void CreateRecentThemes();        // recent_themes.cpp
   // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
@@ -351,6 +374,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   Bitmap32 lImageBitmap;
   bool FModified = false;
   bool FClearingHistory = false;
+  std::unique_ptr<Dialogs> FPanelColorDlg;
 
  public:
   // True while the panels are refreshed from the stored colours: their

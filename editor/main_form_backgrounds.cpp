@@ -80,34 +80,40 @@ void TMainForm::CreateBackgroundControls() {
   connect(btnLandscapeImport, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnLandscapeImportClick(); }));
   connect(btnPortraitRemove, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnPortraitRemoveClick(); }));
   connect(btnLandscapeRemove, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnLandscapeRemoveClick(); }));
+  CreateFitControls();
+}
+
+std::optional<QString> TMainForm::ChooseBackgroundFile() {
+  OpenDlg.filter = kPictureFilter;
+  OpenDlg.defaultExt = QStringLiteral(".png");
+  std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg);
+  if (chosen) OpenDlg.fileName = *chosen;
+  return chosen;
 }
 
 void TMainForm::btnPortraitImportClick() {
-  OpenDlg.filter = kPictureFilter;
-  OpenDlg.defaultExt = QStringLiteral(".png");
-  if (const std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg)) {
-    OpenDlg.fileName = *chosen;
-    ImportBackgroundImage(0, *chosen);
-  }
+  if (const std::optional<QString> chosen = ChooseBackgroundFile()) ImportBackgroundImage(0, *chosen);
 }
 
 void TMainForm::btnLandscapeImportClick() {
-  OpenDlg.filter = kPictureFilter;
-  OpenDlg.defaultExt = QStringLiteral(".png");
-  if (const std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg)) {
-    OpenDlg.fileName = *chosen;
-    ImportBackgroundImage(1, *chosen);
-  }
+  if (const std::optional<QString> chosen = ChooseBackgroundFile()) ImportBackgroundImage(1, *chosen);
 }
 
 bool TMainForm::ImportBackgroundImage(int index, const QString& path) {
+  return ImportBackgroundWith(index, [&](std::string& info, Bitmap32& bitmap) {
+    return FTheme->ImportBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap);
+  });
+}
+
+bool TMainForm::ImportBackgroundWith(int index,
+                                     const std::function<bool(std::string& info, Bitmap32& image)>& import) {
   bool imported = false;
   FMessages.Run([&] {
     Bitmap32 bitmap;
     std::string info;
     auto step = BeginBackgroundStep(index, true);
     // A refused picture has told why; the page keeps what it showed.
-    if (!FTheme->ImportBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap)) return;
+    if (!import(info, bitmap)) return;
     SetBackgroundImage(index, bitmap, info);
     SetModified(true);
     EndBackgroundStep(std::move(step));

@@ -61,7 +61,7 @@ TColorPanel* TMainForm::AddPanel(QWidget* box, const QString& caption, int color
   connect(panel, &TColorPanel::colorChanged, this, [this](TColorPanel* sender, int index, TColor color) {
     RunCommand(dialogs_, [&] { ColorChange(sender, index, color); });
   });
-  panel->SetColorDlg(&dialogs_);
+  panel->SetColorDlg(&PanelColorDlg());
   if (color1Index >= 0 || color2Index >= 0) panel->SetGradient(kPanelGradientSize, clWindow, kFadeBottom);
   SetupPanel(panel);
   panel->show();

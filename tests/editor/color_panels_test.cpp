@@ -99,7 +99,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
       QCOMPARE(p->GradientSize(), 30);
       QCOMPARE(p->GradientColor1(), clWindow);
       QCOMPARE(p->GradientColor2(), TColor{0xFCF1EB});
-      QCOMPARE(p->ColorDlg(), &f_->h.dialogs);
+      QCOMPARE(p->ColorDlg(), &f_->h.form->PanelColorDlg());
     }
     // Every element is edited by exactly one slot.
     QList<int> indices;

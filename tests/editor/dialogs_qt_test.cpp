@@ -111,6 +111,19 @@ class DialogsQtTest : public QObject {
     QCOMPARE(dialogs.ChooseColor(0), std::optional<std::uint32_t>());
   }
 
+  void customColoursUseTheSameLayoutAndBlankTheRest() {
+    DialogsQt dialogs;
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(1, 2, 3));
+    dialogs.SetCustomColors({0x00332211u, 0x000000FFu});
+    QCOMPARE(QColorDialog::customColor(0), QColor(0x11, 0x22, 0x33));
+    QCOMPARE(QColorDialog::customColor(1), QColor(0xFF, 0, 0));
+    for (int i = 2; i < QColorDialog::customCount(); ++i) QCOMPARE(QColorDialog::customColor(i), QColor(Qt::white));
+    // More colours than the dialog holds: the first ones fill it.
+    std::vector<std::uint32_t> many(static_cast<std::size_t>(QColorDialog::customCount()) + 4, 0x00010203u);
+    dialogs.SetCustomColors(many);
+    QCOMPARE(QColorDialog::customColor(QColorDialog::customCount() - 1), QColor(3, 2, 1));
+  }
+
   void fileDialogsGetTheConvertedOptions() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

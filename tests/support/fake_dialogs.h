@@ -26,6 +26,7 @@ class FakeDialogs : public Dialogs {
     QString buttons;                              // "OK" or "Yes|No"
     FileDialogOptions file;                       // file dialogs
     std::uint32_t color = 0;                      // initial colour of a colour dialog
+    std::vector<std::uint32_t> customColors;      // a colour dialog's custom colours
   };
 
   // Scripted answers, consumed front first.
@@ -34,34 +35,42 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<std::uint32_t>> colorAnswers;  // nothing = cancel
 
   std::vector<Shown> shown;
+  // The custom colours as last set; they stay between dialogs, as Qt's do.
+  std::vector<std::uint32_t> customColors;
+  int customColorCalls = 0;
   int beeps = 0;
   int unanswered = 0;
   // Called as each message box comes up, to look at the windows behind it.
   std::function<void(const Shown&)> onMessage;
 
   void ShowMessage(MessageKind icon, const QString& text) override {
-    shown.push_back({Kind::Message, icon, text, QStringLiteral("OK"), {}, 0});
+    shown.push_back({Kind::Message, icon, text, QStringLiteral("OK"), {}, 0, {}});
     if (onMessage) onMessage(shown.back());
   }
 
   bool AskYesNo(MessageKind icon, const QString& text) override {
-    shown.push_back({Kind::Question, icon, text, QStringLiteral("Yes|No"), {}, 0});
+    shown.push_back({Kind::Question, icon, text, QStringLiteral("Yes|No"), {}, 0, {}});
     return Take(yesNoAnswers, false);
   }
 
   std::optional<QString> OpenFile(const FileDialogOptions& options) override {
-    shown.push_back({Kind::OpenFile, MessageKind::Information, {}, {}, options, 0});
+    shown.push_back({Kind::OpenFile, MessageKind::Information, {}, {}, options, 0, {}});
     return Take(fileAnswers, std::optional<QString>());
   }
 
   std::optional<QString> SaveFile(const FileDialogOptions& options) override {
-    shown.push_back({Kind::SaveFile, MessageKind::Information, {}, {}, options, 0});
+    shown.push_back({Kind::SaveFile, MessageKind::Information, {}, {}, options, 0, {}});
     return Take(fileAnswers, std::optional<QString>());
   }
 
   std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override {
-    shown.push_back({Kind::Color, MessageKind::Information, {}, {}, {}, initial});
+    shown.push_back({Kind::Color, MessageKind::Information, {}, {}, {}, initial, customColors});
     return Take(colorAnswers, std::optional<std::uint32_t>());
+  }
+
+  void SetCustomColors(const std::vector<std::uint32_t>& colors) override {
+    ++customColorCalls;
+    customColors = colors;
   }
 
   void Beep() override { ++beeps; }

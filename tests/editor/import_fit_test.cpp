@@ -1,0 +1,242 @@
+// "Import and Fit Image ...": its buttons, a picture of another size fitted
+// into its slot and stored in its own kind, one of the right size stored as
+// it is, refusals and damaged pictures, and the undo step.
+#include <QLabel>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "editor/scroll_box.h"
+#include "render/image_file_info.h"
+#include "render/image_io.h"
+#include "render/jpeg_codec.h"
+#include "tests/editor/editor_fixture.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
+#include "theme/xml_writer.h"
+
+using namespace velmora;
+
+namespace {
+
+const QChar kCr(13);
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string JpegBytes(int width, int height, std::uint32_t pixel) {
+  Bitmap32 b(width, height);
+  b.Fill(pixel);
+  TMemoryStream s;
+  ImageFileInfo.JPEGQuality = 90;
+  SaveJPEGToStream(b, s);
+  return std::string(s.Bytes().begin(), s.Bytes().end());
+}
+
+// The picture a stored entry decodes to.
+Bitmap32 Decode(const std::string& bytes) {
+  Bitmap32 b;
+  TMemoryStream s(bytes.data(), bytes.size());
+  bool transparent = false;
+  LoadImageFromStream(b, s, transparent);
+  return b;
+}
+
+}  // namespace
+
+class ImportFitTest : public QObject, private FreshEditor {
+  Q_OBJECT
+
+  std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
+
+  // What a save would write: every entry's name and bytes.
+  std::vector<std::pair<std::string, std::string>> Archive() {
+    TMemoryStream out;
+    f_->h.form->Theme().SaveToStream(out);
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const Member& m : ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end())))
+      entries.emplace_back(m.name, m.data);
+    return entries;
+  }
+
+  std::string Entry(const std::string& name) {
+    for (const auto& [entry, data] : Archive())
+      if (entry == name) return data;
+    return {};
+  }
+
+  QPushButton* FitButton(int index) {
+    return index == 0 ? f_->h.form->btnPortraitImportFit : f_->h.form->btnLandscapeImportFit;
+  }
+
+ private slots:
+  void cleanup() { f_.reset(); }
+
+  void fitButtonsSitBesideImportOnBothPages() {
+    TMainForm& form = Open();
+    const struct {
+      QPushButton* fit;
+      QPushButton* import;
+      QPushButton* remove;
+    } pages[] = {{form.btnPortraitImportFit, form.btnPortraitImport, form.btnPortraitRemove},
+                 {form.btnLandscapeImportFit, form.btnLandscapeImport, form.btnLandscapeRemove}};
+    for (const auto& p : pages) {
+      QVERIFY(p.fit);
+      QCOMPARE(p.fit->text(), QStringLiteral("Import and Fit Image ..."));
+      QCOMPARE(p.fit->parentWidget(), p.import->parentWidget());
+      QCOMPARE(p.fit->y(), p.import->y());
+      QCOMPARE(p.fit->height(), p.import->height());
+      QVERIFY(p.fit->x() > p.remove->geometry().right());
+      QVERIFY(p.fit->geometry().right() < 360);  // within the panels' width
+      QVERIFY(p.fit->isEnabled());
+    }
+  }
+
+  void pictureOfAnotherSizeIsFittedAndStored_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("portrait PNG") << 0 << QStringLiteral("big.png")
+                                  << QByteArray::fromStdString(EditorFixture::Png(480, 640, 0xFF804020))
+                                  << QStringLiteral("big.png") << QStringLiteral("PNG");
+    QTest::newRow("landscape JPEG under another extension")
+        << 1 << QStringLiteral("photo.jfif") << QByteArray::fromStdString(JpegBytes(64, 48, 0xFF804020))
+        << QStringLiteral("photo.jpg") << QStringLiteral("JPEG");
+  }
+
+  void pictureOfAnotherSizeIsFittedAndStored() {
+    QFETCH(int, index);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, stored);
+    QFETCH(QString, kind);
+    TMainForm& form = Open();
+    Dialogs().fileAnswers = {f_->WriteFile(file, bytes.toStdString())};
+    FitButton(index)->click();
+
+    // The same file dialog as Import.
+    QCOMPARE(Dialogs().shown.front().kind, FakeDialogs::Kind::OpenFile);
+    QCOMPARE(Dialogs().shown.front().file.defaultExt, QStringLiteral(".png"));
+    QVERIFY(Dialogs().shown.front().file.filter.startsWith(QStringLiteral("All supported graphics files|")));
+
+    const int width = index == 0 ? 240 : 320;
+    const int height = index == 0 ? 320 : 240;
+    QCOMPARE(GetImageFileName(index), stored.toStdString());
+    const char* element = index == 0 ? "Media_portrait_background_image" : "Media_landscape_background_image";
+    QVERIFY(Contains(Description(), "<" + std::string(element) + " Source=\"" + stored.toStdString() + "\"/>"));
+    const Bitmap32 entry = Decode(Entry(stored.toStdString()));
+    QCOMPARE(entry.Width(), width);
+    QCOMPARE(entry.Height(), height);
+    QCOMPARE(form.ImageBitmap(index).Width(), width);
+    QCOMPARE(form.ImageBitmap(index).Height(), height);
+    // One plain colour stays that colour (a JPEG within its rounding).
+    const std::uint32_t middle = form.ImageBitmap(index).Pixel(width / 2, height / 2);
+    for (int shift : {0, 8, 16}) {
+      const int got = static_cast<int>((middle >> shift) & 0xFF);
+      const int want = static_cast<int>((0xFF804020u >> shift) & 0xFF);
+      QVERIFY2(std::abs(got - want) <= 4, qPrintable(QString::number(middle, 16)));
+    }
+    QLabel* line = index == 0 ? form.lbPortraitFileName : form.lbLandscapeFileName;
+    QVERIFY2(line->text().startsWith(QStringLiteral("File: %1 (%2, %3x%4, ").arg(stored, kind).arg(width).arg(height)),
+             qPrintable(line->text()));
+    QVERIFY((index == 0 ? form.btnPortraitRemove : form.btnLandscapeRemove)->isEnabled());
+    QVERIFY(form.Modified());
+    // Only the "Show Images" hint, as after Import.
+    QCOMPARE(f_->Texts().size(), form.ShowImages() ? 0 : 1);
+  }
+
+  void pictureOfTheRightSizeIsStoredByteForByte() {
+    TMainForm& form = Open();
+    const std::string exact = EditorFixture::Png(320, 240, 0xFF123456);
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("exact.png"), exact)};
+    form.btnLandscapeImportFit->click();
+    QCOMPARE(GetImageFileName(1), std::string("exact.png"));
+    QVERIFY(Entry("exact.png") == exact);
+  }
+
+  void fittedImportIsOneStepThatUndoTakesBack() {
+    TMainForm& form = Open();
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("old.png"), EditorFixture::Png(240, 320, 0xFF112233))};
+    form.btnPortraitImport->click();
+    form.SetModified(false);
+    form.UndoStack->setClean();
+    const auto before = Archive();
+    const std::string description = Description();
+    const QString line = form.lbPortraitFileName->text();
+    const std::vector<std::uint32_t> pixels = form.ImageBitmap(0).Pixels();
+    const int steps = form.UndoStack->count();
+
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("big.png"), EditorFixture::Png(480, 640, 0xFF445566))};
+    form.btnPortraitImportFit->click();
+    QCOMPARE(form.UndoStack->count(), steps + 1);
+    QVERIFY(form.meUndo->text().startsWith(QStringLiteral("Undo Import")));
+    QVERIFY(form.meUndo->text().contains(QStringLiteral("Portrait Image")));
+    const auto fitted = Archive();
+    QCOMPARE(GetImageFileName(0), std::string("big.png"));
+    QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);
+
+    form.meUndo->trigger();
+    QCOMPARE(GetImageFileName(0), std::string("old.png"));
+    QCOMPARE(Description(), description);
+    QCOMPARE(form.lbPortraitFileName->text(), line);
+    QVERIFY(form.ImageBitmap(0).Pixels() == pixels);
+    QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF112233u);
+    QVERIFY(Archive() == before);
+    QVERIFY(!form.Modified());
+
+    form.meRedo->trigger();
+    QCOMPARE(GetImageFileName(0), std::string("big.png"));
+    QVERIFY(Archive() == fitted);
+    QCOMPARE(form.ImageBitmap(0).Width(), 240);
+    QVERIFY(form.Modified());
+  }
+
+  void refusedOrDamagedPictureChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");  // empty: the damaged picture's own text
+    QTest::newRow("not a picture") << QByteArray("just some text")
+                                   << QStringLiteral("ERROR. The file format is not supported") + kCr +
+                                          QStringLiteral("picture.png");
+    std::string damaged = EditorFixture::Png(480, 640);
+    damaged.resize(damaged.size() / 2);
+    QTest::newRow("damaged PNG") << QByteArray::fromStdString(damaged) << QString();
+  }
+
+  void refusedOrDamagedPictureChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    TMainForm& form = Open();
+    const std::string description = Description();
+    const QString path = f_->WriteFile(QStringLiteral("picture.png"), bytes.toStdString());
+    Dialogs().fileAnswers = {path};
+    form.btnPortraitImportFit->click();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Message), 1);
+    QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
+    const QString shown = Dialogs().Last()->text;
+    if (!message.isEmpty()) QCOMPARE(shown, message);
+    QCOMPARE(GetImageFileName(0), std::string());
+    QCOMPARE(Description(), description);
+    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
+    QVERIFY(!form.btnPortraitRemove->isEnabled());
+    QVERIFY(!form.meUndo->isEnabled());
+    QVERIFY(!form.Modified());
+    // Import says the same of the same file.
+    Dialogs().Clear();
+    Dialogs().fileAnswers = {path};
+    form.btnPortraitImport->click();
+    QCOMPARE(f_->Texts(), QStringList{shown});
+  }
+
+  void cancelledDialogDoesNothing() {
+    TMainForm& form = Open();
+    form.btnLandscapeImportFit->click();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::OpenFile), 1);
+    QCOMPARE(Dialogs().shown.size(), std::size_t{1});
+    QCOMPARE(GetImageFileName(1), std::string());
+    QVERIFY(!form.Modified());
+  }
+};
+
+QTEST_MAIN(ImportFitTest)
+#include "import_fit_test.moc"
