@@ -1,3 +1,3 @@
 # cmake --install into a temporary prefix, then validate what desktops read.
 add_test(NAME install_layout
-         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install_test.sh ${CMAKE_BINARY_DIR})
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install_test.sh ${PROJECT_BINARY_DIR})
