@@ -12,7 +12,7 @@ set(VELMORA_RELEASE_DATE 2026-12-13)
 include(GNUInstallDirs)
 
 # --- version header ----------------------------------------------------------
-set(_gen ${CMAKE_BINARY_DIR}/generated)
+set(_gen ${PROJECT_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/velmora_version.h.in ${_gen}/velmora_version.h @ONLY)
 foreach(_t velmora-cli velmora)
   if(TARGET ${_t})
@@ -21,14 +21,14 @@ foreach(_t velmora-cli velmora)
 endforeach()
 
 # --- AppStream metadata --------------------------------------------------------
-set(_desktop ${CMAKE_SOURCE_DIR}/resources/desktop)
+set(_desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 configure_file(${_desktop}/velmora.metainfo.xml.in ${_gen}/${VELMORA_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${_gen}/${VELMORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # --- man pages, compressed as Debian ships them ------------------------------
 set(_pages)
 foreach(_page velmora.1 velmora-cli.1)
-  set(_src ${CMAKE_SOURCE_DIR}/man/${_page})
+  set(_src ${PROJECT_SOURCE_DIR}/man/${_page})
   set(_out ${_gen}/man/${_page}.gz)
   add_custom_command(OUTPUT ${_out}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${_gen}/man

@@ -43,12 +43,12 @@ std::string ImageFormatName(int format) {
 
 std::string FileSizeText(std::int64_t size) {
   // Exact integer arithmetic: tenths of a kilobyte = size * 10 / 1024.
+  __extension__ typedef unsigned __int128 Wide;  // a GNU type; keeps -Wpedantic quiet
   const bool negative = size < 0;
-  const unsigned __int128 bytes =
-      negative ? static_cast<unsigned __int128>(-(size + 1)) + 1 : static_cast<unsigned __int128>(size);
-  const unsigned __int128 scaled = bytes * 10;
-  unsigned __int128 tenths = scaled / 1024;
-  const unsigned __int128 rest = scaled % 1024;
+  const Wide bytes = negative ? static_cast<Wide>(-(size + 1)) + 1 : static_cast<Wide>(size);
+  const Wide scaled = bytes * 10;
+  Wide tenths = scaled / 1024;
+  const Wide rest = scaled % 1024;
   if (rest > 512 || (rest == 512 && (tenths & 1) != 0)) ++tenths;
   const auto whole = static_cast<std::uint64_t>(tenths / 10);
   const auto digit = static_cast<unsigned>(tenths % 10);

@@ -4,5 +4,5 @@ if(TARGET velmora)
   set(_editor $<TARGET_FILE:velmora>)
 endif()
 add_test(NAME man_pages
-         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/man_pages_test.sh $<TARGET_FILE:velmora-cli> "${_editor}"
-                 ${CMAKE_SOURCE_DIR}/man ${PROJECT_VERSION})
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/man_pages_test.sh $<TARGET_FILE:velmora-cli> "${_editor}"
+                 ${PROJECT_SOURCE_DIR}/man ${PROJECT_VERSION})

@@ -27,17 +27,17 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
   std::unique_ptr<TPreviewForm> MakeForm() { return std::make_unique<TPreviewForm>(*host, *store); }
 
   // What the controls show, against the options they stand for.
-  static void CheckShown(TPreviewForm& form, const TPreviewOptions& want) {
-    QCOMPARE(form.FormatIndex(), want.FormatIndex);
-    QCOMPARE(form.PngTransparent(), want.Transparent);
-    QCOMPARE(form.cbTransparent->isChecked(), want.FormatIndex == kPreviewFormatPng && want.Transparent);
-    QCOMPARE(form.Quality(), want.Quality);
-    QCOMPARE(form.TrackBar1->value(), want.Quality);
-    QCOMPARE(form.Edit1->Text().trimmed(), QString::number(want.Quality));
-    QCOMPARE(form.BGColor(), want.BGColor);
-    QCOMPARE(form.clEdit->Text(), QString::fromStdString(ColorToColorText(want.BGColor)));
-    QCOMPARE(form.clPanel->Color(), want.BGColor);
-    QCOMPARE(form.GetOptions(), want);
+  static void CheckShown(TPreviewForm& window, const TPreviewOptions& want) {
+    QCOMPARE(window.FormatIndex(), want.FormatIndex);
+    QCOMPARE(window.PngTransparent(), want.Transparent);
+    QCOMPARE(window.cbTransparent->isChecked(), want.FormatIndex == kPreviewFormatPng && want.Transparent);
+    QCOMPARE(window.Quality(), want.Quality);
+    QCOMPARE(window.TrackBar1->value(), want.Quality);
+    QCOMPARE(window.Edit1->Text().trimmed(), QString::number(want.Quality));
+    QCOMPARE(window.BGColor(), want.BGColor);
+    QCOMPARE(window.clEdit->Text(), QString::fromStdString(ColorToColorText(want.BGColor)));
+    QCOMPARE(window.clPanel->Color(), want.BGColor);
+    QCOMPARE(window.GetOptions(), want);
   }
 
  private slots:
@@ -45,14 +45,14 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
   void cleanup() { DropParts(); }
 
   void firstStartShowsAndStoresTheDefaults() {
-    auto form = MakeForm();
+    auto window = MakeForm();
     const TPreviewOptions defaults = PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F);
-    CheckShown(*form, defaults);
-    QCOMPARE(form->clEdit->Text(), QStringLiteral("4F4F4F"));
-    QVERIFY(form->gbPNG->isVisibleTo(form.get()));
-    QVERIFY(!form->gbJPEG->isVisibleTo(form.get()));
-    QVERIFY(!form->gbBackground->isVisibleTo(form.get()));
-    QVERIFY(form->PreviewImg->BackdropVisible());
+    CheckShown(*window, defaults);
+    QCOMPARE(window->clEdit->Text(), QStringLiteral("4F4F4F"));
+    QVERIFY(window->gbPNG->isVisibleTo(window.get()));
+    QVERIFY(!window->gbJPEG->isVisibleTo(window.get()));
+    QVERIFY(!window->gbBackground->isVisibleTo(window.get()));
+    QVERIFY(window->PreviewImg->BackdropVisible());
     // Written at once, not only at the end of the run.
     QCOMPARE(StoredOptions(*store), OptionsBytes(defaults));
     QCOMPARE(host->dialogs.shown.size(), 0u);
@@ -97,59 +97,59 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
     QFETCH(uint, bg);
     QFETCH(bool, rewritten);
     store->WriteValue(QString::fromLatin1(kPreviewOptions), stored);
-    auto form = MakeForm();
+    auto window = MakeForm();
     const TPreviewOptions want = PreviewOptions(format, transparent, quality, bg);
-    CheckShown(*form, want);
+    CheckShown(*window, want);
     if (rewritten) QCOMPARE(StoredOptions(*store), OptionsBytes(want));
     else QCOMPARE(StoredOptions(*store), stored);
-    QVERIFY(!form->SizeText().isEmpty());
+    QVERIFY(!window->SizeText().isEmpty());
   }
 
   void formatSwitchPlacesGroupsAndKeepsTheTransparencyChoice() {
-    auto form = MakeForm();
-    const TPreviewForm* f = form.get();
-    QCOMPARE(form->gbPNG->y(), 45);
+    auto window = MakeForm();
+    const TPreviewForm* f = window.get();
+    QCOMPARE(window->gbPNG->y(), 45);
 
-    SelectFormat(*form, kPreviewFormatJpeg);
-    QVERIFY(!form->gbPNG->isVisibleTo(f));
-    QVERIFY(form->gbJPEG->isVisibleTo(f));
-    QVERIFY(form->gbBackground->isVisibleTo(f));
-    QCOMPARE(form->gbJPEG->y(), 45);
-    QCOMPARE(form->gbBackground->y(), 126);
-    QVERIFY(!form->Transparent());
-    QVERIFY(!form->PreviewImg->BackdropVisible());
-    QVERIFY(form->SizeText().startsWith(QStringLiteral("JPG, 510x590, ")));
+    SelectFormat(*window, kPreviewFormatJpeg);
+    QVERIFY(!window->gbPNG->isVisibleTo(f));
+    QVERIFY(window->gbJPEG->isVisibleTo(f));
+    QVERIFY(window->gbBackground->isVisibleTo(f));
+    QCOMPARE(window->gbJPEG->y(), 45);
+    QCOMPARE(window->gbBackground->y(), 126);
+    QVERIFY(!window->Transparent());
+    QVERIFY(!window->PreviewImg->BackdropVisible());
+    QVERIFY(window->SizeText().startsWith(QStringLiteral("JPG, 510x590, ")));
     // Saved options carry the PNG choice, not what JPEG forces.
-    QCOMPARE(form->GetOptions().Transparent, true);
-    QCOMPARE(form->GetOptions().FormatIndex, kPreviewFormatJpeg);
+    QCOMPARE(window->GetOptions().Transparent, true);
+    QCOMPARE(window->GetOptions().FormatIndex, kPreviewFormatJpeg);
 
-    SelectFormat(*form, kPreviewFormatPng);
-    QVERIFY(form->Transparent());
-    QVERIFY(form->cbTransparent->isChecked());
-    QVERIFY(!form->gbBackground->isVisibleTo(f));
-    QVERIFY(form->PreviewImg->BackdropVisible());
+    SelectFormat(*window, kPreviewFormatPng);
+    QVERIFY(window->Transparent());
+    QVERIFY(window->cbTransparent->isChecked());
+    QVERIFY(!window->gbBackground->isVisibleTo(f));
+    QVERIFY(window->PreviewImg->BackdropVisible());
 
     // An opaque PNG choice survives the trip through JPEG as well.
-    form->cbTransparent->click();
-    QVERIFY(!form->Transparent());
-    QVERIFY(form->gbBackground->isVisibleTo(f));
-    QCOMPARE(form->gbBackground->y(), 102);
-    SelectFormat(*form, kPreviewFormatJpeg);
-    SelectFormat(*form, kPreviewFormatPng);
-    QVERIFY(!form->Transparent());
-    QVERIFY(!form->cbTransparent->isChecked());
-    QCOMPARE(form->GetOptions().Transparent, false);
+    window->cbTransparent->click();
+    QVERIFY(!window->Transparent());
+    QVERIFY(window->gbBackground->isVisibleTo(f));
+    QCOMPARE(window->gbBackground->y(), 102);
+    SelectFormat(*window, kPreviewFormatJpeg);
+    SelectFormat(*window, kPreviewFormatPng);
+    QVERIFY(!window->Transparent());
+    QVERIFY(!window->cbTransparent->isChecked());
+    QCOMPARE(window->GetOptions().Transparent, false);
   }
 
   void optionsAreStoredAtTheEndAndFoundAgain() {
     const TPreviewOptions chosen = PreviewOptions(kPreviewFormatJpeg, false, 33, 0x00A0FF);
     {
-      auto form = MakeForm();
+      auto window = MakeForm();
       const QByteArray atStart = StoredOptions(*store);
-      form->cbTransparent->click();
-      form->SetBGColor(0x00A0FF);
-      SelectFormat(*form, kPreviewFormatJpeg);
-      form->TrackBar1->setValue(33);
+      window->cbTransparent->click();
+      window->SetBGColor(0x00A0FF);
+      SelectFormat(*window, kPreviewFormatJpeg);
+      window->TrackBar1->setValue(33);
       // Changes live in the window until it ends.
       QCOMPARE(StoredOptions(*store), atStart);
     }
@@ -161,10 +161,10 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
 
   void setDefaultOptionsStoresAtOnce() {
     store->WriteValue(QString::fromLatin1(kPreviewOptions), OptionsBytes(PreviewOptions(1, false, 10, 0xFFFFFF)));
-    auto form = MakeForm();
-    form->SetDefaultOptions();
+    auto window = MakeForm();
+    window->SetDefaultOptions();
     const TPreviewOptions defaults = PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F);
-    CheckShown(*form, defaults);
+    CheckShown(*window, defaults);
     QCOMPARE(StoredOptions(*store), OptionsBytes(defaults));
   }
 
@@ -173,12 +173,12 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
     const QString blocked = temp->Path() + QStringLiteral("/blocked.ini");
     QVERIFY(QDir().mkpath(blocked));
     const SettingsStore refusing(blocked);
-    auto form = std::make_unique<TPreviewForm>(*host, refusing);
-    CheckShown(*form, PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F));
+    auto window = std::make_unique<TPreviewForm>(*host, refusing);
+    CheckShown(*window, PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F));
     QCOMPARE(host->dialogs.Count(FakeDialogs::Kind::Message), 1);
     QCOMPARE(host->dialogs.shown.front().icon, MessageKind::Error);
     host->dialogs.Clear();
-    form.reset();  // the store at the end fails the same way: no crash, and the user was told already
+    window.reset();  // the store at the end fails the same way: no crash, and the user was told already
     QCOMPARE(host->dialogs.Count(FakeDialogs::Kind::Message), 0);
   }
 };

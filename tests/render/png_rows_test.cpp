@@ -141,7 +141,7 @@ TEST(PngRows, EveryColourTypeDepthFilterAndInterlacingDecodesAsTheReference) {
       {300, 90, 8, 2, 0, 0, {}},
   };
   for (const Shape& base : shapes) {
-    for (const std::uint8_t interlace : {0, 1}) {
+    for (const std::uint8_t interlace : {std::uint8_t{0}, std::uint8_t{1}}) {
       for (const auto& [w, h] : {std::pair{base.w, base.h}, std::pair{1u, 1u}, std::pair{3u, 2u}}) {
         Shape s = base;
         s.w = w;
