@@ -8,7 +8,8 @@
 namespace velmora {
 namespace {
 
-using Wide = __int128;  // products of sizes and scaled lengths can pass 63 bits
+// Products of sizes and scaled lengths can pass 63 bits (a GNU type; __extension__ keeps -Wpedantic quiet).
+__extension__ typedef __int128 Wide;
 
 // The source pixels and weights behind each target pixel along one axis.
 struct AxisTaps {

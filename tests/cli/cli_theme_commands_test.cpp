@@ -92,8 +92,11 @@ TEST_F(CliThemeTest, EditStoresAPictureUnderAFreeNameAndLeavesTheOtherOne) {
   const std::string description = Description("t.thm");
   EXPECT_NE(description.find("<Desktop_wallpaper Source=\"bg.png\"/>"), std::string::npos);
   EXPECT_NE(description.find("<Media_portrait_background_image Source=\"bg+AF8-2.png\"/>"), std::string::npos);
-  for (const Member& m : ArchiveMembers(ReadFile(Path("t.thm"))))
-    if (m.name == "bg.png") EXPECT_EQ(m.data, wallpaper);
+  for (const Member& m : ArchiveMembers(ReadFile(Path("t.thm")))) {
+    if (m.name == "bg.png") {
+      EXPECT_EQ(m.data, wallpaper);
+    }
+  }
 }
 
 TEST_F(CliThemeTest, ThemeFileCutShortIsToldAndFailsInfoAndEdit) {
