@@ -47,8 +47,8 @@ TEST(CliList, FailuresAndUsage) {
     std::string errHas;
   } cases[] = {
       {fixtures + "truncated-data.tar", 1, "a.txt\t100\tutf7\n",
-       "The theme file truncated-data.tar ends inside the file b.txt.\n"
-       "That file could not be read and is missing from the theme.\n"},
+       "velmora-cli list: The theme file truncated-data.tar ends inside the file b.txt.\n"
+       "velmora-cli list: That file could not be read and is missing from the theme.\n"},
       {fixtures + "huge-size.tar", 1, "", "The theme file huge-size.tar ends inside the file huge.bin.\n"},
       {fixtures + "zero-length.tar", 0, "", ""},
       {fixtures + "no-such-file.thm", 1, "", "no-such-file.thm"},

@@ -106,18 +106,21 @@ TEST_F(CliThemeTest, ThemeFileCutShortIsToldAndFailsInfoAndEdit) {
                                                         "</Sony_Ericsson_theme>"},
                                           {"p.png", ReadFile(Path("p.png"))}});
   WriteFile(Path("cut.thm"), whole.substr(0, whole.rfind("p.png") + 512 + 100));
-  const std::string told =
-      "The theme file cut.thm ends inside the file p.png.\nThat file could not be read and is missing from the theme.\n";
+  const auto told = [](const std::string& command) {
+    const std::string prefix = "velmora-cli " + command + ": ";
+    return prefix + "The theme file cut.thm ends inside the file p.png.\n" + prefix +
+           "That file could not be read and is missing from the theme.\n";
+  };
   const RunResult info = Run("info cut.thm");
   EXPECT_EQ(info.status, 1);
-  EXPECT_EQ(info.err, told);
+  EXPECT_EQ(info.err, told("info"));
   EXPECT_NE(info.out.find("version\t4.7\n"), std::string::npos);
   const RunResult list = Run("list cut.thm");
   EXPECT_EQ(list.status, 1);
-  EXPECT_EQ(list.err, told);
+  EXPECT_EQ(list.err, told("list"));
   const RunResult edit = Run("edit cut.thm out.thm --color Media_icon=112233");
   EXPECT_EQ(edit.status, 1);
-  EXPECT_EQ(edit.err, told);
+  EXPECT_EQ(edit.err, told("edit"));
   EXPECT_EQ(ReadFile(Path("out.thm")), "");
 }
 
@@ -142,7 +145,7 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
       {"edit t.thm t.thm --portrait wide.png", 1,
        "velmora-cli edit: ERROR! Image dimensions must be 240x320 pixels. The picture is 320x240.\n"},
       {"edit t.thm t.thm --landscape absent.png", 1, "absent.png"},
-      {"edit t.thm t.thm --landscape huge.png", 1, "too large for a background picture (more than 256 MB)\nhuge.png"},
+      {"edit t.thm t.thm --landscape huge.png", 1, "too large for a background picture (more than 256 MB)\nvelmora-cli edit: huge.png"},
       {"info", 2, "expects one theme file"},
   };
   for (const auto& c : cases) {
