@@ -78,15 +78,9 @@ int RunEdit(const Args& args) {
       std::string info;
       Bitmap32 image;
       // A refused picture has shown its message; nothing is written then.
-      if (!fit) {
-        if (!theme.ImportBackgroundFile(i, backgrounds[i].file, info, image)) return 1;
-        continue;
-      }
-      TMemoryStream source;
-      source.LoadFromFile(backgrounds[i].file);
-      FittedPicture picture = FitPicture(source.Bytes(), backgrounds[i].file, i);
-      TMemoryStream fitted(std::move(picture.bytes));
-      if (!theme.ImportBackground(i, fitted, picture.name, info, image)) return 1;
+      const bool imported = fit ? theme.ImportFittedBackgroundFile(i, backgrounds[i].file, info, image)
+                                : theme.ImportBackgroundFile(i, backgrounds[i].file, info, image);
+      if (!imported) return 1;
     }
   }
   theme.SaveToFile(files[1]);

@@ -6,8 +6,6 @@
 #include "editor/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/scroll_box.h"
-#include "render/picture_fit.h"
-#include "theme/stream.h"
 #include "theme/theme_model.h"
 
 namespace velmora {
@@ -45,14 +43,9 @@ void TMainForm::btnLandscapeImportFitClick() {
 }
 
 void TMainForm::ImportFittedBackgroundImage(int index, const QString& path) {
-  const std::string file = QFile::encodeName(path).toStdString();
-  TMemoryStream source;
-  source.LoadFromFile(file);
-  // A damaged picture throws here, before anything has changed.
-  FittedPicture picture = FitPicture(source.Bytes(), file, index);
-  TMemoryStream fitted(std::move(picture.bytes));
+  // A damaged picture throws before anything has changed.
   ImportBackgroundWith(index, [&](std::string& info, Bitmap32& bitmap) {
-    return FTheme->ImportBackground(index, fitted, picture.name, info, bitmap);
+    return FTheme->ImportFittedBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "render/image_check.h"
+#include "render/picture_fit.h"
 #include "theme/element_catalogue.h"
 #include "theme/messages.h"
 #include "theme/utf7.h"
@@ -250,17 +251,36 @@ bool TTheme::ImportBackgroundFile(int imageIndex, const std::string& path, std::
   return ImportBackground(imageIndex, file, path, info, image);
 }
 
+namespace {
+
+// A file picked by mistake (a film, a disc image) is refused before any of
+// it is read into memory.
+bool PictureFileSizeAllowed(TStream& stream, const std::string& shownName) {
+  if (stream.Size() <= kMaxPictureFileBytes) return true;
+  ShowMessage(MessageKind::Error,
+              "ERROR. The file is too large for a background picture (more than 256 MB)\r" + shownName);
+  return false;
+}
+
+}  // namespace
+
+bool TTheme::ImportFittedBackgroundFile(int imageIndex, const std::string& path, std::string& info,
+                                        Bitmap32& image) {
+  info.clear();
+  TFileStream file(path, TFileStream::Mode::Read);
+  if (!PictureFileSizeAllowed(file, FileBaseName(path))) return false;
+  TMemoryStream source;
+  source.CopyFrom(file);
+  FittedPicture picture = FitPicture(source.Bytes(), path, imageIndex);
+  TMemoryStream fitted(std::move(picture.bytes));
+  return ImportBackground(imageIndex, fitted, picture.name, info, image);
+}
+
 bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string& path, std::string& info,
                               Bitmap32& image) {
   info.clear();
   const std::string shownName = FileBaseName(path);
-  // A file picked by mistake (a film, a disc image) is refused before any of
-  // it is read into memory.
-  if (stream.Size() > kMaxPictureFileBytes) {
-    ShowMessage(MessageKind::Error,
-                "ERROR. The file is too large for a background picture (more than 256 MB)\r" + shownName);
-    return false;
-  }
+  if (!PictureFileSizeAllowed(stream, shownName)) return false;
   // A tar name holds 100 bytes: a longer stored name would be cut on save and
   // the next load would lose the picture, so such a file is refused here.
   const std::string storedName = FreeBackgroundName(imageIndex, shownName);

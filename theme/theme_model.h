@@ -83,6 +83,11 @@ class TTheme {
   bool ImportBackgroundFile(int imageIndex, const std::string& path, std::string& info, Bitmap32& image);
   bool ImportBackground(int imageIndex, TStream& stream, const std::string& path, std::string& info,
                         Bitmap32& image);
+  // Import and Fit: the picture at path, of any size, is scaled and cropped
+  // to fill its screen (FitPicture) and then imported as above, under the
+  // name FitPicture gives. The same size limit is checked before the file is
+  // read; a damaged picture throws ImageError before anything changes.
+  bool ImportFittedBackgroundFile(int imageIndex, const std::string& path, std::string& info, Bitmap32& image);
   // The name a new picture for image index, called fileName, is stored
   // under: fileName itself when no entry answers to it (letter case ignored,
   // as a file or archive name) but the picture this slot gives up; otherwise

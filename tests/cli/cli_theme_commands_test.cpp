@@ -146,6 +146,8 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
        "velmora-cli edit: ERROR! Image dimensions must be 240x320 pixels. The picture is 320x240.\n"},
       {"edit t.thm t.thm --landscape absent.png", 1, "absent.png"},
       {"edit t.thm t.thm --landscape huge.png", 1, "too large for a background picture (more than 256 MB)\nvelmora-cli edit: huge.png"},
+      {"edit t.thm t.thm --landscape huge.png --fit", 1,
+       "too large for a background picture (more than 256 MB)\nvelmora-cli edit: huge.png"},
       {"info", 2, "expects one theme file"},
   };
   for (const auto& c : cases) {
