@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "editor/decoration.h"
+#include "shell/decoration.h"
 
 namespace velmora {
 

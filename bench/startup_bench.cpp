@@ -26,10 +26,10 @@
 
 #include "about/about_form.h"
 #include "bench/bench_ratio.h"
-#include "editor/dialogs_qt.h"
+#include "shell/dialogs_qt.h"
 #include "editor/main_form.h"
 #include "editor/message_sink_qt.h"
-#include "preview/main_form_host.h"
+#include "editor/main_form_host.h"
 #include "preview/preview_form.h"
 #include "settings/settings_store.h"
 

@@ -9,13 +9,13 @@
 #include <QTimer>
 
 #include "about/about_form.h"
-#include "editor/command_guard.h"
-#include "editor/decoration.h"
-#include "editor/dialogs_qt.h"
+#include "shell/command_guard.h"
+#include "shell/decoration.h"
+#include "shell/dialogs_qt.h"
 #include "editor/main_form.h"
 #include "editor/message_sink_qt.h"
 #include "editor/startup_argument.h"
-#include "preview/main_form_host.h"
+#include "editor/main_form_host.h"
 #include "preview/preview_form.h"
 #include "settings/settings_store.h"
 #include "velmora_version.h"

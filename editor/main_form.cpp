@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "about/about_form.h"
-#include "editor/command_guard.h"
-#include "editor/decoration.h"
-#include "editor/screen_view.h"
+#include "shell/command_guard.h"
+#include "shell/decoration.h"
+#include "shell/screen_view.h"
 #include "editor/scroll_box.h"
 #include "editor/tool_bar.h"
 #include "settings/settings_store.h"

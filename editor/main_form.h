@@ -22,7 +22,7 @@
 
 #include <QMainWindow>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 #include "editor/message_sink_qt.h"
 #include "render/bitmap32.h"
 #include "render/screen_stack.h"

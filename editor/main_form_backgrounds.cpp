@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/picture_view.h"
 #include "editor/scroll_box.h"

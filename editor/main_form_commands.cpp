@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "theme/theme_document.h"
 #include "theme/theme_model.h"

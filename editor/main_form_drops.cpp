@@ -7,9 +7,9 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 #include "editor/main_form.h"
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/properties_form.h"
 #include "editor/recent_themes.h"

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QPushButton>
 
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/scroll_box.h"
 #include "theme/theme_model.h"

@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 #include "editor/main_form.h"
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 #include "editor/tool_bar.h"
 
 namespace velmora {

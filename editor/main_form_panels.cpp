@@ -2,7 +2,7 @@
 // them, the stored element colours, the theme and the screens.
 #include <QLabel>
 
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/panel_table.h"
 #include "editor/scroll_box.h"

@@ -11,7 +11,7 @@
 #include <QUndoStack>
 
 #include "editor/color_tips.h"
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/picture_view.h"
 #include "editor/undo_commands.h"

@@ -12,10 +12,10 @@
 #include <QPainter>
 #include <QStackedWidget>
 
-#include "editor/command_guard.h"
-#include "editor/decoration.h"
+#include "shell/command_guard.h"
+#include "shell/decoration.h"
 #include "editor/main_form.h"
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 #include "editor/tool_bar.h"
 
 namespace velmora {

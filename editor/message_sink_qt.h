@@ -8,7 +8,7 @@
 // change: they are shown, same words, same order, once it has finished.
 #include <functional>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 #include "theme/messages.h"
 
 namespace velmora {

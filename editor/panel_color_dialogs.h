@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "editor/decoration.h"
-#include "editor/screen_view.h"
+#include "shell/decoration.h"
+#include "shell/screen_view.h"
 
 namespace velmora {
 

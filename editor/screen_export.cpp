@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 
 #include "editor/main_form.h"
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 #include "render/png_codec.h"
 
 namespace velmora {

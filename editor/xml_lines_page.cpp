@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 
-#include "editor/command_guard.h"
-#include "editor/decoration.h"
+#include "shell/command_guard.h"
+#include "shell/decoration.h"
 #include "editor/main_form.h"
 #include "render/image_io.h"
 #include "theme/theme_model.h"

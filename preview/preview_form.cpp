@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-#include "editor/command_guard.h"
-#include "editor/decoration.h"
+#include "shell/command_guard.h"
+#include "shell/decoration.h"
 #include "preview/preview_host.h"
 #include "preview/preview_view.h"
 #include "widgets/masked_edit.h"

@@ -13,7 +13,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 #include "render/preview_compose.h"
 #include "settings/preview_options_record.h"
 #include "theme/element_catalogue.h"

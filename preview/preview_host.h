@@ -2,7 +2,7 @@
 // What the preview window needs from the main window: the three screens to
 // compose, the "Show Images" switch, and the dialogs it shares. Tests give the
 // window a fake host instead of a whole main window.
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 #include "render/screen_stack.h"
 
 namespace velmora {

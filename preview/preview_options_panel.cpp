@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 #include "preview/preview_form.h"
 #include "preview/preview_host.h"
 #include "preview/preview_view.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 #include "widgets/qt_color.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QVariant>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "about/about_form.h"
-#include "editor/decoration.h"
+#include "shell/decoration.h"
 
 using namespace velmora;
 

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "about/about_form.h"
-#include "editor/decoration.h"
+#include "shell/decoration.h"
 #include "preview/preview_form.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/preview/fake_preview_host.h"

@@ -11,10 +11,10 @@
 #include <QtTest>
 
 #include "about/about_form.h"
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 #include "editor/scroll_box.h"
 #include "editor/tool_bar.h"
-#include "preview/main_form_host.h"
+#include "editor/main_form_host.h"
 #include "preview/preview_form.h"
 #include "render/bitmap32.h"
 #include "tests/editor/main_form_harness.h"

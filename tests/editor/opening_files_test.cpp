@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 #include "editor/startup_argument.h"
 #include "editor/tool_bar.h"
 #include "tests/editor/editor_fixture.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 #include "editor/tool_bar.h"
 #include "render/png_codec.h"
 #include "tests/editor/main_form_harness.h"

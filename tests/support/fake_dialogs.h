@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "editor/decoration.h"
+#include "shell/decoration.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "preview/main_form_host.h"
+#include "editor/main_form_host.h"
 
 #include "editor/main_form.h"
 

@@ -2,7 +2,7 @@
 // The real dialogs: QMessageBox, QFileDialog, QColorDialog and the system beep.
 #include <QStringList>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "editor/screen_view.h"
+#include "shell/screen_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "editor/decoration.h"
+#include "shell/decoration.h"
 
 namespace velmora {
 

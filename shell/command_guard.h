@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "editor/dialogs.h"
+#include "shell/dialogs.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "editor/main_form.h"
-#include "preview/main_form_host.h"
+#include "editor/main_form_host.h"
 #include "preview/preview_form.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_settings.h"

@@ -1,4 +1,4 @@
-#include "editor/command_guard.h"
+#include "shell/command_guard.h"
 
 #include <new>
 #include <stdexcept>

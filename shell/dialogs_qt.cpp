@@ -1,4 +1,4 @@
-#include "editor/dialogs_qt.h"
+#include "shell/dialogs_qt.h"
 
 #include <QApplication>
 #include <QColorDialog>

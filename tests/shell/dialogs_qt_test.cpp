@@ -10,8 +10,8 @@
 #include <QMessageBox>
 #include <functional>
 
-#include "editor/command_guard.h"
-#include "editor/dialogs_qt.h"
+#include "shell/command_guard.h"
+#include "shell/dialogs_qt.h"
 #include "editor/message_sink_qt.h"
 #include "tests/support/fake_dialogs.h"
 
