@@ -30,8 +30,6 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 class BackgroundImagesTest : public QObject, private FreshEditor {
   Q_OBJECT
 
-  std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
-
  private slots:
   void cleanup() { f_.reset(); }
 

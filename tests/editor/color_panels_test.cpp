@@ -10,6 +10,7 @@
 
 #include "editor/scroll_box.h"
 #include "editor/tool_bar.h"
+#include "tests/support/masked_edit_input.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
@@ -29,18 +30,6 @@ std::string DescriptionText(TMainForm& form) { return XmlDocumentText(form.Theme
 
 class ColorPanelsTest : public QObject, private FreshEditor {
   Q_OBJECT
-
-  void TypeInto(MaskedEdit* edit, const QByteArray& keys) {
-    edit->setFocus(Qt::TabFocusReason);
-    QVERIFY(edit->hasFocus());
-    edit->selectAll();
-    for (char c : keys) {
-      if (c == '\r')
-        QTest::keyClick(edit, Qt::Key_Return);
-      else
-        QTest::keyClick(edit, c);
-    }
-  }
 
  private slots:
   void cleanup() { f_.reset(); }

@@ -4,6 +4,7 @@
 // in a temporary folder.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include "tests/editor/main_form_harness.h"
 #include "tests/support/theme_archives.h"
 #include "theme/stream.h"
+#include "theme/theme_model.h"
+#include "theme/xml_writer.h"
 
 namespace velmora {
 
@@ -77,6 +80,16 @@ struct FreshEditor {
     return f_->h.Open();
   }
   FakeDialogs& Dialogs() { return f_->h.dialogs; }
+  std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
+  // What a save would write: every entry's name and bytes, description included.
+  std::vector<std::pair<std::string, std::string>> Archive() {
+    TMemoryStream out;
+    f_->h.form->Theme().SaveToStream(out);
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const Member& m : ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end())))
+      entries.emplace_back(m.name, m.data);
+    return entries;
+  }
 };
 
 }  // namespace velmora

@@ -46,17 +46,6 @@ Bitmap32 Decode(const std::string& bytes) {
 class ImportFitTest : public QObject, private FreshEditor {
   Q_OBJECT
 
-  std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
-
-  // What a save would write: every entry's name and bytes.
-  std::vector<std::pair<std::string, std::string>> Archive() {
-    TMemoryStream out;
-    f_->h.form->Theme().SaveToStream(out);
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const Member& m : ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end())))
-      entries.emplace_back(m.name, m.data);
-    return entries;
-  }
 
   std::string Entry(const std::string& name) {
     for (const auto& [entry, data] : Archive())

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "editor/tool_bar.h"
+#include "tests/support/masked_edit_input.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
@@ -30,29 +31,6 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 class UndoRedoTest : public QObject, private FreshEditor {
   Q_OBJECT
 
-  std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
-
-  // What a save would write: every entry's name and bytes, description included.
-  std::vector<std::pair<std::string, std::string>> Archive() {
-    TMemoryStream out;
-    f_->h.form->Theme().SaveToStream(out);
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (const Member& m : ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end())))
-      entries.emplace_back(m.name, m.data);
-    return entries;
-  }
-
-  void TypeInto(MaskedEdit* edit, const QByteArray& keys) {
-    edit->setFocus(Qt::TabFocusReason);
-    QVERIFY(edit->hasFocus());
-    edit->selectAll();
-    for (char c : keys) {
-      if (c == '\r')
-        QTest::keyClick(edit, Qt::Key_Return);
-      else
-        QTest::keyClick(edit, c);
-    }
-  }
 
  private slots:
   void cleanup() { f_.reset(); }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "tests/support/masked_edit_input.h"
 #include "tests/support/fake_dialogs.h"
 #include "widgets/color_panel.h"
 #include "widgets/color_swatch.h"
@@ -67,19 +68,6 @@ class ColorPanelTest : public QObject {
   T* Child(QWidget* panel, const char* name) {
     return panel->findChild<T*>(QLatin1String(name));
   }
-  // Focus into a slot edit, select everything and type.
-  void TypeInto(MaskedEdit* edit, const QByteArray& keys) {
-    edit->setFocus(Qt::TabFocusReason);
-    QVERIFY(edit->hasFocus());
-    edit->selectAll();
-    for (char c : keys) {
-      if (c == '\r') QTest::keyClick(edit, Qt::Key_Return);
-      else if (c == '\x1b') QTest::keyClick(edit, Qt::Key_Escape);
-      else if (c == '\b') QTest::keyClick(edit, Qt::Key_Backspace);
-      else QTest::keyClick(edit, c);
-    }
-  }
-
  private slots:
   void init() {
     dialogs.Clear();
