@@ -56,7 +56,7 @@ std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
   // What lies past the end is appended, not zero-filled first and then
   // overwritten: saves write most of their bytes this way.
   const std::size_t over = std::min(count, data_.size() - at);
-  std::memcpy(data_.data() + at, bytes, over);
+  if (over > 0) std::memcpy(data_.data() + at, bytes, over);  // an empty vector's data() may be null
   data_.insert(data_.end(), bytes + over, bytes + count);
   pos_ = static_cast<std::int64_t>(at + count);
   return count;
