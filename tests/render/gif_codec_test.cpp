@@ -1,4 +1,5 @@
 #include "render/gif_codec.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 const std::string kImages = std::string(VELMORA_FIXTURES) + "/images/";
-
-Bytes ReadFile(const std::string& name) {
-  TMemoryStream s;
-  s.LoadFromFile(kImages + name);
-  return s.Bytes();
-}
 
 struct Loaded {
   Bitmap32 bitmap;
@@ -38,7 +33,7 @@ class GifTest : public ::testing::Test {
 };
 
 TEST_F(GifTest, TransparentPixelsGetAlphaZero) {
-  const Loaded got = Load(ReadFile("transparent.gif"));
+  const Loaded got = Load(ReadFileBytes(kImages + "transparent.gif"));
   ASSERT_EQ(got.bitmap.Width(), 5);
   ASSERT_EQ(got.bitmap.Height(), 3);
   EXPECT_TRUE(got.hasTransparency);
@@ -51,21 +46,21 @@ TEST_F(GifTest, TransparentPixelsGetAlphaZero) {
 }
 
 TEST_F(GifTest, FirstFrameOfAnAnimation) {
-  const Loaded got = Load(ReadFile("anim.gif"));
+  const Loaded got = Load(ReadFileBytes(kImages + "anim.gif"));
   EXPECT_FALSE(got.hasTransparency);
   EXPECT_EQ(ImageFileInfo.Transparency, itNone);
   EXPECT_EQ(got.bitmap.Pixels(), std::vector<std::uint32_t>(12, 0xFFFF0000u));
 }
 
 TEST_F(GifTest, InterlacedRowsLandInPlace) {
-  const Loaded got = Load(ReadFile("interlaced.gif"));
+  const Loaded got = Load(ReadFileBytes(kImages + "interlaced.gif"));
   ASSERT_EQ(got.bitmap.Height(), 9);
   for (int y = 0; y < 9; ++y)
     EXPECT_EQ(got.bitmap.Pixel(3, y), y % 4 == 0 ? 0xFFFFFFFFu : 0xFF000000u) << "row " << y;
 }
 
 TEST_F(GifTest, InfoHasTheScreenAndTheBitmapTheFrame) {
-  const Bytes gif = ReadFile("small-frame.gif");
+  const Bytes gif = ReadFileBytes(kImages + "small-frame.gif");
   const Loaded got = Load(gif);
   EXPECT_EQ(ImageFileInfo.Width, 10);
   EXPECT_EQ(ImageFileInfo.Height, 8);
@@ -81,8 +76,8 @@ TEST_F(GifTest, InfoHasTheScreenAndTheBitmapTheFrame) {
 }
 
 TEST_F(GifTest, DamagedFilesFailAndTouchNothing) {
-  const Bytes anim = ReadFile("anim.gif");
-  const Bytes small = ReadFile("small-frame.gif");
+  const Bytes anim = ReadFileBytes(kImages + "anim.gif");
+  const Bytes small = ReadFileBytes(kImages + "small-frame.gif");
   Bytes tinyScreen = small;  // screen 2x2 holding a 4x3 frame
   tinyScreen[6] = 2;
   tinyScreen[8] = 2;

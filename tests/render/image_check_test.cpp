@@ -1,4 +1,5 @@
 #include "render/image_check.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,6 @@ Bytes Jpeg(int w, int h) {
   return s.Bytes();
 }
 
-Bytes ReadFile(const std::string& name) {
-  TMemoryStream s;
-  s.LoadFromFile(kImages + name);
-  return s.Bytes();
-}
-
 TEST(FileSizeText, KilobytesWithOneDecimalHalvesToEven) {
   const struct {
     std::int64_t bytes;
@@ -90,7 +85,7 @@ TEST_F(ImageCheckTest, RecognisesByContentOnly) {
   } cases[] = {
       {"PNG", Png(3, 2), liPNG},
       {"JPEG", Jpeg(3, 2), liJPEG},
-      {"GIF", ReadFile("anim.gif"), liGIF},
+      {"GIF", ReadFileBytes(kImages + "anim.gif"), liGIF},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,7 +144,7 @@ TEST_F(ImageCheckTest, AcceptsEachFormatAtTheSlotsSize) {
 }
 
 TEST_F(ImageCheckTest, GifPassesOnItsScreenSizeWithASmallerFrame) {
-  Bytes gif = ReadFile("small-frame.gif");  // screen 10x8 -> 240x320
+  Bytes gif = ReadFileBytes(kImages + "small-frame.gif");  // screen 10x8 -> 240x320
   gif[6] = 240;
   gif[7] = 0;
   gif[8] = 0x40;

@@ -1,4 +1,5 @@
 #include "render/jpeg_codec.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 const std::string kImages = std::string(VELMORA_FIXTURES) + "/images/";
 
-Bytes ReadFile(const std::string& path) {
-  TMemoryStream s;
-  s.LoadFromFile(path);
-  return s.Bytes();
-}
-
 class JpegTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetImageFileInfo(); }
@@ -40,7 +35,7 @@ TEST_F(JpegTest, DecodesFilesMadeByImageMagick) {
     SCOPED_TRACE(c.file);
     ImageFileInfo.JPEGQuality = 33;
     ImageFileInfo.Transparency = itAlphaChannel;
-    TMemoryStream s(ReadFile(kImages + c.file));
+    TMemoryStream s(ReadFileBytes(kImages + c.file));
     Bitmap32 b;
     bool t = true;
     LoadJPEGFromStream(b, s, t);
@@ -161,8 +156,8 @@ Bytes WithSize(Bytes jpeg, std::uint16_t w, std::uint16_t h) {
 }
 
 TEST_F(JpegTest, DamagedFilesFailAndTouchNothing) {
-  const Bytes good = ReadFile(kImages + "gradient.jpg");
-  const Bytes progressive = ReadFile(kImages + "progressive.jpg");
+  const Bytes good = ReadFileBytes(kImages + "gradient.jpg");
+  const Bytes progressive = ReadFileBytes(kImages + "progressive.jpg");
   const struct {
     const char* name;
     Bytes bytes;

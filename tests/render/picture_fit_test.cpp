@@ -1,4 +1,5 @@
 #include "render/picture_fit.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 const std::string kImages = std::string(VELMORA_FIXTURES) + "/images/";
-
-Bytes ReadFile(const std::string& path) {
-  TMemoryStream s;
-  s.LoadFromFile(path);
-  return s.Bytes();
-}
 
 // Left half red, right half blue, so a crop or a stretch shows.
 Bitmap32 Halves(int w, int h) {
@@ -124,7 +119,7 @@ TEST_F(PictureFitTest, JpegPhotoBecomesABaselineJpegOfQualityNinety) {
 
 TEST_F(PictureFitTest, ResultIsNamedAfterTheSourceInItsOwnKind) {
   const Bytes jpeg = Jpeg(Halves(48, 64)), png = Png(Halves(48, 64));
-  const Bytes gif = ReadFile(kImages + "anim.gif");
+  const Bytes gif = ReadFileBytes(kImages + "anim.gif");
   const struct {
     const Bytes* content;
     const char* name;
@@ -165,12 +160,12 @@ TEST_F(PictureFitTest, PngKeepsTransparencyOnlyWhereTheSourceHadIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const Decoded d = Decode(FitPicture(ReadFile(kImages + c.file), c.file, 0).bytes);
+    const Decoded d = Decode(FitPicture(ReadFileBytes(kImages + c.file), c.file, 0).bytes);
     ASSERT_EQ(d.kind, liPNG);
     EXPECT_EQ(d.info.Transparency, c.transparency);
   }
   // The GIF's transparent white background stays see-through, its red dot not.
-  const Decoded gif = Decode(FitPicture(ReadFile(kImages + "transparent.gif"), "t.gif", 0).bytes);
+  const Decoded gif = Decode(FitPicture(ReadFileBytes(kImages + "transparent.gif"), "t.gif", 0).bytes);
   EXPECT_EQ(gif.picture.Pixel(0, 0) >> 24, 0u);
 }
 

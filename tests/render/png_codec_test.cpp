@@ -1,4 +1,5 @@
 #include "render/png_codec.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -60,12 +61,6 @@ Loaded Load(const Bytes& bytes) {
   Loaded out;
   LoadPNGFromStream(out.bitmap, stream, out.hasTransparency);
   return out;
-}
-
-Bytes ReadFile(const std::string& path) {
-  TMemoryStream s;
-  s.LoadFromFile(path);
-  return s.Bytes();
 }
 
 class PngTest : public ::testing::Test {
@@ -139,7 +134,7 @@ TEST_F(PngTest, KeyColourOfGreyAndRgbAtTheFilesBitDepth) {
 }
 
 TEST_F(PngTest, FilesMadeByImageMagick) {
-  Loaded got = Load(ReadFile(kImages + "rgb-trns.png"));
+  Loaded got = Load(ReadFileBytes(kImages + "rgb-trns.png"));
   EXPECT_EQ(ImageFileInfo.Transparency, itTransparentColor);
   EXPECT_TRUE(got.hasTransparency);
   EXPECT_EQ(got.bitmap.Pixel(1, 1), 0x000000FFu);  // blue keyed, colour kept
@@ -147,19 +142,19 @@ TEST_F(PngTest, FilesMadeByImageMagick) {
   EXPECT_EQ(got.bitmap.Pixel(0, 3), 0xFF00FF00u);
   EXPECT_EQ(got.bitmap.Pixel(0, 0), 0xFFFF0000u);
 
-  got = Load(ReadFile(kImages + "gray-alpha.png"));
+  got = Load(ReadFileBytes(kImages + "gray-alpha.png"));
   EXPECT_EQ(ImageFileInfo.Transparency, itAlphaChannel);
   EXPECT_TRUE(got.hasTransparency);
   EXPECT_EQ(got.bitmap.Pixel(0, 0), 0x00FFFFFFu);
   EXPECT_EQ(got.bitmap.Pixel(1, 0), 0x25FFFFFFu);  // 37 as ImageMagick reads it back
   EXPECT_EQ(got.bitmap.Pixel(7, 1), 0xFF000000u);
 
-  got = Load(ReadFile(kImages + "rgba.png"));
+  got = Load(ReadFileBytes(kImages + "rgba.png"));
   EXPECT_EQ(ImageFileInfo.Transparency, itAlphaChannel);
   EXPECT_EQ(got.bitmap.Pixel(0, 0), 0xFF0000FFu);
   EXPECT_EQ(got.bitmap.Pixel(1, 0), 0x7FFF0000u);
 
-  got = Load(ReadFile(kImages + "mask-1bit.png"));
+  got = Load(ReadFileBytes(kImages + "mask-1bit.png"));
   EXPECT_EQ(ImageFileInfo.Transparency, itPaletteMask);
   EXPECT_EQ(got.bitmap.Pixel(0, 0), 0x00000000u);
   EXPECT_EQ(got.bitmap.Pixel(7, 7), 0xFFFFFFFFu);
@@ -342,12 +337,12 @@ TEST_F(PngTest, SavingToFileReplacesOnlyWhenComplete) {
     std::ofstream(target) << "old contents";
   }
   SavePNGToFile(Noise(4, 4, DrawMode::Opaque), target, false);
-  EXPECT_EQ(Load(ReadFile(target)).bitmap.Width(), 4);
+  EXPECT_EQ(Load(ReadFileBytes(target)).bitmap.Width(), 4);
 
   // A picture that cannot be encoded leaves the old file alone.
-  const Bytes before = ReadFile(target);
+  const Bytes before = ReadFileBytes(target);
   EXPECT_THROW(SavePNGToFile(Bitmap32(), target, false), ImageError);
-  EXPECT_EQ(ReadFile(target), before);
+  EXPECT_EQ(ReadFileBytes(target), before);
 
   // A folder where the file should go, and a missing folder: the error names
   // the path and the reason, and no temporary file is left behind.

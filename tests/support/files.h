@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <cstdint>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace velmora {
 
@@ -16,6 +18,11 @@ inline std::string ReadFile(const std::string& path) {
   std::stringstream ss;
   ss << f.rdbuf();
   return ss.str();
+}
+
+inline std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
