@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "render/layer_pack.h"
 #include "render/png_codec.h"
+#include "resources/packed_pictures.h"
 #include "resources/resources.h"
 #include "theme/element_catalogue.h"
 #include "theme/stream.h"
@@ -11,15 +13,6 @@
 namespace velmora {
 
 namespace {
-
-Bitmap32 LoadLayerPicture(const std::string& name, int width, int height) {
-  Bitmap32 bitmap = LoadResourcePicture(name);
-  if (bitmap.Width() != width || bitmap.Height() != height)
-    throw std::runtime_error("Layer picture " + name + " is " + std::to_string(bitmap.Width()) + "x" +
-                             std::to_string(bitmap.Height()) + ", not " + std::to_string(width) + "x" +
-                             std::to_string(height));
-  return bitmap;
-}
 
 // layer := source AND value in one pass. Writing straight into the layer's
 // pixels when the size already matches keeps the redraw to a single sweep
@@ -37,35 +30,30 @@ void CopyAnd(const Bitmap32& source, Bitmap32& layer, std::uint32_t value) {
   for (std::size_t i = 0; i < n; ++i) d[i] = s[i] & value;
 }
 
-TScreenStack::Bounds VisibleBoundsOf(const Bitmap32& b) {
-  int left = b.Width(), top = b.Height(), right = -1, bottom = -1;
-  for (int y = 0; y < b.Height(); ++y) {
-    const std::uint32_t* row = b.ScanLine(y);
-    for (int x = 0; x < b.Width(); ++x) {
-      if ((row[x] >> 24) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = y;
-    }
-  }
-  if (right < 0) return {};
-  return {left, top, right - left + 1, bottom - top + 1};
+// The build's packed form of a picture, unpacked into a bitmap of the
+// rectangle it kept.
+Bitmap32 UnpackedPicture(const PackedPicture& packed) {
+  Bitmap32 picture(packed.width, packed.height);
+  if (!UnpackPixels({packed.words, packed.wordCount}, picture))
+    throw std::runtime_error("Picture resource " + std::string(packed.name) + " cannot be loaded: it is damaged");
+  return picture;
 }
 
-Bitmap32 CutOut(const Bitmap32& b, const TScreenStack::Bounds& r) {
-  Bitmap32 part(r.width, r.height);
-  for (int y = 0; y < r.height; ++y) {
-    const std::uint32_t* s = b.ScanLine(r.top + y) + r.left;
-    std::copy(s, s + r.width, part.ScanLine(y));
-  }
-  part.SetDrawMode(b.GetDrawMode());
-  return part;
+bool IsWhole(const PackedPicture& packed) {
+  return packed.left == 0 && packed.top == 0 && packed.width == packed.pictureWidth &&
+         packed.height == packed.pictureHeight;
 }
 
 }  // namespace
 
 Bitmap32 LoadResourcePicture(const std::string& name) {
+  // Packed by the build where the start needs it: no inflating then.
+  if (const PackedPicture* packed = FindPackedPicture(name); packed && IsWhole(*packed))
+    return UnpackedPicture(*packed);
+  return DecodeResourcePicture(name);
+}
+
+Bitmap32 DecodeResourcePicture(const std::string& name) {
   Bitmap32 bitmap;
   try {
     const auto bytes = ResourceBytes(name);
@@ -88,22 +76,41 @@ void TScreenStack::Setup() {
   sources.reserve(static_cast<std::size_t>(count));
   bounds.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    Bitmap32 picture = LoadLayerPicture(LayerResourceName(*spec_, i), spec_->width, spec_->height);
-    if (i == 0) {
-      // Opaque: every pixel is copied, transparent ones too.
-      picture.SetDrawMode(DrawMode::Opaque);
-      bounds.push_back({0, 0, spec_->width, spec_->height});
-      sources.push_back(std::move(picture));
-    } else {
-      picture.SetDrawMode(DrawMode::Blend);
-      bounds.push_back(VisibleBoundsOf(picture));
-      sources.push_back(CutOut(picture, bounds.back()));
-    }
+    Bounds at;
+    Bitmap32 source = LayerSource(LayerResourceName(*spec_, i), i == 0, at);
+    source.SetDrawMode(i == 0 ? DrawMode::Opaque : DrawMode::Blend);
+    bounds.push_back(at);
+    sources.push_back(std::move(source));
   }
   bounds_ = std::move(bounds);
   layers_.assign(static_cast<std::size_t>(count), Bitmap32());
   for (int i = 1; i < count; ++i) layers_[static_cast<std::size_t>(i)].SetDrawMode(DrawMode::Blend);
   sources_ = std::move(sources);
+}
+
+Bitmap32 TScreenStack::LayerSource(const std::string& name, bool whole, Bounds& at) const {
+  // The build packed every layer picture; decoding the picture itself is the
+  // way for one it did not (and names a missing one in its error).
+  const PackedPicture* packed = FindPackedPicture(name);
+  if (!packed || (whole && !IsWhole(*packed))) return DecodedLayerSource(name, whole, at);
+  CheckLayerSize(name, packed->pictureWidth, packed->pictureHeight);
+  at = {packed->left, packed->top, packed->width, packed->height};
+  return UnpackedPicture(*packed);
+}
+
+Bitmap32 TScreenStack::DecodedLayerSource(const std::string& name, bool whole, Bounds& at) const {
+  Bitmap32 picture = DecodeResourcePicture(name);
+  CheckLayerSize(name, picture.Width(), picture.Height());
+  // The bottom layer is drawn opaquely, transparent pixels too: kept whole.
+  at = whole ? Bounds{0, 0, spec_->width, spec_->height} : VisibleBoundsOf(picture);
+  return whole ? std::move(picture) : CutOut(picture, at);
+}
+
+void TScreenStack::CheckLayerSize(const std::string& name, int width, int height) const {
+  if (width != spec_->width || height != spec_->height)
+    throw std::runtime_error("Layer picture " + name + " is " + std::to_string(width) + "x" +
+                             std::to_string(height) + ", not " + std::to_string(spec_->width) + "x" +
+                             std::to_string(spec_->height));
 }
 
 void TScreenStack::Dispose() {

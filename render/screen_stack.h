@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "render/bitmap32.h"
+#include "render/layer_pack.h"
 #include "render/screen_catalogue.h"
 
 namespace velmora {
@@ -24,9 +25,9 @@ class TScreenStack {
   int Width() const { return spec_->width; }
   int Height() const { return spec_->height; }
 
-  // Decodes every layer picture into its source bitmap (layer 0 opaque and
-  // whole, the others blend and cut to their visible bounds) and makes the
-  // (still empty) layer bitmaps. Throws
+  // Makes every layer's source bitmap from its picture, as the build packed
+  // it (layer 0 opaque and whole, the others blend and cut to their visible
+  // bounds), and the (still empty) layer bitmaps. Throws
   // std::runtime_error naming the resource when one is missing, damaged or
   // not of the screen's size; the stack is then left empty.
   void Setup();
@@ -51,21 +52,30 @@ class TScreenStack {
   // smallest rectangle holding every pixel of its picture with alpha above 0
   // (a tint only clears bits, so the layer leaves the picture under it
   // unchanged outside it); for layer 0 the whole screen.
-  struct Bounds {
-    int left = 0, top = 0, width = 0, height = 0;
-  };
+  using Bounds = PixelRect;
   const Bounds& VisibleBounds(int i) const { return bounds_.at(static_cast<std::size_t>(i)); }
 
+ // A layer's source as Setup would keep it (whole, or cut to its visible
+  // bounds, given in at), decoded from the picture resource itself rather
+  // than taken from the packed layers the build made of it.
+  Bitmap32 DecodedLayerSource(const std::string& name, bool whole, Bounds& at) const;
+
  private:
+  Bitmap32 LayerSource(const std::string& name, bool whole, Bounds& at) const;
+  void CheckLayerSize(const std::string& name, int width, int height) const;
+
   const ScreenSpec* spec_;
   std::vector<Bitmap32> sources_;
   std::vector<Bitmap32> layers_;
   std::vector<Bounds> bounds_;
 };
 
-// Decodes a picture compiled into the program (a layer or a device frame).
-// Throws std::runtime_error naming the resource when it is missing or damaged.
+// A picture compiled into the program (a layer or a device frame): unpacked
+// where the build packed it whole, decoded from its PNG otherwise. Throws
+// std::runtime_error naming the resource when it is missing or damaged.
 Bitmap32 LoadResourcePicture(const std::string& name);
+// Always decoded from the PNG, the form the packed pictures are made from.
+Bitmap32 DecodeResourcePicture(const std::string& name);
 
 // Flattens the screen into bitmap (resized to the screen): a fill with element
 // 0's colour at alpha FE, then every layer at (0,0) at its own size in its draw

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "resources/packed_pictures.h"
 #include "theme/text_util.h"
 
 namespace velmora {
@@ -21,4 +22,11 @@ std::span<const std::uint8_t> ResourceBytes(const std::string& name) {
 }
 
 bool HasResource(const std::string& name) { return Find(name) != nullptr; }
+
+const PackedPicture* FindPackedPicture(const std::string& name) {
+  const std::string key = LowerAscii(name);
+  for (const PackedPicture* e = detail::kPackedPictures; e->name; ++e)
+    if (key == e->name) return e;
+  return nullptr;
+}
 }  // namespace velmora

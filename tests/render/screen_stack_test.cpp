@@ -74,6 +74,25 @@ TEST_F(ScreenStackTest, SetupMatchesTheCatalogue) {
   EXPECT_EQ(LayerResourceName(GetScreenSpec(ScreenId::Portrait), 13), "port0D");
 }
 
+// The build packs the pictures with the program's own loader; what the stack
+// holds must be exactly what decoding the shipped PNGs gives.
+TEST_F(ScreenStackTest, PackedPicturesAreTheDecodedOnes) {
+  for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
+    const TScreenStack& s = Screen(id);
+    for (int i = 0; i < s.LayerCount(); ++i) {
+      TScreenStack::Bounds at;
+      Bitmap32 decoded = s.DecodedLayerSource(LayerResourceName(s.Layout(), i), i == 0, at);
+      decoded.SetDrawMode(s.Source(i).GetDrawMode());
+      EXPECT_TRUE(decoded == s.Source(i)) << s.Layout().name << " layer " << i;
+      const TScreenStack::Bounds& kept = s.VisibleBounds(i);
+      EXPECT_TRUE(at.left == kept.left && at.top == kept.top && at.width == kept.width && at.height == kept.height)
+          << s.Layout().name << " layer " << i;
+    }
+  }
+  for (const char* frame : {"scrshd01", "scrshd02"})
+    EXPECT_TRUE(LoadResourcePicture(frame) == DecodeResourcePicture(frame)) << frame;
+}
+
 TEST_F(ScreenStackTest, MissingOrMisfitResourceIsAnErrorNamingIt) {
   try {
     LoadResourcePicture("port0E");
