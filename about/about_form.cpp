@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include "shell/decoration.h"
 
@@ -67,10 +68,15 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
 }
 
 void TAboutForm::FormCreate() {
-  QIcon icon = QApplication::windowIcon();
-  if (icon.isNull()) icon = AppIcon();
-  if (icon.isNull()) return;  // no icon: the place stays empty
-  Image1->setPixmap(icon.pixmap(QSize(48, 48)));
+  const QIcon icon = QApplication::windowIcon();
+  if (!icon.isNull()) {
+    Image1->setPixmap(icon.pixmap(QSize(48, 48)));
+    return;
+  }
+  // No application icon set: the 48-pixel picture alone, rather than decoding
+  // every size of the icon for one of them.
+  if (const QImage& image = AppIconImage(); !image.isNull()) Image1->setPixmap(QPixmap::fromImage(image));
+  // no picture: the place stays empty
 }
 
 void TAboutForm::frmClick() { accept(); }

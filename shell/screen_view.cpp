@@ -59,11 +59,13 @@ void TFrameView::SetPicture(const Bitmap32& picture) {
   if (picture_.Empty()) {
     shown_ = QPixmap();
   } else {
-    QImage keyed = BitmapView(picture_).copy();  // our own pixels, keyed below
+    // Keyed in one pass: every pixel ends fully opaque or 0, which reads the
+    // same premultiplied, so the pixmap takes the image without converting.
+    QImage keyed(picture_.Width(), picture_.Height(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < keyed.height(); ++y) {
+      const std::uint32_t* from = picture_.ScanLine(y);
       auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-      for (int x = 0; x < keyed.width(); ++x)
-        if (row[x] != 0) row[x] |= 0xFF000000u;
+      for (int x = 0; x < keyed.width(); ++x) row[x] = from[x] != 0 ? from[x] | 0xFF000000u : 0;
     }
     // Converted once here rather than on every paint.
     shown_ = QPixmap::fromImage(std::move(keyed));
