@@ -1,7 +1,8 @@
 // Start-up of the editor against a bare Qt window, on the offscreen platform.
 // Each iteration starts this program again as a child that makes one case and
-// ends at the first paint of its main window: a minimal QWidget, or the
-// editor's main window, preview window and about box as main() makes them.
+// ends at the first paint of its main window: a minimal QWidget, the same
+// with one label, or the editor's main window, preview window and about box
+// as main() makes them.
 // Time is the child's CPU time (user + system, page faults included), so the
 // ratio holds on a shared machine; memory is the child's resident high-water
 // mark.
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include "about/about_form.h"
@@ -67,9 +69,12 @@ bool ShowAndWaitForPaint(QWidget& window) {
 int RunChild(int argc, char** argv, const std::string& which, const std::string& settingsFile) {
   QApplication app(argc, argv);
   bool painted = false;
-  if (which == "minimal") {
+  if (which == "minimal" || which == "label") {
     QWidget window;
     window.resize(888, 685);
+    // One line of text: what any window with words pays for the font
+    // database and a font, which the bare window never loads.
+    if (which == "label") (new QLabel(QStringLiteral("Velmora"), &window))->move(8, 8);
     painted = ShowAndWaitForPaint(window);
     std::fflush(nullptr);
     _exit(painted ? 0 : 2);  // start-up only: the teardown is not measured
@@ -129,7 +134,7 @@ ChildRun StartChild(const char* which) {
 }
 
 // The smallest peak seen per case: other processes cannot raise it.
-long g_peakKiB[2] = {0, 0};
+long g_peakKiB[3] = {0, 0, 0};
 
 void RunCase(benchmark::State& state, const char* which, int slot) {
   for (auto _ : state) {
@@ -150,6 +155,9 @@ BENCHMARK(BM_MinimalWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)
 void BM_EditorStart(benchmark::State& state) { RunCase(state, "editor", 1); }
 BENCHMARK(BM_EditorStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void BM_LabelWindowStart(benchmark::State& state) { RunCase(state, "label", 2); }
+BENCHMARK(BM_LabelWindowStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,8 +166,12 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::strncmp(argv[1], kChildFlag, std::strlen(kChildFlag)) == 0)
     return RunChild(1, argv, argv[1] + std::strlen(kChildFlag), argv[2]);
   const int code = velmora::bench::RunAndPrintRatios(
-      argc, argv, {{"editor start-up / minimal window", "BM_EditorStart/min_time:2.000/manual_time",
-                       "BM_MinimalWindowStart/min_time:2.000/manual_time"}});
+      argc, argv,
+      {{"editor start-up / minimal window", "BM_EditorStart/min_time:2.000/manual_time",
+        "BM_MinimalWindowStart/min_time:2.000/manual_time"},
+       // For reading the line above: the share of it any window with text has.
+       {"one-label window start-up / minimal window", "BM_LabelWindowStart/min_time:2.000/manual_time",
+        "BM_MinimalWindowStart/min_time:2.000/manual_time"}});
   if (g_peakKiB[0] > 0 && g_peakKiB[1] > 0)
     std::printf("editor peak memory above minimal window, MiB: %.2f\n",
                 static_cast<double>(g_peakKiB[1] - g_peakKiB[0]) / 1024.0);
