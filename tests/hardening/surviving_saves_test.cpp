@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -150,31 +151,42 @@ void KillAtManyMoments(const TempDir& dir, const std::string& target, const std:
 
   const int kMoments = 40;
   int oldSeen = 0, newSeen = 0, leftovers = 0;
-  for (int i = 0; i <= kMoments; ++i) {
-    WriteAll(target, oldBytes);
-    const auto delay = whole * 13 * i / (10 * kMoments);
-    KillDuringSave(save, delay);
-    const std::vector<std::uint8_t> now = ReadAll(target);
-    if (now == oldBytes) {
-      ++oldSeen;
-    } else {
-      ASSERT_TRUE(isNew(now)) << "killed after " << delay.count() << " us: the file is neither the old nor the new one ("
-                              << now.size() << " bytes)";
-      ++newSeen;
-    }
-    // Clear away anything a kill left, so the next run starts clean.
-    for (const std::string& name : dir.Names())
-      if (dir.File(name) != target) {
-        ++leftovers;
-        unlink(dir.File(name).c_str());
+  // On a loaded machine one timed save says little about the next: when a
+  // sweep saw only one outcome, the moments are stretched or squeezed and the
+  // sweep runs again, a few times at most.
+  double scale = 1.0;
+  int sweeps = 0;
+  for (; sweeps < 4 && (sweeps == 0 || oldSeen == 0 || newSeen == 0); ++sweeps) {
+    if (sweeps > 0) scale *= newSeen == 0 ? 2.0 : 0.5;
+    oldSeen = newSeen = 0;
+    for (int i = 0; i <= kMoments; ++i) {
+      WriteAll(target, oldBytes);
+      const auto delay = std::chrono::microseconds(
+          static_cast<std::int64_t>(static_cast<double>(whole.count()) * scale * 1.3 * i / kMoments));
+      KillDuringSave(save, delay);
+      const std::vector<std::uint8_t> now = ReadAll(target);
+      if (now == oldBytes) {
+        ++oldSeen;
+      } else {
+        ASSERT_TRUE(isNew(now)) << "killed after " << delay.count()
+                                << " us: the file is neither the old nor the new one (" << now.size() << " bytes)";
+        ++newSeen;
       }
+      // Clear away anything a kill left, so the next run starts clean.
+      for (const std::string& name : dir.Names())
+        if (dir.File(name) != target) {
+          ++leftovers;
+          unlink(dir.File(name).c_str());
+        }
+    }
   }
   // Both outcomes must have happened, or the moments missed the save.
   EXPECT_GT(oldSeen, 0);
   EXPECT_GT(newSeen, 0);
   // The temporary has no name until the two calls that link it and rename it
-  // over the target; only a kill between those two can leave it behind.
-  EXPECT_LE(leftovers, 1);
+  // over the target; only a kill between those two can leave it behind, at
+  // most once a sweep.
+  EXPECT_LE(leftovers, sweeps);
   ::testing::Test::RecordProperty("old", oldSeen);
   ::testing::Test::RecordProperty("new", newSeen);
   ::testing::Test::RecordProperty("temporaries_left_by_kills", leftovers);
