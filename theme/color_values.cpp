@@ -1,6 +1,7 @@
 #include "theme/color_values.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -8,6 +9,31 @@
 #include "theme/text_util.h"
 
 namespace velmora {
+
+namespace {
+
+// Eight bytes of the lower-cased name from `from` on, the first one highest,
+// zeros past its end: comparing two such words compares those bytes by
+// character code.
+std::uint64_t PackLower(const std::string& name, std::size_t from) {
+  std::uint64_t word = 0;
+  for (std::size_t i = from; i < from + 8; ++i)
+    word = word << 8 | (i < name.size() ? static_cast<unsigned char>(LowerAsciiChar(name[i])) : 0u);
+  return word;
+}
+
+// Lower-cased names by character code, a name before any longer one it starts.
+int CompareLower(const std::string& x, const std::string& y) {
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto cx = static_cast<unsigned char>(LowerAsciiChar(x[i]));
+    const auto cy = static_cast<unsigned char>(LowerAsciiChar(y[i]));
+    if (cx != cy) return cx < cy ? -1 : 1;
+  }
+  return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+}
+
+}  // namespace
 
 void TtvColorValue::WriteToElement(XmlNode element) const {
   if (!element.IsElement()) return;
@@ -38,7 +64,7 @@ int TtvColorsList::IndexOf(std::string_view name) const {
 
 TtvColorValue* TtvColorsList::Find(std::string_view name) {
   const int i = IndexOf(name);
-  return i < 0 ? nullptr : items_[static_cast<std::size_t>(i)].get();
+  return i < 0 ? nullptr : items_[static_cast<std::size_t>(i)];
 }
 
 const TtvColorValue* TtvColorsList::Find(std::string_view name) const {
@@ -46,8 +72,11 @@ const TtvColorValue* TtvColorsList::Find(std::string_view name) const {
 }
 
 TtvColorValue& TtvColorsList::Add(std::string name, TColor value) {
-  items_.push_back(std::make_unique<TtvColorValue>(std::move(name), value));
-  return *items_.back();
+  // Room first, so that a failure leaves no stray value behind.
+  if (items_.size() == items_.capacity()) items_.reserve(2 * items_.size() + 16);
+  TtvColorValue& added = store_.emplace_back(std::move(name), value);
+  items_.push_back(&added);
+  return added;
 }
 
 void TtvColorsList::SetValue(std::string_view name, TColor value) {
@@ -58,19 +87,30 @@ void TtvColorsList::SetValue(std::string_view name, TColor value) {
 }
 
 void TtvColorsList::SortByName() {
-  // Compared in place, lower-casing as it goes: a loaded description can hold
-  // thousands of coloured elements, and a key string per comparison adds up.
-  std::stable_sort(items_.begin(), items_.end(), [](const auto& a, const auto& b) {
-    const std::string& x = a->Name();
-    const std::string& y = b->Name();
-    const std::size_t n = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      const auto cx = static_cast<unsigned char>(LowerAsciiChar(x[i]));
-      const auto cy = static_cast<unsigned char>(LowerAsciiChar(y[i]));
-      if (cx != cy) return cx < cy;  // by character code
-    }
-    return x.size() < y.size();
-  });
+  // The keys are built once: a loaded description can hold thousands of
+  // coloured elements, and lower-casing in every comparison adds up. The
+  // index breaks ties, so the plain sort keeps equal keys in their order.
+  struct Key {
+    std::uint64_t high, low;  // the first 16 lower-cased bytes, big-endian, zero-padded
+    std::uint32_t index;
+  };
+  std::vector<Key> keys(items_.size());
+  for (std::size_t k = 0; k < items_.size(); ++k) {
+    const std::string& name = items_[k]->Name();
+    keys[k] = {PackLower(name, 0), PackLower(name, 8), static_cast<std::uint32_t>(k)};
+  }
+  const auto less = [this](const Key& a, const Key& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    // Past 16 bytes, or a zero byte against the padding.
+    const int c = CompareLower(items_[a.index]->Name(), items_[b.index]->Name());
+    return c != 0 ? c < 0 : a.index < b.index;
+  };
+  if (std::is_sorted(keys.begin(), keys.end(), less)) return;
+  std::sort(keys.begin(), keys.end(), less);
+  std::vector<TtvColorValue*> sorted(items_.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) sorted[k] = items_[keys[k].index];
+  items_.swap(sorted);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // Color the model has taken in, and one for each of the 21 media colours.
 // The list is the bridge between the shared colour state and the elements
 // written on save.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,10 +55,16 @@ class TtvColorsList {
   // Ascending by ASCII-lower-cased names compared by character code; values
   // with equal keys keep their order.
   void SortByName();
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    store_.clear();
+  }
 
  private:
-  std::vector<std::unique_ptr<TtvColorValue>> items_;
+  // Values live in blocks (a load adds thousands, one allocation each would
+  // add up) and stay put there; the order is that of items_.
+  std::deque<TtvColorValue> store_;
+  std::vector<TtvColorValue*> items_;
 };
 
 }  // namespace velmora

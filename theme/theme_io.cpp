@@ -1,7 +1,11 @@
 // Reading a .thm file into the theme and writing it back.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "render/image_check.h"
 #include "render/image_io.h"
@@ -16,16 +20,76 @@ namespace velmora {
 
 namespace {
 
-// Names compared with ASCII letter case ignored, as the colour list does.
-struct CaseBlindHash {
-  std::size_t operator()(std::string_view s) const {
-    std::size_t h = 14695981039346656037ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 1099511628211ull;
-    return h;
+// Colour values by name, ASCII letter case ignored as the colour list does:
+// open addressing over pointers, so a description with thousands of
+// coloured elements costs no allocation per name.
+class ColorIndex {
+ public:
+  // Eight bytes at a time, each word lower-cased as a whole.
+  static std::size_t Hash(std::string_view s) {
+    std::uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      h = (h ^ LowerWord(w)) * 0xFF51AFD7ED558CCDull;
+    }
+    if (i < s.size()) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, s.data() + i, s.size() - i);
+      h = (h ^ LowerWord(w)) * 0xFF51AFD7ED558CCDull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
   }
-};
-struct CaseBlindEqual {
-  bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+
+  TtvColorValue* Find(std::string_view name, std::size_t hash) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (!s.value) return nullptr;
+      if (s.hash == hash && SameText(s.value->Name(), name)) return s.value;
+    }
+  }
+
+  // For a name Find has just missed.
+  void Insert(TtvColorValue* value, std::size_t hash) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    std::size_t i = hash & mask_;
+    while (slots_[i].value) i = (i + 1) & mask_;
+    slots_[i] = {hash, value};
+    ++count_;
+  }
+
+ private:
+  // Adds 32 to every byte from 'A' to 'Z'.
+  static std::uint64_t LowerWord(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t low7 = w & (0x7F * kOnes);
+    const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;  // top bit: byte >= 'A'
+    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // top bit: byte > 'Z'
+    const std::uint64_t upper = atLeastA & ~pastZ & ~w & (0x80 * kOnes);
+    return w | (upper >> 2);
+  }
+
+  struct Slot {
+    std::size_t hash = 0;
+    TtvColorValue* value = nullptr;
+  };
+
+  void Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
+    old.swap(slots_);
+    mask_ = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (!s.value) continue;
+      std::size_t i = s.hash & mask_;
+      while (slots_[i].value) i = (i + 1) & mask_;
+      slots_[i] = s;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0, count_ = 0;
 };
 
 // Every media element name starts so; most other names fail here cheaply.
@@ -89,7 +153,7 @@ void TTheme::LoadFromStream(TStream& stream) {
 void TTheme::TakeMediaItems() {
   // The colour list starts empty after Reset; an index by lower-cased name
   // keeps a description with many coloured elements linear.
-  std::unordered_map<std::string_view, TtvColorValue*, CaseBlindHash, CaseBlindEqual> colorByName;
+  ColorIndex colorByName;
   // Entry look-ups by Source text; forgotten whenever an entry's name form
   // changes, since that changes what IndexOfName matches.
   std::unordered_map<std::string, int> entryBySource;
@@ -101,34 +165,33 @@ void TTheme::TakeMediaItems() {
     std::string info;
   } checked[kImageElementCount];
 
-  XmlNode c = FRoot.FirstChild();
-  while (c) {
-    const XmlNode next = c.NextSibling();
+  // pugixml's own handles: this walks every element of the description.
+  for (pugi::xml_node c = FRoot.Native().first_child(); c;) {
+    const pugi::xml_node next = c.next_sibling();
     bool remove = false;
-    if (!c.IsElement()) {
+    if (c.type() != pugi::node_element) {
       remove = true;  // comments (an old marker too), processing instructions, text
-    } else if (c.HasAttributes()) {
-      const std::string_view local = LocalPart(c.Native().name());
-      for (XmlAttribute a : c.Attributes()) {
-        if (a.HasLocalName("Color")) {
-          const TColor color = ColorTextToColor(a.Native().value());
-          if (const auto found = colorByName.find(local); found != colorByName.end()) {
-            found->second->SetValue(color);
-          } else {
-            TtvColorValue& value = FColors.Add(std::string(local), color);
-            // The key views the value's own name, which stays put on the heap.
-            colorByName.emplace(value.Name(), &value);
-          }
+    } else if (c.first_attribute()) {
+      const std::string_view local = LocalPart(c.name());
+      for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view attribute = LocalPart(a.name());
+        if (SameText(attribute, "Color")) {
+          const TColor color = ColorTextToColor(a.value());
+          const std::size_t hash = ColorIndex::Hash(local);
+          if (TtvColorValue* found = colorByName.Find(local, hash))
+            found->SetValue(color);
+          else
+            colorByName.Insert(&FColors.Add(std::string(local), color), hash);
           const int i = MaybeMedia(local) ? ElementIndex(local) : -1;
           if (i >= 0) {
             SetElementColor(i, color);
             remove = true;
           }
-        } else if (a.HasLocalName("Source")) {
+        } else if (SameText(attribute, "Source")) {
           const int j = MaybeMedia(local) ? ImageIndex(local) : -1;
           if (j < 0) continue;
           remove = true;
-          const std::string source = a.Value();
+          const std::string source = a.value();
           auto found = entryBySource.find(source);
           if (found == entryBySource.end()) found = entryBySource.emplace(source, FFiles.IndexOfName(source)).first;
           const int k = found->second;
@@ -165,7 +228,7 @@ void TTheme::TakeMediaItems() {
         }
       }
     }
-    if (remove) FRoot.RemoveChild(c);
+    if (remove) FRoot.RemoveChild(XmlNode(c));
     c = next;
   }
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "theme/text_util.h"
 #include "theme/xml_document.h"
 #include "theme/xml_writer.h"
 
@@ -68,6 +70,35 @@ TEST(TtvColorsList, SortsByLowerCasedNames) {
                                                    "Media_highlight_text_background", "Media_history_bar",
                                                    "Media_progressbar", "Media_progressbar_background",
                                                    "Media_Z"}));
+}
+
+// Names that tie after lower-casing keep their order; names alike in their
+// first 16 bytes, names that start others and bytes above 127 sort as the
+// lower-cased text compared byte by byte says.
+TEST(TtvColorsList, SortMatchesAStableSortOfLowerCasedNames) {
+  const std::vector<std::string> parts = {"a", "A", "b", "Element_", "element_", "7", "_", "\xC3\xA9", "z",
+                                          "Media_progressbar", std::string(1, '\0')};
+  std::uint32_t seed = 5;
+  std::vector<std::string> names = {"", "Element_12345678", "ELEMENT_12345678", "element_12345678x",
+                                    "Element_1234567", "element_12345678\x80"};
+  for (int i = 0; i < 400; ++i) {
+    std::string name;
+    for (int k = (seed = seed * 1664525u + 1013904223u) >> 29; k >= 0; --k)
+      name += parts[((seed = seed * 1664525u + 1013904223u) >> 8) % parts.size()];
+    names.push_back(name);
+  }
+  TtvColorsList list;
+  for (std::size_t i = 0; i < names.size(); ++i) list.Add(names[i], static_cast<TColor>(i));
+  std::vector<std::size_t> expected(names.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](std::size_t a, std::size_t b) { return LowerAscii(names[a]) < LowerAscii(names[b]); });
+
+  list.SortByName();
+  ASSERT_EQ(list.Count(), static_cast<int>(names.size()));
+  for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
+  list.SortByName();  // already in order: nothing moves
+  for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
 }
 
 TEST(TtvColorValue, WriteToElementLeavesOneColorAttribute) {
