@@ -33,6 +33,57 @@ int CompareLower(const std::string& x, const std::string& y) {
   return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
 }
 
+struct SortKey {
+  std::uint64_t high, low;  // the first 16 lower-cased bytes, big-endian, zero-padded
+  TtvColorValue* value;
+};
+
+bool KeyLess(const SortKey& a, const SortKey& b) {
+  // Past 16 bytes, or a zero byte against the padding: the names decide.
+  if (a.high == b.high && a.low == b.low) return CompareLower(a.value->Name(), b.value->Name()) < 0;
+  return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
+}
+
+// A stable merge sort over the runs already in order: names often come in
+// long ordered stretches, and the merge picks without a branch that random
+// names would keep mispredicting. Returns false when the keys were in order.
+bool MergeSortKeys(std::vector<SortKey>& keys) {
+  const std::size_t n = keys.size();
+  std::vector<std::size_t> runs;  // where each run starts
+  for (std::size_t i = 0; i < n; ++i)
+    if (i == 0 || KeyLess(keys[i], keys[i - 1])) runs.push_back(i);
+  if (runs.size() <= 1) return false;
+  std::vector<SortKey> other(n);
+  std::vector<SortKey>* from = &keys;
+  std::vector<SortKey>* to = &other;
+  while (runs.size() > 1) {
+    std::vector<std::size_t> merged;
+    for (std::size_t r = 0; r < runs.size(); r += 2) {
+      const std::size_t begin = runs[r];
+      const std::size_t middle = r + 1 < runs.size() ? runs[r + 1] : n;
+      const std::size_t end = r + 2 < runs.size() ? runs[r + 2] : n;
+      merged.push_back(begin);
+      const SortKey* left = from->data() + begin;
+      const SortKey* const leftEnd = from->data() + middle;
+      const SortKey* right = leftEnd;
+      const SortKey* const rightEnd = from->data() + end;
+      SortKey* out = to->data() + begin;
+      while (left < leftEnd && right < rightEnd) {
+        const bool takeRight = KeyLess(*right, *left);  // the left one on a tie
+        *out++ = *(takeRight ? right : left);
+        right += takeRight;
+        left += !takeRight;
+      }
+      out = std::copy(left, leftEnd, out);
+      std::copy(right, rightEnd, out);
+    }
+    runs.swap(merged);
+    std::swap(from, to);
+  }
+  if (from != &keys) keys.swap(*from);
+  return true;
+}
+
 }  // namespace
 
 void TtvColorValue::WriteToElement(XmlNode element) const {
@@ -88,29 +139,14 @@ void TtvColorsList::SetValue(std::string_view name, TColor value) {
 
 void TtvColorsList::SortByName() {
   // The keys are built once: a loaded description can hold thousands of
-  // coloured elements, and lower-casing in every comparison adds up. The
-  // index breaks ties, so the plain sort keeps equal keys in their order.
-  struct Key {
-    std::uint64_t high, low;  // the first 16 lower-cased bytes, big-endian, zero-padded
-    std::uint32_t index;
-  };
-  std::vector<Key> keys(items_.size());
+  // coloured elements, and lower-casing in every comparison adds up.
+  std::vector<SortKey> keys(items_.size());
   for (std::size_t k = 0; k < items_.size(); ++k) {
     const std::string& name = items_[k]->Name();
-    keys[k] = {PackLower(name, 0), PackLower(name, 8), static_cast<std::uint32_t>(k)};
+    keys[k] = {PackLower(name, 0), PackLower(name, 8), items_[k]};
   }
-  const auto less = [this](const Key& a, const Key& b) {
-    if (a.high != b.high) return a.high < b.high;
-    if (a.low != b.low) return a.low < b.low;
-    // Past 16 bytes, or a zero byte against the padding.
-    const int c = CompareLower(items_[a.index]->Name(), items_[b.index]->Name());
-    return c != 0 ? c < 0 : a.index < b.index;
-  };
-  if (std::is_sorted(keys.begin(), keys.end(), less)) return;
-  std::sort(keys.begin(), keys.end(), less);
-  std::vector<TtvColorValue*> sorted(items_.size());
-  for (std::size_t k = 0; k < keys.size(); ++k) sorted[k] = items_[keys[k].index];
-  items_.swap(sorted);
+  if (!MergeSortKeys(keys)) return;  // already in order
+  for (std::size_t k = 0; k < keys.size(); ++k) items_[k] = keys[k].value;
 }
 
 }  // namespace velmora

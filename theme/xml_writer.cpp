@@ -1,6 +1,7 @@
 #include "theme/xml_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,14 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxIndentDepth = 64;
+
+// Bytes that text and attribute values hold as they are: ASCII 32-126 but
+// for & < " >. The zero byte is not one of them.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> t{};
+  for (int c = 32; c <= 126; ++c) t[static_cast<std::size_t>(c)] = c != '&' && c != '<' && c != '"' && c != '>';
+  return t;
+}();
 
 class Writer {
  public:
@@ -34,26 +43,34 @@ class Writer {
   }
 
  private:
-  // Walks the subtree through parent links, so depth costs no stack.
+  // Walks the subtree through parent links, so depth costs no stack. Each
+  // node's kind is asked once and handed along: a description can hold
+  // thousands of elements.
   void Subtree(pugi::xml_node top) {
     pugi::xml_node node = top;
+    pugi::xml_node_type type = node.type();
     int depth = 0;  // depth of `node` below the document
     for (;;) {
-      if (Open(node) && node.first_child()) {
-        node = node.first_child();
+      if (const pugi::xml_node child = Open(node, type)) {
+        const pugi::xml_node_type childType = child.type();
         ++depth;
-        Prefix(node, depth);
+        Prefix(childType, pugi::node_null, depth);  // a first child follows no sibling
+        node = child;
+        type = childType;
         continue;
       }
       for (;;) {
         if (node == top) return;
-        if (pugi::xml_node next = node.next_sibling()) {
+        if (const pugi::xml_node next = node.next_sibling()) {
+          const pugi::xml_node_type nextType = next.type();
+          Prefix(nextType, type, depth);
           node = next;
-          Prefix(node, depth);
+          type = nextType;
           break;
         }
-        const bool lastIsText = IsText(node);
+        const bool lastIsText = IsText(type);
         node = node.parent();
+        type = pugi::node_element;  // only elements have children here
         --depth;
         if (!lastIsText) NewLine(depth);
         out_ += "</";
@@ -63,9 +80,7 @@ class Writer {
     }
   }
 
-  static bool IsText(pugi::xml_node n) {
-    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
-  }
+  static bool IsText(pugi::xml_node_type type) { return type == pugi::node_pcdata || type == pugi::node_cdata; }
 
   void NewLine(int depth) {
     out_ += "\r\n";
@@ -73,22 +88,23 @@ class Writer {
   }
 
   // What goes in front of a child: its own line, except for text.
-  void Prefix(pugi::xml_node child, int depth) {
+  void Prefix(pugi::xml_node_type child, pugi::xml_node_type previousSibling, int depth) {
     if (!IsText(child)) {
       NewLine(depth);
-    } else if (child.previous_sibling().type() == pugi::node_comment) {
+    } else if (previousSibling == pugi::node_comment) {
       out_ += "\r\n";
     }
   }
 
-  // Writes a node, or the opening tag of an element with children (returns
-  // true then, and the caller descends).
-  bool Open(pugi::xml_node n) {
-    switch (n.type()) {
+  // Writes a node, or the opening tag of an element with children and
+  // returns its first child (the caller descends then).
+  pugi::xml_node Open(pugi::xml_node n, pugi::xml_node_type type) {
+    switch (type) {
       case pugi::node_element: {
-        if (!*n.name()) throw XmlWriteError("An element without a name cannot be written");
+        const char* name = n.name();
+        if (!*name) throw XmlWriteError("An element without a name cannot be written");
         out_ += '<';
-        Raw(n.name(), "an element name");
+        Raw(name, "an element name");
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
           out_ += ' ';
           Raw(a.name(), "an attribute name");
@@ -96,24 +112,23 @@ class Writer {
           Escaped(a.value(), true);
           out_ += '"';
         }
-        if (!n.first_child()) {
-          out_ += "/>";
-          return false;
-        }
-        out_ += '>';
-        return true;
+        const pugi::xml_node child = n.first_child();
+        out_ += child ? ">" : "/>";
+        return child;
       }
       case pugi::node_pcdata:
       case pugi::node_cdata:
         Escaped(n.value(), false);
-        return false;
-      case pugi::node_comment:
-        if (std::string_view(n.value()).find("-->") != std::string_view::npos)
+        return {};
+      case pugi::node_comment: {
+        const char* text = n.value();
+        if (std::string_view(text).find("-->") != std::string_view::npos)
           throw XmlWriteError("A comment holding \"-->\" cannot be written");
         out_ += "<!--";
-        Raw(n.value(), "a comment");
+        Raw(text, "a comment");
         out_ += "-->";
-        return false;
+        return {};
+      }
       case pugi::node_pi:
         if (std::string_view(n.value()).find("?>") != std::string_view::npos)
           throw XmlWriteError("A processing instruction holding \"?>\" cannot be written");
@@ -123,10 +138,26 @@ class Writer {
         Raw(n == declaration_ ? std::string_view(declarationData_) : std::string_view(n.value()),
             "a processing instruction");
         out_ += "?>";
-        return false;
+        return {};
       default:
-        return false;  // loading leaves no other kinds behind
+        return {};  // loading leaves no other kinds behind
     }
+  }
+
+  // pugixml's texts end with a zero byte: plain ASCII, by far the usual
+  // case, is copied in one run without measuring it first.
+  void Raw(const char* s, const char* what) {
+    const char* p = s;
+    while (*p != 0 && static_cast<unsigned char>(*p) < 0x80) ++p;
+    out_.append(s, static_cast<std::size_t>(p - s));
+    if (*p) Raw(std::string_view(p), what);
+  }
+
+  void Escaped(const char* s, bool attribute) {
+    const char* p = s;
+    while (kPlain[static_cast<unsigned char>(*p)]) ++p;
+    out_.append(s, static_cast<std::size_t>(p - s));
+    if (*p) Escaped(std::string_view(p), attribute);
   }
 
   // Names, comments and processing instructions: characters as they are, in
@@ -160,8 +191,7 @@ class Writer {
     const unsigned char* end = p + s.size();
     while (p < end) {
       const unsigned char* run = p;
-      while (p < end && *p >= 32 && *p <= 126 && *p != '&' && *p != '<' && *p != '"' && *p != '>')
-        ++p;
+      while (p < end && kPlain[*p]) ++p;
       out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
       if (p == end) break;
       char32_t cp;
