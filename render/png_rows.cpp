@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -138,8 +139,32 @@ void UnfilterPixels(std::uint8_t filter, const std::uint8_t* s, const std::uint8
         }
         break;
       }
-      for (std::size_t i = 0; i < n; i += B)
-        for (std::size_t k = 0; k < B; ++k) d[i + k] = static_cast<std::uint8_t>(left[k] = (left[k] + s[i + k]) & 0xFFu);
+      {
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        if constexpr (B == 3) {
+          // Four pixels at a time: a running sum across them, plus the sum of
+          // every block's last pixel before, kept spread over all four. That
+          // sum grows by one addition a block, which keeps the loop from
+          // waiting on the block before.
+          __m128i carry = _mm_setzero_si128();
+          for (; i + 16 <= n; i += 12) {
+            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            x = _mm_add_epi8(x, _mm_slli_si128(x, 3));
+            x = _mm_add_epi8(x, _mm_slli_si128(x, 6));
+            __m128i last = _mm_srli_si128(_mm_slli_si128(x, 4), 13);  // bytes 9-11 alone in 0-2
+            last = _mm_or_si128(last, _mm_slli_si128(last, 3));
+            last = _mm_or_si128(last, _mm_slli_si128(last, 6));
+            // Bytes 12-15 are stored too, and written over by what follows.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi8(x, carry));
+            carry = _mm_add_epi8(carry, last);
+          }
+          for (std::size_t k = 0; i > 0 && k < B; ++k) left[k] = d[i - B + k];
+        }
+#endif
+        for (; i < n; i += B)
+          for (std::size_t k = 0; k < B; ++k) d[i + k] = static_cast<std::uint8_t>(left[k] = (left[k] + s[i + k]) & 0xFFu);
+      }
       break;
     case 2:
       for (std::size_t i = 0; i < n; ++i) d[i] = static_cast<std::uint8_t>(s[i] + up[i]);
@@ -209,7 +234,17 @@ void ConvertRow(const PngPixelFormat& f, const std::uint8_t* s, std::uint32_t n,
     case 2:
       if (depth == 8) {
         if (!f.keyed) {
-          for (std::uint32_t i = 0; i < n; ++i, s += 3, d += step) *d = Opaque(s[0], s[1], s[2]);
+          std::uint32_t i = 0;
+          if constexpr (std::endian::native == std::endian::little) {
+            // Four bytes read for three: R G B become the low bytes of the
+            // word in one swap. The last pixel is left to the loop below.
+            for (; i + 1 < n; ++i, s += 3, d += step) {
+              std::uint32_t word;
+              std::memcpy(&word, s, 4);
+              *d = 0xFF000000u | __builtin_bswap32(word) >> 8;
+            }
+          }
+          for (; i < n; ++i, s += 3, d += step) *d = Opaque(s[0], s[1], s[2]);
         } else {
           for (std::uint32_t i = 0; i < n; ++i, s += 3, d += step) {
             const bool key = s[0] == f.keyRed && s[1] == f.keyGreen && s[2] == f.keyBlue;

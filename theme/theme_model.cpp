@@ -253,15 +253,30 @@ void TTheme::WriteColor(int elementIndex) {
 }
 
 void TTheme::WriteImageSources() {
+  const TThemeFileEntry* entries[kImageElementCount] = {};
+  bool any = false;
   for (int i = 0; i < kImageElementCount; ++i) {
     const std::string n = GetImageFileName(i);
     if (n.empty()) continue;
-    const TThemeFileEntry* entry = FFiles.FindByName(n);
-    if (!entry) continue;
-    if (XmlNode e = FindElementWithAttributes(ImageElementName(i))) {
-      e.SetAttribute("Source", entry->ArchiveName());
+    entries[i] = FFiles.FindByName(n);
+    any = any || entries[i];
+  }
+  if (!any) return;
+  // One walk finds the first element with attributes of each picture.
+  XmlNode found[kImageElementCount];
+  for (pugi::xml_node n = FRoot.Native().first_child(); n; n = n.next_sibling()) {
+    if (n.type() != pugi::node_element || !n.first_attribute()) continue;
+    const std::string_view name = LocalPart(n.name());
+    if (!IsMediaName(name)) continue;
+    for (int i = 0; i < kImageElementCount; ++i)
+      if (!found[i] && SameText(name, MediaElementNames[static_cast<std::size_t>(i)])) found[i] = XmlNode(n);
+  }
+  for (int i = 0; i < kImageElementCount; ++i) {
+    if (!entries[i]) continue;
+    if (found[i]) {
+      found[i].SetAttribute("Source", entries[i]->ArchiveName());
     } else if (FRoot) {
-      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", entry->ArchiveName());
+      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", entries[i]->ArchiveName());
     }
   }
 }
