@@ -44,6 +44,21 @@ bool KeyLess(const SortKey& a, const SortKey& b) {
   return (a.high < b.high) | ((a.high == b.high) & (a.low < b.low));
 }
 
+bool SameKey(const SortKey& a, const SortKey& b) {
+  return a.high == b.high && a.low == b.low && SameText(a.value->Name(), b.value->Name());
+}
+
+// The keys are built once: a loaded description can hold thousands of
+// coloured elements, and lower-casing in every comparison adds up.
+std::vector<SortKey> KeysOf(const std::vector<TtvColorValue*>& items) {
+  std::vector<SortKey> keys(items.size());
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const std::string& name = items[k]->Name();
+    keys[k] = {PackLower(name, 0), PackLower(name, 8), items[k]};
+  }
+  return keys;
+}
+
 // A stable merge sort over the runs already in order: names often come in
 // long ordered stretches, and the merge picks without a branch that random
 // names would keep mispredicting. Returns false when the keys were in order.
@@ -138,15 +153,24 @@ void TtvColorsList::SetValue(std::string_view name, TColor value) {
 }
 
 void TtvColorsList::SortByName() {
-  // The keys are built once: a loaded description can hold thousands of
-  // coloured elements, and lower-casing in every comparison adds up.
-  std::vector<SortKey> keys(items_.size());
-  for (std::size_t k = 0; k < items_.size(); ++k) {
-    const std::string& name = items_[k]->Name();
-    keys[k] = {PackLower(name, 0), PackLower(name, 8), items_[k]};
-  }
+  std::vector<SortKey> keys = KeysOf(items_);
   if (!MergeSortKeys(keys)) return;  // already in order
   for (std::size_t k = 0; k < keys.size(); ++k) items_[k] = keys[k].value;
+}
+
+void TtvColorsList::SortAndMergeNames() {
+  std::vector<SortKey> keys = KeysOf(items_);
+  MergeSortKeys(keys);
+  // Nothing below can fail: the list changes whole or not at all. The
+  // values dropped stay in the store until the list is cleared.
+  items_.clear();
+  for (std::size_t k = 0; k < keys.size();) {
+    std::size_t end = k + 1;
+    while (end < keys.size() && SameKey(keys[k], keys[end])) ++end;
+    keys[k].value->SetValue(keys[end - 1].value->Value());
+    items_.push_back(keys[k].value);
+    k = end;
+  }
 }
 
 }  // namespace velmora

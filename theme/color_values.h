@@ -55,6 +55,11 @@ class TtvColorsList {
   // Ascending by ASCII-lower-cased names compared by character code; values
   // with equal keys keep their order.
   void SortByName();
+  // SortByName, then one value per name: of each run of names equal with
+  // ASCII case ignored the first stays and takes the last one's value. A load
+  // adds every colour it meets and merges once, rather than looking each
+  // name up as it comes.
+  void SortAndMergeNames();
   void Clear() {
     items_.clear();
     store_.clear();

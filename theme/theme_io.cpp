@@ -1,11 +1,7 @@
 // Reading a .thm file into the theme and writing it back.
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "render/image_check.h"
 #include "render/image_io.h"
@@ -19,78 +15,6 @@
 namespace velmora {
 
 namespace {
-
-// Colour values by name, ASCII letter case ignored as the colour list does:
-// open addressing over pointers, so a description with thousands of
-// coloured elements costs no allocation per name.
-class ColorIndex {
- public:
-  // Eight bytes at a time, each word lower-cased as a whole.
-  static std::size_t Hash(std::string_view s) {
-    std::uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, s.data() + i, 8);
-      h = (h ^ LowerWord(w)) * 0xFF51AFD7ED558CCDull;
-    }
-    if (i < s.size()) {
-      std::uint64_t w = 0;
-      std::memcpy(&w, s.data() + i, s.size() - i);
-      h = (h ^ LowerWord(w)) * 0xFF51AFD7ED558CCDull;
-    }
-    return static_cast<std::size_t>(h ^ (h >> 29));
-  }
-
-  TtvColorValue* Find(std::string_view name, std::size_t hash) const {
-    if (slots_.empty()) return nullptr;
-    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-      const Slot& s = slots_[i];
-      if (!s.value) return nullptr;
-      if (s.hash == hash && SameText(s.value->Name(), name)) return s.value;
-    }
-  }
-
-  // For a name Find has just missed.
-  void Insert(TtvColorValue* value, std::size_t hash) {
-    if (2 * (count_ + 1) > slots_.size()) Grow();
-    std::size_t i = hash & mask_;
-    while (slots_[i].value) i = (i + 1) & mask_;
-    slots_[i] = {hash, value};
-    ++count_;
-  }
-
- private:
-  // Adds 32 to every byte from 'A' to 'Z'.
-  static std::uint64_t LowerWord(std::uint64_t w) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    const std::uint64_t low7 = w & (0x7F * kOnes);
-    const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;  // top bit: byte >= 'A'
-    const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // top bit: byte > 'Z'
-    const std::uint64_t upper = atLeastA & ~pastZ & ~w & (0x80 * kOnes);
-    return w | (upper >> 2);
-  }
-
-  struct Slot {
-    std::size_t hash = 0;
-    TtvColorValue* value = nullptr;
-  };
-
-  void Grow() {
-    std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
-    old.swap(slots_);
-    mask_ = slots_.size() - 1;
-    for (const Slot& s : old) {
-      if (!s.value) continue;
-      std::size_t i = s.hash & mask_;
-      while (slots_[i].value) i = (i + 1) & mask_;
-      slots_[i] = s;
-    }
-  }
-
-  std::vector<Slot> slots_;
-  std::size_t mask_ = 0, count_ = 0;
-};
 
 // Every media element name starts so; most other names fail here cheaply.
 bool MaybeMedia(std::string_view name) { return name.size() > 6 && SameText(name.substr(0, 6), "Media_"); }
@@ -151,9 +75,9 @@ void TTheme::LoadFromStream(TStream& stream) {
 }
 
 void TTheme::TakeMediaItems() {
-  // The colour list starts empty after Reset; an index by lower-cased name
-  // keeps a description with many coloured elements linear.
-  ColorIndex colorByName;
+  // The colour list starts empty after Reset. Every colour met is added, and
+  // the names merged once at the end: the first of a name stays, with the
+  // last value given to it.
   // Entry look-ups by Source text; forgotten whenever an entry's name form
   // changes, since that changes what IndexOfName matches.
   std::unordered_map<std::string, int> entryBySource;
@@ -177,11 +101,7 @@ void TTheme::TakeMediaItems() {
         const std::string_view attribute = LocalPart(a.name());
         if (SameText(attribute, "Color")) {
           const TColor color = ColorTextToColor(a.value());
-          const std::size_t hash = ColorIndex::Hash(local);
-          if (TtvColorValue* found = colorByName.Find(local, hash))
-            found->SetValue(color);
-          else
-            colorByName.Insert(&FColors.Add(std::string(local), color), hash);
+          FColors.Add(std::string(local), color);
           const int i = MaybeMedia(local) ? ElementIndex(local) : -1;
           if (i >= 0) {
             SetElementColor(i, color);
@@ -231,6 +151,7 @@ void TTheme::TakeMediaItems() {
     if (remove) FRoot.RemoveChild(XmlNode(c));
     c = next;
   }
+  FColors.SortAndMergeNames();
 }
 
 void TTheme::ShowLoadError(int code, const std::string& reason) {

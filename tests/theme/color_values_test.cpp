@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "theme/text_util.h"
@@ -99,6 +100,22 @@ TEST(TtvColorsList, SortMatchesAStableSortOfLowerCasedNames) {
   for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
   list.SortByName();  // already in order: nothing moves
   for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
+}
+
+TEST(TtvColorsList, MergingKeepsTheFirstNameOfEachWithTheLastValue) {
+  TtvColorsList list;
+  const std::pair<const char*, TColor> added[] = {
+      {"Media_line", 1}, {"Element_longer_than_sixteen_b", 2}, {"MEDIA_LINE", 3}, {"Element_longer_than_sixteen_a", 4},
+      {"media_Line", 5}, {"Element_LONGER_than_sixteen_b", 6}, {"Media_icon", 7}};
+  for (const auto& [name, value] : added) list.Add(name, value);
+  list.SortAndMergeNames();
+  std::vector<std::pair<std::string, TColor>> got;
+  for (int i = 0; i < list.Count(); ++i) got.emplace_back(list[i].Name(), list[i].Value());
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, TColor>>{{"Element_longer_than_sixteen_a", 4},
+                                                                {"Element_longer_than_sixteen_b", 6},
+                                                                {"Media_icon", 7},
+                                                                {"Media_line", 5}}));
+  EXPECT_EQ(list.IndexOf("MEDIA_LINE"), 3);
 }
 
 TEST(TtvColorValue, WriteToElementLeavesOneColorAttribute) {
