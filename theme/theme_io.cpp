@@ -57,12 +57,16 @@ void TTheme::LoadFromStream(TStream& stream) {
     if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
     if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";
 
-    TakeMediaItems();
+    // The walk that takes the media items notes the media elements it
+    // leaves, so the writes below need no walk of their own. It leaves no
+    // comment in the root either: the marker goes straight to the end.
+    MediaElements kept;
+    TakeMediaItems(kept);
 
-    PlaceAddedComment();
-    WriteImageSources();
+    FRoot.AppendComment(kAddedComment);
+    WriteImageSources(kept);
     AddMissingColors(false);
-    WriteAllColors();
+    WriteAllColors(kept);
     FHasFile = true;
     FFileName.clear();
     // Told once, after what the load itself had to say about the pictures.
@@ -74,7 +78,7 @@ void TTheme::LoadFromStream(TStream& stream) {
   }
 }
 
-void TTheme::TakeMediaItems() {
+void TTheme::TakeMediaItems(MediaElements& kept) {
   // The colour list starts empty after Reset. Every colour met is added, and
   // the names merged once at the end: the first of a name stays, with the
   // last value given to it.
@@ -148,7 +152,10 @@ void TTheme::TakeMediaItems() {
         }
       }
     }
-    if (remove) FRoot.RemoveChild(XmlNode(c));
+    if (remove)
+      FRoot.RemoveChild(XmlNode(c));
+    else if (c.first_attribute())
+      kept.Note(XmlNode(c));  // an element: the others went
     c = next;
   }
   FColors.SortAndMergeNames();

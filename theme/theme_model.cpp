@@ -217,18 +217,29 @@ void TTheme::WriteColorElement(const TtvColorValue& value) {
   }
 }
 
-void TTheme::WriteAllColors() {
+void TTheme::MediaElements::Note(XmlNode element) {
+  const std::string_view name = LocalPart(element.Native().name());
+  if (!IsMediaName(name)) return;
+  for (int i = 0; i < kImageElementCount; ++i)
+    if (!images[i] && SameText(name, MediaElementNames[static_cast<std::size_t>(i)])) images[i] = element;
+  const int i = ElementIndex(name);
+  if (i >= 0 && !colors[i]) colors[i] = element;
+}
+
+TTheme::MediaElements TTheme::FindMediaElements() const {
+  // One walk for every media name, rather than one per name through a root
+  // of thousands of elements.
+  MediaElements found;
+  for (pugi::xml_node c = FRoot.Native().first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && c.first_attribute()) found.Note(XmlNode(c));
+  return found;
+}
+
+void TTheme::WriteAllColors() { WriteAllColors(FindMediaElements()); }
+
+void TTheme::WriteAllColors(MediaElements elements) {
   FColors.SortByName();
-  // One walk finds the first element with attributes of each colour name,
-  // rather than one walk per colour through a root of thousands of elements.
-  XmlNode found[kColorElementCount];
-  for (pugi::xml_node c = FRoot.Native().first_child(); c; c = c.next_sibling()) {
-    if (c.type() != pugi::node_element || !c.first_attribute()) continue;
-    const std::string_view name = LocalPart(c.name());
-    if (!IsMediaName(name)) continue;
-    const int i = ElementIndex(name);
-    if (i >= 0 && !found[i]) found[i] = XmlNode(c);
-  }
+  XmlNode* const found = elements.colors;
   for (int k = 0; k < FColors.Count(); ++k) {
     TtvColorValue& v = FColors[k];
     const int i = IsMediaName(TrimText(v.Name())) ? ElementIndex(v.Name()) : -1;
@@ -252,31 +263,18 @@ void TTheme::WriteColor(int elementIndex) {
   WriteColorElement(*v);
 }
 
-void TTheme::WriteImageSources() {
-  const TThemeFileEntry* entries[kImageElementCount] = {};
-  bool any = false;
+void TTheme::WriteImageSources() { WriteImageSources(FindMediaElements()); }
+
+void TTheme::WriteImageSources(const MediaElements& found) {
   for (int i = 0; i < kImageElementCount; ++i) {
     const std::string n = GetImageFileName(i);
     if (n.empty()) continue;
-    entries[i] = FFiles.FindByName(n);
-    any = any || entries[i];
-  }
-  if (!any) return;
-  // One walk finds the first element with attributes of each picture.
-  XmlNode found[kImageElementCount];
-  for (pugi::xml_node n = FRoot.Native().first_child(); n; n = n.next_sibling()) {
-    if (n.type() != pugi::node_element || !n.first_attribute()) continue;
-    const std::string_view name = LocalPart(n.name());
-    if (!IsMediaName(name)) continue;
-    for (int i = 0; i < kImageElementCount; ++i)
-      if (!found[i] && SameText(name, MediaElementNames[static_cast<std::size_t>(i)])) found[i] = XmlNode(n);
-  }
-  for (int i = 0; i < kImageElementCount; ++i) {
-    if (!entries[i]) continue;
-    if (found[i]) {
-      found[i].SetAttribute("Source", entries[i]->ArchiveName());
+    const TThemeFileEntry* entry = FFiles.FindByName(n);
+    if (!entry) continue;
+    if (XmlNode e = found.images[i]) {
+      e.SetAttribute("Source", entry->ArchiveName());
     } else if (FRoot) {
-      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", entries[i]->ArchiveName());
+      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", entry->ArchiveName());
     }
   }
 }
