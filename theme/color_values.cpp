@@ -1,8 +1,10 @@
 #include "theme/color_values.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -12,14 +14,23 @@ namespace velmora {
 
 namespace {
 
-// Eight bytes of the lower-cased name from `from` on, the first one highest,
-// zeros past its end: comparing two such words compares those bytes by
-// character code.
-std::uint64_t PackLower(const std::string& name, std::size_t from) {
-  std::uint64_t word = 0;
-  for (std::size_t i = from; i < from + 8; ++i)
-    word = word << 8 | (i < name.size() ? static_cast<unsigned char>(LowerAsciiChar(name[i])) : 0u);
-  return word;
+// Adds 32 to every byte of the word from 'A' to 'Z'.
+std::uint64_t LowerWord(std::uint64_t w) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  const std::uint64_t low7 = w & (0x7F * kOnes);
+  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;  // top bit: byte >= 'A'
+  const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // top bit: byte > 'Z'
+  return w | ((atLeastA & ~pastZ & ~w & (0x80 * kOnes)) >> 2);
+}
+
+// Eight bytes of the lower-cased name, the first one highest: comparing two
+// such words compares those bytes by character code.
+std::uint64_t KeyWord(const unsigned char* bytes) {
+  std::uint64_t w;
+  std::memcpy(&w, bytes, 8);
+  w = LowerWord(w);
+  if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+  return w;
 }
 
 // Lower-cased names by character code, a name before any longer one it starts.
@@ -54,7 +65,9 @@ std::vector<SortKey> KeysOf(const std::vector<TtvColorValue*>& items) {
   std::vector<SortKey> keys(items.size());
   for (std::size_t k = 0; k < items.size(); ++k) {
     const std::string& name = items[k]->Name();
-    keys[k] = {PackLower(name, 0), PackLower(name, 8), items[k]};
+    unsigned char bytes[16] = {};  // zeros past the end of the name
+    std::memcpy(bytes, name.data(), std::min<std::size_t>(name.size(), 16));
+    keys[k] = {KeyWord(bytes), KeyWord(bytes + 8), items[k]};
   }
   return keys;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -23,9 +25,73 @@ constexpr std::array<bool, 256> kPlain = [] {
   return t;
 }();
 
+// The text being written: appends that need no call of their own, into a
+// buffer grown ahead in large steps and never zero-filled, copied into the
+// string once at the end.
+class Output {
+ public:
+  explicit Output(std::string& text) : text_(text) {}
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  void Finish() { text_.assign(buffer_.get(), size()); }
+  std::size_t size() const { return static_cast<std::size_t>(at_ - buffer_.get()); }
+  bool EndsWith(std::string_view tail) const {
+    return size() >= tail.size() && std::memcmp(at_ - tail.size(), tail.data(), tail.size()) == 0;
+  }
+
+  void operator+=(char c) {
+    Room(1);
+    *at_++ = c;
+  }
+  void operator+=(std::string_view t) { append(t.data(), t.size()); }
+  void append(const char* p, std::size_t n) {
+    Room(n);
+    std::memcpy(at_, p, n);
+    at_ += n;
+  }
+  void append(std::size_t n, char c) {
+    Room(n);
+    std::memset(at_, c, n);
+    at_ += n;
+  }
+  // Copies bytes up to the first one `keep` refuses, and returns its place.
+  template <class Keep>
+  const char* CopyWhile(const char* p, Keep keep) {
+    for (;;) {
+      char* d = at_;
+      char* const end = end_;
+      while (d != end && keep(static_cast<unsigned char>(*p))) *d++ = *p++;
+      at_ = d;
+      if (d != end) return p;
+      Room(1);
+    }
+  }
+
+ private:
+  void Room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - at_) >= n) return;
+    const std::size_t used = size();
+    const std::size_t capacity = std::max({2 * static_cast<std::size_t>(end_ - buffer_.get()), used + n,
+                                           std::size_t{64} << 10});
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (used) std::memcpy(grown.get(), buffer_.get(), used);
+    buffer_ = std::move(grown);
+    at_ = buffer_.get() + used;
+    end_ = buffer_.get() + capacity;
+  }
+
+  std::string& text_;
+  std::unique_ptr<char[]> buffer_;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
+
 class Writer {
  public:
   Writer(std::string& out, bool utf8) : out_(out), utf8_(utf8) {}
+
+  void Finish() { out_.Finish(); }
 
   // Writes `data` in place of the declaration's own data.
   void ReplaceDeclaration(pugi::xml_node declaration, std::string data) {
@@ -147,16 +213,12 @@ class Writer {
   // pugixml's texts end with a zero byte: plain ASCII, by far the usual
   // case, is copied in one run without measuring it first.
   void Raw(const char* s, const char* what) {
-    const char* p = s;
-    while (*p != 0 && static_cast<unsigned char>(*p) < 0x80) ++p;
-    out_.append(s, static_cast<std::size_t>(p - s));
+    const char* p = out_.CopyWhile(s, [](unsigned char c) { return c != 0 && c < 0x80; });
     if (*p) Raw(std::string_view(p), what);
   }
 
   void Escaped(const char* s, bool attribute) {
-    const char* p = s;
-    while (kPlain[static_cast<unsigned char>(*p)]) ++p;
-    out_.append(s, static_cast<std::size_t>(p - s));
+    const char* p = out_.CopyWhile(s, [](unsigned char c) { return kPlain[c]; });
     if (*p) Escaped(std::string_view(p), attribute);
   }
 
@@ -173,7 +235,9 @@ class Writer {
       char32_t cp;
       p += DecodeUtf8OrLatin1(p, end, cp);
       if (utf8_) {
-        AppendUtf8(out_, cp);
+        std::string bytes;
+        AppendUtf8(bytes, cp);
+        out_ += bytes;
       } else if (cp <= 0xFF) {
         out_ += static_cast<char>(cp);
       } else {
@@ -202,7 +266,7 @@ class Writer {
         case '"': out_ += attribute ? "&#34;" : "\""; break;
         case '>':
           // "]]>" may not stand in text; a lone > may.
-          if (!attribute && out_.size() >= 2 && out_.compare(out_.size() - 2, 2, "]]") == 0)
+          if (!attribute && out_.EndsWith("]]"))
             out_ += "&gt;";
           else
             out_ += '>';
@@ -227,7 +291,7 @@ class Writer {
     out_.append(text, static_cast<std::size_t>(n));
   }
 
-  std::string& out_;
+  Output out_;
   bool utf8_;
   pugi::xml_node declaration_;
   std::string declarationData_;
@@ -256,6 +320,7 @@ std::string XmlDocumentText(const XmlDocument& doc) {
     writer.ReplaceDeclaration(declaration, xml_text::WithPseudoAttribute(declaration.value(), "encoding", "UTF-8"));
   }
   writer.Document(top);
+  writer.Finish();
   return out;
 }
 
