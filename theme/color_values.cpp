@@ -155,6 +155,7 @@ TtvColorValue& TtvColorsList::Add(std::string name, TColor value) {
   if (items_.size() == items_.capacity()) items_.reserve(2 * items_.size() + 16);
   TtvColorValue& added = store_.emplace_back(std::move(name), value);
   items_.push_back(&added);
+  if (sorted_ && items_.size() > 1) sorted_ = CompareLower(items_[items_.size() - 2]->Name(), added.Name()) <= 0;
   return added;
 }
 
@@ -166,9 +167,11 @@ void TtvColorsList::SetValue(std::string_view name, TColor value) {
 }
 
 void TtvColorsList::SortByName() {
+  if (sorted_) return;
   std::vector<SortKey> keys = KeysOf(items_);
-  if (!MergeSortKeys(keys)) return;  // already in order
-  for (std::size_t k = 0; k < keys.size(); ++k) items_[k] = keys[k].value;
+  if (MergeSortKeys(keys))
+    for (std::size_t k = 0; k < keys.size(); ++k) items_[k] = keys[k].value;
+  sorted_ = true;
 }
 
 void TtvColorsList::SortAndMergeNames() {
@@ -184,6 +187,7 @@ void TtvColorsList::SortAndMergeNames() {
     items_.push_back(keys[k].value);
     k = end;
   }
+  sorted_ = true;
 }
 
 }  // namespace velmora

@@ -63,6 +63,7 @@ class TtvColorsList {
   void Clear() {
     items_.clear();
     store_.clear();
+    sorted_ = true;
   }
 
  private:
@@ -70,6 +71,8 @@ class TtvColorsList {
   // add up) and stay put there; the order is that of items_.
   std::deque<TtvColorValue> store_;
   std::vector<TtvColorValue*> items_;
+  // In SortByName order for sure: sorting again has nothing to do.
+  bool sorted_ = true;
 };
 
 }  // namespace velmora

@@ -100,6 +100,15 @@ TEST(TtvColorsList, SortMatchesAStableSortOfLowerCasedNames) {
   for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
   list.SortByName();  // already in order: nothing moves
   for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
+
+  // Added in order but for the last one, or in order after a sort.
+  TtvColorsList late;
+  for (const char* name : {"a", "B", "b", "c", "A"}) late.Add(name, 0);
+  late.SortByName();
+  late.Add("C", 0);
+  late.Add("a0", 0);
+  late.SortByName();
+  EXPECT_EQ(Names(late), (std::vector<std::string>{"a", "A", "a0", "B", "b", "c", "C"}));
 }
 
 TEST(TtvColorsList, MergingKeepsTheFirstNameOfEachWithTheLastValue) {
