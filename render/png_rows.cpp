@@ -5,10 +5,15 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <tmmintrin.h>
+#define VELMORA_SSSE3_ROWS 1
+#endif
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +213,28 @@ unsigned Packed(const std::uint8_t* s, std::uint32_t i, unsigned depth) {
 
 std::uint32_t Opaque(unsigned r, unsigned g, unsigned b) { return 0xFF000000u | r << 16 | g << 8 | b; }
 
+#if defined(VELMORA_SSSE3_ROWS)
+// Four RGB pixels to opaque ARGB words in one byte shuffle, on processors
+// that have it (asked once). Returns how many pixels it did: it stops where
+// a 16-byte read would pass the end of the row.
+__attribute__((target("ssse3"))) std::uint32_t OpaqueRgbRowShuffled(const std::uint8_t* s, std::uint32_t n,
+                                                                    std::uint32_t* d) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  std::uint32_t i = 0;
+  for (; i + 6 <= n; i += 4) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * std::size_t{i}));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_shuffle_epi8(x, order), alpha));
+  }
+  return i;
+}
+
+bool HasByteShuffle() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
 // One unfiltered row of n pixels to ARGB, every step-th word of d.
 void ConvertRow(const PngPixelFormat& f, const std::uint8_t* s, std::uint32_t n, std::uint32_t* d,
                 std::uint32_t step) {
@@ -235,6 +262,13 @@ void ConvertRow(const PngPixelFormat& f, const std::uint8_t* s, std::uint32_t n,
       if (depth == 8) {
         if (!f.keyed) {
           std::uint32_t i = 0;
+#if defined(VELMORA_SSSE3_ROWS)
+          if (step == 1 && HasByteShuffle()) {
+            i = OpaqueRgbRowShuffled(s, n, d);
+            s += 3 * std::size_t{i};
+            d += i;
+          }
+#endif
           if constexpr (std::endian::native == std::endian::little) {
             // Four bytes read for three: R G B become the low bytes of the
             // word in one swap. The last pixel is left to the loop below.
@@ -345,7 +379,9 @@ void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelF
 
   // Inflated in blocks of many rows: zlib runs its fast path when it has room.
   constexpr std::size_t kBlock = 128u << 10;
-  std::vector<std::uint8_t> block(std::max(kBlock, 2 * (maxRow + 1)));
+  // Never zero-filled: only bytes inflated into it are read.
+  const std::size_t blockSize = std::max(kBlock, 2 * (maxRow + 1));
+  const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(blockSize);
   std::vector<std::uint8_t> rows(2 * maxRow);
   std::size_t have = 0, used = 0;
   IdatStream stream(chunks);
@@ -364,15 +400,15 @@ void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelF
     need -= have - used;
     for (std::uint32_t y = 0; y < e.h; ++y) {
       if (have - used < stride) {
-        std::memmove(block.data(), block.data() + used, have - used);
+        std::memmove(block.get(), block.get() + used, have - used);
         have -= used;
         used = 0;
-        const auto more = static_cast<std::size_t>(std::min<std::uint64_t>(block.size() - have, need));
-        stream.Read(block.data() + have, more);
+        const auto more = static_cast<std::size_t>(std::min<std::uint64_t>(blockSize - have, need));
+        stream.Read(block.get() + have, more);
         have += more;
         need -= more;
       }
-      const std::uint8_t* s = block.data() + used;
+      const std::uint8_t* s = block.get() + used;
       Unfilter(s[0], s + 1, up, cur, e.rowBytes, bpp);
       ConvertRow(f, cur, e.w, out + std::size_t{q.y0 + y * q.dy} * f.width + q.x0, q.dx);
       std::swap(up, cur);
