@@ -212,8 +212,10 @@ void TTheme::SaveToStream(TStream& stream) {
 void TTheme::StoreDocument() {
   if (FFiles.Count() == 0 || !HasXmlExtension(FFiles[0].FileName())) return;
   // Text first: if the writer refuses the document the entry keeps its data.
-  const std::string text = XmlDocumentText(FDocument);
+  // It comes out about as long as what was read, CR LF line ends added.
   TThemeFileEntry& description = FFiles[0];
+  const auto readSize = static_cast<std::size_t>(description.Data.Size());
+  const std::string text = XmlDocumentText(FDocument, readSize + readSize / 8);
   description.Data.Clear();
   description.Data.WriteBuffer(text.data(), text.size());
   description.Data.SetPosition(0);

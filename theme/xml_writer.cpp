@@ -17,6 +17,15 @@ namespace {
 
 constexpr int kMaxIndentDepth = 64;
 
+// A line end and the deepest indentation: each new line is a piece of it.
+constexpr std::array<char, 2 + 2 * kMaxIndentDepth> kLineStart = [] {
+  std::array<char, 2 + 2 * kMaxIndentDepth> t{};
+  t.fill(' ');
+  t[0] = '\r';
+  t[1] = '\n';
+  return t;
+}();
+
 // Bytes that text and attribute values hold as they are: ASCII 32-126 but
 // for & < " >. The zero byte is not one of them.
 constexpr std::array<bool, 256> kPlain = [] {
@@ -30,7 +39,7 @@ constexpr std::array<bool, 256> kPlain = [] {
 // string once at the end.
 class Output {
  public:
-  explicit Output(std::string& text) : text_(text) {}
+  Output(std::string& text, std::size_t expectedSize) : text_(text) { Room(expectedSize); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
@@ -89,7 +98,7 @@ class Output {
 
 class Writer {
  public:
-  Writer(std::string& out, bool utf8) : out_(out), utf8_(utf8) {}
+  Writer(std::string& out, std::size_t expectedSize, bool utf8) : out_(out, expectedSize), utf8_(utf8) {}
 
   void Finish() { out_.Finish(); }
 
@@ -149,8 +158,7 @@ class Writer {
   static bool IsText(pugi::xml_node_type type) { return type == pugi::node_pcdata || type == pugi::node_cdata; }
 
   void NewLine(int depth) {
-    out_ += "\r\n";
-    out_.append(2 * static_cast<std::size_t>(std::min(depth, kMaxIndentDepth)), ' ');
+    out_.append(kLineStart.data(), 2 + 2 * static_cast<std::size_t>(std::min(depth, kMaxIndentDepth)));
   }
 
   // What goes in front of a child: its own line, except for text.
@@ -179,7 +187,10 @@ class Writer {
           out_ += '"';
         }
         const pugi::xml_node child = n.first_child();
-        out_ += child ? ">" : "/>";
+        if (child)
+          out_ += '>';
+        else
+          out_ += "/>";
         return child;
       }
       case pugi::node_pcdata:
@@ -306,14 +317,14 @@ pugi::xml_node Declaration(pugi::xml_node doc) {
 
 }  // namespace
 
-std::string XmlDocumentText(const XmlDocument& doc) {
+std::string XmlDocumentText(const XmlDocument& doc, std::size_t expectedSize) {
   const std::string encoding = doc.DeclaredEncoding();
   std::string out;
   // Text of two or four bytes a character is not written: a description read
   // as UTF-16 or UTF-32 is saved as UTF-8 and its declaration says so, so
   // every parser reads back the same characters.
   const bool wide = xml_text::IsWideEncodingName(encoding);
-  Writer writer(out, wide || encoding.empty() || xml_text::IsUtf8Name(encoding));
+  Writer writer(out, expectedSize, wide || encoding.empty() || xml_text::IsUtf8Name(encoding));
   const pugi::xml_node top = doc.Node().Native();
   if (wide) {
     const pugi::xml_node declaration = Declaration(top);
