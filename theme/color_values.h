@@ -38,6 +38,13 @@ class TtvColorValue {
 // come in through SetValue; Add does not check.
 class TtvColorsList {
  public:
+  // Moves keep every value where it is; a copy would share them, so none.
+  TtvColorsList() = default;
+  TtvColorsList(const TtvColorsList&) = delete;
+  TtvColorsList& operator=(const TtvColorsList&) = delete;
+  TtvColorsList(TtvColorsList&&) = default;
+  TtvColorsList& operator=(TtvColorsList&&) = default;
+
   int Count() const { return static_cast<int>(items_.size()); }
   // Throws std::out_of_range("List index out of bounds (%d)") outside 0..Count()-1.
   TtvColorValue& Items(int index);

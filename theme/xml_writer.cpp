@@ -59,11 +59,6 @@ class Output {
     std::memcpy(at_, p, n);
     at_ += n;
   }
-  void append(std::size_t n, char c) {
-    Room(n);
-    std::memset(at_, c, n);
-    at_ += n;
-  }
   // Copies bytes up to the first one `keep` refuses, and returns its place.
   template <class Keep>
   const char* CopyWhile(const char* p, Keep keep) {
