@@ -16,6 +16,21 @@ namespace velmora {
 
 namespace {
 
+// LocalPart of one of pugixml's names, measured in the same pass that looks
+// for the colon: names are short, and this runs for every element.
+std::string_view LocalPartOf(const char* name) {
+  const char* local = name;
+  bool colon = false;
+  const char* p = name;
+  for (; *p; ++p) {
+    if (*p == ':' && !colon) {
+      colon = true;
+      local = p + 1;
+    }
+  }
+  return std::string_view(local, static_cast<std::size_t>(p - local));
+}
+
 // Every media element name starts so; most other names fail here cheaply.
 bool MaybeMedia(std::string_view name) { return name.size() > 6 && SameText(name.substr(0, 6), "Media_"); }
 
@@ -97,12 +112,13 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
   for (pugi::xml_node c = FRoot.Native().first_child(); c;) {
     const pugi::xml_node next = c.next_sibling();
     bool remove = false;
+    std::string_view local;  // set for elements with attributes
     if (c.type() != pugi::node_element) {
       remove = true;  // comments (an old marker too), processing instructions, text
-    } else if (c.first_attribute()) {
-      const std::string_view local = LocalPart(c.name());
-      for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
-        const std::string_view attribute = LocalPart(a.name());
+    } else if (const pugi::xml_attribute first = c.first_attribute()) {
+      local = LocalPartOf(c.name());
+      for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        const std::string_view attribute = LocalPartOf(a.name());
         if (SameText(attribute, "Color")) {
           const TColor color = ColorTextToColor(a.value());
           FColors.Add(std::string(local), color);
@@ -154,8 +170,8 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
     }
     if (remove)
       FRoot.RemoveChild(XmlNode(c));
-    else if (c.first_attribute())
-      kept.Note(XmlNode(c));  // an element: the others went
+    else if (local.data())
+      kept.Note(XmlNode(c), local);
     c = next;
   }
   FColors.SortAndMergeNames();

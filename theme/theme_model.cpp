@@ -217,8 +217,7 @@ void TTheme::WriteColorElement(const TtvColorValue& value) {
   }
 }
 
-void TTheme::MediaElements::Note(XmlNode element) {
-  const std::string_view name = LocalPart(element.Native().name());
+void TTheme::MediaElements::Note(XmlNode element, std::string_view name) {
   if (!IsMediaName(name)) return;
   for (int i = 0; i < kImageElementCount; ++i)
     if (!images[i] && SameText(name, MediaElementNames[static_cast<std::size_t>(i)])) images[i] = element;
@@ -231,7 +230,7 @@ TTheme::MediaElements TTheme::FindMediaElements() const {
   // of thousands of elements.
   MediaElements found;
   for (pugi::xml_node c = FRoot.Native().first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && c.first_attribute()) found.Note(XmlNode(c));
+    if (c.type() == pugi::node_element && c.first_attribute()) found.Note(XmlNode(c), LocalPart(c.name()));
   return found;
 }
 

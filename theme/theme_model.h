@@ -139,7 +139,8 @@ class TTheme {
   struct MediaElements {
     XmlNode images[kImageElementCount];
     XmlNode colors[kColorElementCount];
-    void Note(XmlNode element);  // an element with attributes, in root order
+    // An element with attributes, met in root order, and its local name.
+    void Note(XmlNode element, std::string_view localName);
   };
   MediaElements FindMediaElements() const;
   void WriteImageSources(const MediaElements& found);
