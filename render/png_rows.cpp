@@ -5,9 +5,15 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <tmmintrin.h>
+#define VELMORA_SSSE3_ROWS 1
+#endif
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,8 +144,32 @@ void UnfilterPixels(std::uint8_t filter, const std::uint8_t* s, const std::uint8
         }
         break;
       }
-      for (std::size_t i = 0; i < n; i += B)
-        for (std::size_t k = 0; k < B; ++k) d[i + k] = static_cast<std::uint8_t>(left[k] = (left[k] + s[i + k]) & 0xFFu);
+      {
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        if constexpr (B == 3) {
+          // Four pixels at a time: a running sum across them, plus the sum of
+          // every block's last pixel before, kept spread over all four. That
+          // sum grows by one addition a block, which keeps the loop from
+          // waiting on the block before.
+          __m128i carry = _mm_setzero_si128();
+          for (; i + 16 <= n; i += 12) {
+            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            x = _mm_add_epi8(x, _mm_slli_si128(x, 3));
+            x = _mm_add_epi8(x, _mm_slli_si128(x, 6));
+            __m128i last = _mm_srli_si128(_mm_slli_si128(x, 4), 13);  // bytes 9-11 alone in 0-2
+            last = _mm_or_si128(last, _mm_slli_si128(last, 3));
+            last = _mm_or_si128(last, _mm_slli_si128(last, 6));
+            // Bytes 12-15 are stored too, and written over by what follows.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi8(x, carry));
+            carry = _mm_add_epi8(carry, last);
+          }
+          for (std::size_t k = 0; i > 0 && k < B; ++k) left[k] = d[i - B + k];
+        }
+#endif
+        for (; i < n; i += B)
+          for (std::size_t k = 0; k < B; ++k) d[i + k] = static_cast<std::uint8_t>(left[k] = (left[k] + s[i + k]) & 0xFFu);
+      }
       break;
     case 2:
       for (std::size_t i = 0; i < n; ++i) d[i] = static_cast<std::uint8_t>(s[i] + up[i]);
@@ -183,6 +213,28 @@ unsigned Packed(const std::uint8_t* s, std::uint32_t i, unsigned depth) {
 
 std::uint32_t Opaque(unsigned r, unsigned g, unsigned b) { return 0xFF000000u | r << 16 | g << 8 | b; }
 
+#if defined(VELMORA_SSSE3_ROWS)
+// Four RGB pixels to opaque ARGB words in one byte shuffle, on processors
+// that have it (asked once). Returns how many pixels it did: it stops where
+// a 16-byte read would pass the end of the row.
+__attribute__((target("ssse3"))) std::uint32_t OpaqueRgbRowShuffled(const std::uint8_t* s, std::uint32_t n,
+                                                                    std::uint32_t* d) {
+  const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  std::uint32_t i = 0;
+  for (; i + 6 <= n; i += 4) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 3 * std::size_t{i}));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_shuffle_epi8(x, order), alpha));
+  }
+  return i;
+}
+
+bool HasByteShuffle() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
 // One unfiltered row of n pixels to ARGB, every step-th word of d.
 void ConvertRow(const PngPixelFormat& f, const std::uint8_t* s, std::uint32_t n, std::uint32_t* d,
                 std::uint32_t step) {
@@ -209,7 +261,24 @@ void ConvertRow(const PngPixelFormat& f, const std::uint8_t* s, std::uint32_t n,
     case 2:
       if (depth == 8) {
         if (!f.keyed) {
-          for (std::uint32_t i = 0; i < n; ++i, s += 3, d += step) *d = Opaque(s[0], s[1], s[2]);
+          std::uint32_t i = 0;
+#if defined(VELMORA_SSSE3_ROWS)
+          if (step == 1 && HasByteShuffle()) {
+            i = OpaqueRgbRowShuffled(s, n, d);
+            s += 3 * std::size_t{i};
+            d += i;
+          }
+#endif
+          if constexpr (std::endian::native == std::endian::little) {
+            // Four bytes read for three: R G B become the low bytes of the
+            // word in one swap. The last pixel is left to the loop below.
+            for (; i + 1 < n; ++i, s += 3, d += step) {
+              std::uint32_t word;
+              std::memcpy(&word, s, 4);
+              *d = 0xFF000000u | __builtin_bswap32(word) >> 8;
+            }
+          }
+          for (; i < n; ++i, s += 3, d += step) *d = Opaque(s[0], s[1], s[2]);
         } else {
           for (std::uint32_t i = 0; i < n; ++i, s += 3, d += step) {
             const bool key = s[0] == f.keyRed && s[1] == f.keyGreen && s[2] == f.keyBlue;
@@ -310,7 +379,9 @@ void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelF
 
   // Inflated in blocks of many rows: zlib runs its fast path when it has room.
   constexpr std::size_t kBlock = 128u << 10;
-  std::vector<std::uint8_t> block(std::max(kBlock, 2 * (maxRow + 1)));
+  // Never zero-filled: only bytes inflated into it are read.
+  const std::size_t blockSize = std::max(kBlock, 2 * (maxRow + 1));
+  const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(blockSize);
   std::vector<std::uint8_t> rows(2 * maxRow);
   std::size_t have = 0, used = 0;
   IdatStream stream(chunks);
@@ -329,15 +400,15 @@ void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelF
     need -= have - used;
     for (std::uint32_t y = 0; y < e.h; ++y) {
       if (have - used < stride) {
-        std::memmove(block.data(), block.data() + used, have - used);
+        std::memmove(block.get(), block.get() + used, have - used);
         have -= used;
         used = 0;
-        const auto more = static_cast<std::size_t>(std::min<std::uint64_t>(block.size() - have, need));
-        stream.Read(block.data() + have, more);
+        const auto more = static_cast<std::size_t>(std::min<std::uint64_t>(blockSize - have, need));
+        stream.Read(block.get() + have, more);
         have += more;
         need -= more;
       }
-      const std::uint8_t* s = block.data() + used;
+      const std::uint8_t* s = block.get() + used;
       Unfilter(s[0], s + 1, up, cur, e.rowBytes, bpp);
       ConvertRow(f, cur, e.w, out + std::size_t{q.y0 + y * q.dy} * f.width + q.x0, q.dx);
       std::swap(up, cur);

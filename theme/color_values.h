@@ -3,6 +3,7 @@
 // Color the model has taken in, and one for each of the 21 media colours.
 // The list is the bridge between the shared colour state and the elements
 // written on save.
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ class TtvColorValue {
 // come in through SetValue; Add does not check.
 class TtvColorsList {
  public:
+  // Moves keep every value where it is; a copy would share them, so none.
+  TtvColorsList() = default;
+  TtvColorsList(const TtvColorsList&) = delete;
+  TtvColorsList& operator=(const TtvColorsList&) = delete;
+  TtvColorsList(TtvColorsList&&) = default;
+  TtvColorsList& operator=(TtvColorsList&&) = default;
+
   int Count() const { return static_cast<int>(items_.size()); }
   // Throws std::out_of_range("List index out of bounds (%d)") outside 0..Count()-1.
   TtvColorValue& Items(int index);
@@ -54,10 +62,24 @@ class TtvColorsList {
   // Ascending by ASCII-lower-cased names compared by character code; values
   // with equal keys keep their order.
   void SortByName();
-  void Clear() { items_.clear(); }
+  // SortByName, then one value per name: of each run of names equal with
+  // ASCII case ignored the first stays and takes the last one's value. A load
+  // adds every colour it meets and merges once, rather than looking each
+  // name up as it comes.
+  void SortAndMergeNames();
+  void Clear() {
+    items_.clear();
+    store_.clear();
+    sorted_ = true;
+  }
 
  private:
-  std::vector<std::unique_ptr<TtvColorValue>> items_;
+  // Values live in blocks (a load adds thousands, one allocation each would
+  // add up) and stay put there; the order is that of items_.
+  std::deque<TtvColorValue> store_;
+  std::vector<TtvColorValue*> items_;
+  // In SortByName order for sure: sorting again has nothing to do.
+  bool sorted_ = true;
 };
 
 }  // namespace velmora

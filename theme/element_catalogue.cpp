@@ -99,17 +99,28 @@ void SetImageFileName(int index, const std::string& name) {
   if (ValidImage(index)) State().imageFiles[static_cast<std::size_t>(index)] = name;
 }
 
+namespace {
+// The value of each hexadecimal digit; 16 marks every other byte.
+constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
+  std::array<std::uint8_t, 256> t{};
+  t.fill(16);
+  for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+  for (int c = 'A'; c <= 'F'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+  for (int c = 'a'; c <= 'f'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 10);
+  return t;
+}();
+}  // namespace
+
 std::uint32_t HexTextToInt(std::string_view text) {
+  // Looked up rather than branched on: colour digits are as good as random.
   std::uint32_t value = 0;
+  unsigned bad = 0;
   for (char c : text) {
-    unsigned digit;
-    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-    else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-    else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-    else return 0;
-    value = value * 16 + digit;
+    const unsigned digit = kHexDigits[static_cast<unsigned char>(c)];
+    bad |= digit;
+    value = value * 16 + (digit & 15u);
   }
-  return value;
+  return bad & 16u ? 0 : value;
 }
 
 TColor ColorTextToColor(std::string_view text) {

@@ -16,17 +16,20 @@ namespace velmora {
 
 namespace {
 
-// Names compared with ASCII letter case ignored, as the colour list does.
-struct CaseBlindHash {
-  std::size_t operator()(std::string_view s) const {
-    std::size_t h = 14695981039346656037ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 1099511628211ull;
-    return h;
+// LocalPart of one of pugixml's names, measured in the same pass that looks
+// for the colon: names are short, and this runs for every element.
+std::string_view LocalPartOf(const char* name) {
+  const char* local = name;
+  bool colon = false;
+  const char* p = name;
+  for (; *p; ++p) {
+    if (*p == ':' && !colon) {
+      colon = true;
+      local = p + 1;
+    }
   }
-};
-struct CaseBlindEqual {
-  bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
-};
+  return std::string_view(local, static_cast<std::size_t>(p - local));
+}
 
 // Every media element name starts so; most other names fail here cheaply.
 bool MaybeMedia(std::string_view name) { return name.size() > 6 && SameText(name.substr(0, 6), "Media_"); }
@@ -69,12 +72,16 @@ void TTheme::LoadFromStream(TStream& stream) {
     if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
     if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";
 
-    TakeMediaItems();
+    // The walk that takes the media items notes the media elements it
+    // leaves, so the writes below need no walk of their own. It leaves no
+    // comment in the root either: the marker goes straight to the end.
+    MediaElements kept;
+    TakeMediaItems(kept);
 
-    PlaceAddedComment();
-    WriteImageSources();
+    FRoot.AppendComment(kAddedComment);
+    WriteImageSources(kept);
     AddMissingColors(false);
-    WriteAllColors();
+    WriteAllColors(kept);
     FHasFile = true;
     FFileName.clear();
     // Told once, after what the load itself had to say about the pictures.
@@ -86,10 +93,10 @@ void TTheme::LoadFromStream(TStream& stream) {
   }
 }
 
-void TTheme::TakeMediaItems() {
-  // The colour list starts empty after Reset; an index by lower-cased name
-  // keeps a description with many coloured elements linear.
-  std::unordered_map<std::string_view, TtvColorValue*, CaseBlindHash, CaseBlindEqual> colorByName;
+void TTheme::TakeMediaItems(MediaElements& kept) {
+  // The colour list starts empty after Reset. Every colour met is added, and
+  // the names merged once at the end: the first of a name stays, with the
+  // last value given to it.
   // Entry look-ups by Source text; forgotten whenever an entry's name form
   // changes, since that changes what IndexOfName matches.
   std::unordered_map<std::string, int> entryBySource;
@@ -101,34 +108,30 @@ void TTheme::TakeMediaItems() {
     std::string info;
   } checked[kImageElementCount];
 
-  XmlNode c = FRoot.FirstChild();
-  while (c) {
-    const XmlNode next = c.NextSibling();
+  // pugixml's own handles: this walks every element of the description.
+  for (pugi::xml_node c = FRoot.Native().first_child(); c;) {
+    const pugi::xml_node next = c.next_sibling();
     bool remove = false;
-    if (!c.IsElement()) {
+    std::string_view local;  // set for elements with attributes
+    if (c.type() != pugi::node_element) {
       remove = true;  // comments (an old marker too), processing instructions, text
-    } else if (c.HasAttributes()) {
-      const std::string_view local = LocalPart(c.Native().name());
-      for (XmlAttribute a : c.Attributes()) {
-        if (a.HasLocalName("Color")) {
-          const TColor color = ColorTextToColor(a.Native().value());
-          if (const auto found = colorByName.find(local); found != colorByName.end()) {
-            found->second->SetValue(color);
-          } else {
-            TtvColorValue& value = FColors.Add(std::string(local), color);
-            // The key views the value's own name, which stays put on the heap.
-            colorByName.emplace(value.Name(), &value);
-          }
+    } else if (const pugi::xml_attribute first = c.first_attribute()) {
+      local = LocalPartOf(c.name());
+      for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        const std::string_view attribute = LocalPartOf(a.name());
+        if (SameText(attribute, "Color")) {
+          const TColor color = ColorTextToColor(a.value());
+          FColors.Add(std::string(local), color);
           const int i = MaybeMedia(local) ? ElementIndex(local) : -1;
           if (i >= 0) {
             SetElementColor(i, color);
             remove = true;
           }
-        } else if (a.HasLocalName("Source")) {
+        } else if (SameText(attribute, "Source")) {
           const int j = MaybeMedia(local) ? ImageIndex(local) : -1;
           if (j < 0) continue;
           remove = true;
-          const std::string source = a.Value();
+          const std::string source = a.value();
           auto found = entryBySource.find(source);
           if (found == entryBySource.end()) found = entryBySource.emplace(source, FFiles.IndexOfName(source)).first;
           const int k = found->second;
@@ -165,9 +168,13 @@ void TTheme::TakeMediaItems() {
         }
       }
     }
-    if (remove) FRoot.RemoveChild(c);
+    if (remove)
+      FRoot.RemoveChild(XmlNode(c));
+    else if (local.data())
+      kept.Note(XmlNode(c), local);
     c = next;
   }
+  FColors.SortAndMergeNames();
 }
 
 void TTheme::ShowLoadError(int code, const std::string& reason) {
@@ -221,8 +228,10 @@ void TTheme::SaveToStream(TStream& stream) {
 void TTheme::StoreDocument() {
   if (FFiles.Count() == 0 || !HasXmlExtension(FFiles[0].FileName())) return;
   // Text first: if the writer refuses the document the entry keeps its data.
-  const std::string text = XmlDocumentText(FDocument);
+  // It comes out about as long as what was read, CR LF line ends added.
   TThemeFileEntry& description = FFiles[0];
+  const auto readSize = static_cast<std::size_t>(description.Data.Size());
+  const std::string text = XmlDocumentText(FDocument, readSize + readSize / 8);
   description.Data.Clear();
   description.Data.WriteBuffer(text.data(), text.size());
   description.Data.SetPosition(0);

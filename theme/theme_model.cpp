@@ -19,6 +19,9 @@ constexpr std::int64_t kMaxPictureFileBytes = std::int64_t{256} << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Every media element name starts so; most other names fail here cheaply.
+bool IsMediaName(std::string_view name) { return name.size() >= 6 && SameText(name.substr(0, 6), "Media_"); }
+
 }  // namespace
 
 TTheme::TTheme() { Reset(); }
@@ -154,9 +157,12 @@ int TTheme::VersionTextToNumber(std::string_view text) {
   return static_cast<int>(negative ? -value : value);
 }
 
+// The walks below use pugixml's own handles: a root can hold thousands of
+// elements, and they run on every load.
+
 XmlNode TTheme::FindAddedComment() const {
-  for (XmlNode n : FRoot.Children())
-    if (n.IsComment() && SameText(n.Value(), kAddedComment)) return n;
+  for (pugi::xml_node n = FRoot.Native().first_child(); n; n = n.next_sibling())
+    if (n.type() == pugi::node_comment && SameText(n.value(), kAddedComment)) return XmlNode(n);
   return XmlNode();
 }
 
@@ -167,8 +173,9 @@ XmlNode TTheme::FindElement(std::string_view name) const {
 }
 
 XmlNode TTheme::FindElementWithAttributes(std::string_view name) const {
-  for (XmlNode n : FRoot.Children())
-    if (n.IsElement() && n.HasAttributes() && n.HasLocalName(name)) return n;
+  for (pugi::xml_node n = FRoot.Native().first_child(); n; n = n.next_sibling())
+    if (n.type() == pugi::node_element && n.first_attribute() && SameText(LocalPart(n.name()), name))
+      return XmlNode(n);
   return XmlNode();
 }
 
@@ -183,8 +190,23 @@ void TTheme::PlaceAddedComment() {
 }
 
 void TTheme::AddMissingColors(bool force) {
-  for (int i = 0; i < kColorElementCount; ++i)
-    if (force || FColors.IndexOf(ElementName(i)) == -1) FColors.SetValue(ElementName(i), GetElementColor(i));
+  // One walk over the list tells which colours it holds, rather than one
+  // walk per colour through thousands of names; only media names can match.
+  bool present[kColorElementCount] = {};
+  if (!force) {
+    for (int k = 0; k < FColors.Count(); ++k) {
+      const std::string& name = FColors[k].Name();
+      if (!IsMediaName(name)) continue;
+      for (int i = 0; i < kColorElementCount; ++i)
+        if (SameText(name, MediaElementNames[static_cast<std::size_t>(i + 2)])) present[i] = true;
+    }
+  }
+  for (int i = 0; i < kColorElementCount; ++i) {
+    if (force)
+      FColors.SetValue(ElementName(i), GetElementColor(i));
+    else if (!present[i])
+      FColors.Add(ElementName(i), GetElementColor(i));
+  }
 }
 
 void TTheme::WriteColorElement(const TtvColorValue& value) {
@@ -195,21 +217,31 @@ void TTheme::WriteColorElement(const TtvColorValue& value) {
   }
 }
 
-void TTheme::WriteAllColors() {
+void TTheme::MediaElements::Note(XmlNode element, std::string_view name) {
+  if (!IsMediaName(name)) return;
+  for (int i = 0; i < kImageElementCount; ++i)
+    if (!images[i] && SameText(name, MediaElementNames[static_cast<std::size_t>(i)])) images[i] = element;
+  const int i = ElementIndex(name);
+  if (i >= 0 && !colors[i]) colors[i] = element;
+}
+
+TTheme::MediaElements TTheme::FindMediaElements() const {
+  // One walk for every media name, rather than one per name through a root
+  // of thousands of elements.
+  MediaElements found;
+  for (pugi::xml_node c = FRoot.Native().first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && c.first_attribute()) found.Note(XmlNode(c), LocalPart(c.name()));
+  return found;
+}
+
+void TTheme::WriteAllColors() { WriteAllColors(FindMediaElements()); }
+
+void TTheme::WriteAllColors(MediaElements elements) {
   FColors.SortByName();
-  // One walk finds the first element with attributes of each colour name,
-  // rather than one walk per colour through a root of thousands of elements.
-  XmlNode found[kColorElementCount];
-  for (XmlNode c : FRoot.Children()) {
-    if (!c.IsElement() || !c.HasAttributes()) continue;
-    const std::string_view name = LocalPart(c.Native().name());
-    if (name.size() < 6 || !SameText(name.substr(0, 6), "Media_")) continue;
-    const int i = ElementIndex(name);
-    if (i >= 0 && !found[i]) found[i] = c;
-  }
+  XmlNode* const found = elements.colors;
   for (int k = 0; k < FColors.Count(); ++k) {
     TtvColorValue& v = FColors[k];
-    const int i = ElementIndex(v.Name());
+    const int i = IsMediaName(TrimText(v.Name())) ? ElementIndex(v.Name()) : -1;
     if (i < 0) continue;  // colours of other elements are never written
     v.SetValue(GetElementColor(i));
     if (found[i]) {
@@ -230,13 +262,15 @@ void TTheme::WriteColor(int elementIndex) {
   WriteColorElement(*v);
 }
 
-void TTheme::WriteImageSources() {
+void TTheme::WriteImageSources() { WriteImageSources(FindMediaElements()); }
+
+void TTheme::WriteImageSources(const MediaElements& found) {
   for (int i = 0; i < kImageElementCount; ++i) {
     const std::string n = GetImageFileName(i);
     if (n.empty()) continue;
     const TThemeFileEntry* entry = FFiles.FindByName(n);
     if (!entry) continue;
-    if (XmlNode e = FindElementWithAttributes(ImageElementName(i))) {
+    if (XmlNode e = found.images[i]) {
       e.SetAttribute("Source", entry->ArchiveName());
     } else if (FRoot) {
       FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", entry->ArchiveName());

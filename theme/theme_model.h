@@ -134,10 +134,24 @@ class TTheme {
   static int VersionTextToNumber(std::string_view text);
 
  private:
+  // The first element with attributes of each media name among the root's
+  // children, as WriteImageSources and WriteAllColors look them up.
+  struct MediaElements {
+    XmlNode images[kImageElementCount];
+    XmlNode colors[kColorElementCount];
+    // An element with attributes, met in root order, and its local name.
+    void Note(XmlNode element, std::string_view localName);
+  };
+  MediaElements FindMediaElements() const;
+  void WriteImageSources(const MediaElements& found);
+  void WriteAllColors(MediaElements found);
+
   void WriteColorElement(const TtvColorValue& value);
   // The entry RemoveBackground(imageIndex, ...) would delete, or null.
   TThemeFileEntry* ReplacedBackgroundEntry(int imageIndex) const;
-  void TakeMediaItems();
+  // Takes the colours and pictures out of the root; `kept` gets the media
+  // elements left in it.
+  void TakeMediaItems(MediaElements& kept);
 
   TThemeFileList FFiles;
   TtvColorsList FColors;

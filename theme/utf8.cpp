@@ -1,5 +1,8 @@
 #include "theme/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace velmora {
 
 namespace {
@@ -58,7 +61,16 @@ bool IsValidUtf8(std::string_view bytes) {
   const unsigned char* p = Bytes(bytes);
   const unsigned char* end = p + bytes.size();
   while (p < end) {
-    // Descriptions are mostly ASCII: step over it without decoding.
+    // Descriptions are mostly ASCII: step over it without decoding, eight
+    // bytes at a time where it can.
+    if (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        p += 8;
+        continue;
+      }
+    }
     if (*p < 0x80) {
       ++p;
       continue;

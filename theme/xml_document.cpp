@@ -114,49 +114,43 @@ bool NeedsFolding(std::string_view text) {
   return false;
 }
 
-// Applies the text rules to the direct children of one node: each run of
-// adjacent text and CDATA nodes becomes one folded text node, or none.
-void NormalizeChildren(pugi::xml_node parent) {
-  pugi::xml_node child = parent.first_child();
-  while (child) {
-    if (!IsTextLike(child)) {
-      child = child.next_sibling();
-      continue;
-    }
-    pugi::xml_node last = child;
-    bool simple = child.type() == pugi::node_pcdata;
-    while (IsTextLike(last.next_sibling())) {
-      last = last.next_sibling();
-      simple = false;
-    }
-    pugi::xml_node after = last.next_sibling();
-    if (simple) {
-      if (NeedsFolding(child.value())) {
-        const std::string folded = FoldWhiteSpace(child.value());
-        if (folded.empty())
-          parent.remove_child(child);
-        else
-          child.set_value(folded.c_str(), folded.size());
-      }
-    } else {
-      std::string joined;
-      for (pugi::xml_node n = child;; n = n.next_sibling()) {
-        joined += n.value();
-        if (n == last) break;
-      }
-      const std::string folded = FoldWhiteSpace(joined);
-      if (!folded.empty()) {
-        pugi::xml_node text = parent.insert_child_before(pugi::node_pcdata, child);
-        text.set_value(folded.c_str(), folded.size());
-      }
-      for (pugi::xml_node n = child; n != after;) {
-        pugi::xml_node next = n.next_sibling();
-        parent.remove_child(n);
-        n = next;
-      }
-    }
-    child = after;
+// Applies the text rules to the run of adjacent text and CDATA nodes that
+// starts at `child`: it becomes one folded text node, or none. Returns the
+// node after the run.
+pugi::xml_node NormalizeTextRun(pugi::xml_node parent, pugi::xml_node child) {
+  pugi::xml_node last = child;
+  bool simple = child.type() == pugi::node_pcdata;
+  while (IsTextLike(last.next_sibling())) {
+    last = last.next_sibling();
+    simple = false;
   }
+  pugi::xml_node after = last.next_sibling();
+  if (simple) {
+    if (NeedsFolding(child.value())) {
+      const std::string folded = FoldWhiteSpace(child.value());
+      if (folded.empty())
+        parent.remove_child(child);
+      else
+        child.set_value(folded.c_str(), folded.size());
+    }
+  } else {
+    std::string joined;
+    for (pugi::xml_node n = child;; n = n.next_sibling()) {
+      joined += n.value();
+      if (n == last) break;
+    }
+    const std::string folded = FoldWhiteSpace(joined);
+    if (!folded.empty()) {
+      pugi::xml_node text = parent.insert_child_before(pugi::node_pcdata, child);
+      text.set_value(folded.c_str(), folded.size());
+    }
+    for (pugi::xml_node n = child; n != after;) {
+      pugi::xml_node next = n.next_sibling();
+      parent.remove_child(n);
+      n = next;
+    }
+  }
+  return after;
 }
 
 // The declaration comes back as a processing instruction rebuilt from its
@@ -184,24 +178,28 @@ void RebuildDeclaration(pugi::xml_node doc) {
   }
 }
 
-// Visits every element without recursion: documents nest as deep as they like.
+// Visits every node once, without recursion: documents nest as deep as they
+// like, and a description can hold thousands of elements.
 void NormalizeTree(pugi::xml_node doc) {
   RebuildDeclaration(doc);
-  NormalizeChildren(doc);
+  pugi::xml_node parent = doc;
   pugi::xml_node cur = doc.first_child();
-  while (cur) {
-    if (cur.type() == pugi::node_element) {
-      NormalizeChildren(cur);
-      if (cur.first_child()) {
-        cur = cur.first_child();
-        continue;
-      }
+  for (;;) {
+    if (!cur) {
+      if (parent == doc) return;
+      cur = parent.next_sibling();
+      parent = parent.parent();
+      continue;
     }
-    while (cur && !cur.next_sibling()) {
-      cur = cur.parent();
-      if (cur == doc) return;
+    const pugi::xml_node_type type = cur.type();
+    if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+      cur = NormalizeTextRun(parent, cur);
+    } else if (pugi::xml_node first = type == pugi::node_element ? cur.first_child() : pugi::xml_node()) {
+      parent = cur;
+      cur = first;
+    } else {
+      cur = cur.next_sibling();
     }
-    if (cur) cur = cur.next_sibling();
   }
 }
 

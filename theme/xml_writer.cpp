@@ -1,7 +1,10 @@
 #include "theme/xml_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -14,9 +17,85 @@ namespace {
 
 constexpr int kMaxIndentDepth = 64;
 
+// A line end and the deepest indentation: each new line is a piece of it.
+constexpr std::array<char, 2 + 2 * kMaxIndentDepth> kLineStart = [] {
+  std::array<char, 2 + 2 * kMaxIndentDepth> t{};
+  t.fill(' ');
+  t[0] = '\r';
+  t[1] = '\n';
+  return t;
+}();
+
+// Bytes that text and attribute values hold as they are: ASCII 32-126 but
+// for & < " >. The zero byte is not one of them.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> t{};
+  for (int c = 32; c <= 126; ++c) t[static_cast<std::size_t>(c)] = c != '&' && c != '<' && c != '"' && c != '>';
+  return t;
+}();
+
+// The text being written: appends that need no call of their own, into a
+// buffer grown ahead in large steps and never zero-filled, copied into the
+// string once at the end.
+class Output {
+ public:
+  Output(std::string& text, std::size_t expectedSize) : text_(text) { Room(expectedSize); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  void Finish() { text_.assign(buffer_.get(), size()); }
+  std::size_t size() const { return static_cast<std::size_t>(at_ - buffer_.get()); }
+  bool EndsWith(std::string_view tail) const {
+    return size() >= tail.size() && std::memcmp(at_ - tail.size(), tail.data(), tail.size()) == 0;
+  }
+
+  void operator+=(char c) {
+    Room(1);
+    *at_++ = c;
+  }
+  void operator+=(std::string_view t) { append(t.data(), t.size()); }
+  void append(const char* p, std::size_t n) {
+    Room(n);
+    std::memcpy(at_, p, n);
+    at_ += n;
+  }
+  // Copies bytes up to the first one `keep` refuses, and returns its place.
+  template <class Keep>
+  const char* CopyWhile(const char* p, Keep keep) {
+    for (;;) {
+      char* d = at_;
+      char* const end = end_;
+      while (d != end && keep(static_cast<unsigned char>(*p))) *d++ = *p++;
+      at_ = d;
+      if (d != end) return p;
+      Room(1);
+    }
+  }
+
+ private:
+  void Room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - at_) >= n) return;
+    const std::size_t used = size();
+    const std::size_t capacity = std::max({2 * static_cast<std::size_t>(end_ - buffer_.get()), used + n,
+                                           std::size_t{64} << 10});
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (used) std::memcpy(grown.get(), buffer_.get(), used);
+    buffer_ = std::move(grown);
+    at_ = buffer_.get() + used;
+    end_ = buffer_.get() + capacity;
+  }
+
+  std::string& text_;
+  std::unique_ptr<char[]> buffer_;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
+
 class Writer {
  public:
-  Writer(std::string& out, bool utf8) : out_(out), utf8_(utf8) {}
+  Writer(std::string& out, std::size_t expectedSize, bool utf8) : out_(out, expectedSize), utf8_(utf8) {}
+
+  void Finish() { out_.Finish(); }
 
   // Writes `data` in place of the declaration's own data.
   void ReplaceDeclaration(pugi::xml_node declaration, std::string data) {
@@ -34,26 +113,34 @@ class Writer {
   }
 
  private:
-  // Walks the subtree through parent links, so depth costs no stack.
+  // Walks the subtree through parent links, so depth costs no stack. Each
+  // node's kind is asked once and handed along: a description can hold
+  // thousands of elements.
   void Subtree(pugi::xml_node top) {
     pugi::xml_node node = top;
+    pugi::xml_node_type type = node.type();
     int depth = 0;  // depth of `node` below the document
     for (;;) {
-      if (Open(node) && node.first_child()) {
-        node = node.first_child();
+      if (const pugi::xml_node child = Open(node, type)) {
+        const pugi::xml_node_type childType = child.type();
         ++depth;
-        Prefix(node, depth);
+        Prefix(childType, pugi::node_null, depth);  // a first child follows no sibling
+        node = child;
+        type = childType;
         continue;
       }
       for (;;) {
         if (node == top) return;
-        if (pugi::xml_node next = node.next_sibling()) {
+        if (const pugi::xml_node next = node.next_sibling()) {
+          const pugi::xml_node_type nextType = next.type();
+          Prefix(nextType, type, depth);
           node = next;
-          Prefix(node, depth);
+          type = nextType;
           break;
         }
-        const bool lastIsText = IsText(node);
+        const bool lastIsText = IsText(type);
         node = node.parent();
+        type = pugi::node_element;  // only elements have children here
         --depth;
         if (!lastIsText) NewLine(depth);
         out_ += "</";
@@ -63,32 +150,30 @@ class Writer {
     }
   }
 
-  static bool IsText(pugi::xml_node n) {
-    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
-  }
+  static bool IsText(pugi::xml_node_type type) { return type == pugi::node_pcdata || type == pugi::node_cdata; }
 
   void NewLine(int depth) {
-    out_ += "\r\n";
-    out_.append(2 * static_cast<std::size_t>(std::min(depth, kMaxIndentDepth)), ' ');
+    out_.append(kLineStart.data(), 2 + 2 * static_cast<std::size_t>(std::min(depth, kMaxIndentDepth)));
   }
 
   // What goes in front of a child: its own line, except for text.
-  void Prefix(pugi::xml_node child, int depth) {
+  void Prefix(pugi::xml_node_type child, pugi::xml_node_type previousSibling, int depth) {
     if (!IsText(child)) {
       NewLine(depth);
-    } else if (child.previous_sibling().type() == pugi::node_comment) {
+    } else if (previousSibling == pugi::node_comment) {
       out_ += "\r\n";
     }
   }
 
-  // Writes a node, or the opening tag of an element with children (returns
-  // true then, and the caller descends).
-  bool Open(pugi::xml_node n) {
-    switch (n.type()) {
+  // Writes a node, or the opening tag of an element with children and
+  // returns its first child (the caller descends then).
+  pugi::xml_node Open(pugi::xml_node n, pugi::xml_node_type type) {
+    switch (type) {
       case pugi::node_element: {
-        if (!*n.name()) throw XmlWriteError("An element without a name cannot be written");
+        const char* name = n.name();
+        if (!*name) throw XmlWriteError("An element without a name cannot be written");
         out_ += '<';
-        Raw(n.name(), "an element name");
+        Raw(name, "an element name");
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
           out_ += ' ';
           Raw(a.name(), "an attribute name");
@@ -96,24 +181,26 @@ class Writer {
           Escaped(a.value(), true);
           out_ += '"';
         }
-        if (!n.first_child()) {
+        const pugi::xml_node child = n.first_child();
+        if (child)
+          out_ += '>';
+        else
           out_ += "/>";
-          return false;
-        }
-        out_ += '>';
-        return true;
+        return child;
       }
       case pugi::node_pcdata:
       case pugi::node_cdata:
         Escaped(n.value(), false);
-        return false;
-      case pugi::node_comment:
-        if (std::string_view(n.value()).find("-->") != std::string_view::npos)
+        return {};
+      case pugi::node_comment: {
+        const char* text = n.value();
+        if (std::string_view(text).find("-->") != std::string_view::npos)
           throw XmlWriteError("A comment holding \"-->\" cannot be written");
         out_ += "<!--";
-        Raw(n.value(), "a comment");
+        Raw(text, "a comment");
         out_ += "-->";
-        return false;
+        return {};
+      }
       case pugi::node_pi:
         if (std::string_view(n.value()).find("?>") != std::string_view::npos)
           throw XmlWriteError("A processing instruction holding \"?>\" cannot be written");
@@ -123,10 +210,22 @@ class Writer {
         Raw(n == declaration_ ? std::string_view(declarationData_) : std::string_view(n.value()),
             "a processing instruction");
         out_ += "?>";
-        return false;
+        return {};
       default:
-        return false;  // loading leaves no other kinds behind
+        return {};  // loading leaves no other kinds behind
     }
+  }
+
+  // pugixml's texts end with a zero byte: plain ASCII, by far the usual
+  // case, is copied in one run without measuring it first.
+  void Raw(const char* s, const char* what) {
+    const char* p = out_.CopyWhile(s, [](unsigned char c) { return c != 0 && c < 0x80; });
+    if (*p) Raw(std::string_view(p), what);
+  }
+
+  void Escaped(const char* s, bool attribute) {
+    const char* p = out_.CopyWhile(s, [](unsigned char c) { return kPlain[c]; });
+    if (*p) Escaped(std::string_view(p), attribute);
   }
 
   // Names, comments and processing instructions: characters as they are, in
@@ -142,7 +241,9 @@ class Writer {
       char32_t cp;
       p += DecodeUtf8OrLatin1(p, end, cp);
       if (utf8_) {
-        AppendUtf8(out_, cp);
+        std::string bytes;
+        AppendUtf8(bytes, cp);
+        out_ += bytes;
       } else if (cp <= 0xFF) {
         out_ += static_cast<char>(cp);
       } else {
@@ -160,8 +261,7 @@ class Writer {
     const unsigned char* end = p + s.size();
     while (p < end) {
       const unsigned char* run = p;
-      while (p < end && *p >= 32 && *p <= 126 && *p != '&' && *p != '<' && *p != '"' && *p != '>')
-        ++p;
+      while (p < end && kPlain[*p]) ++p;
       out_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
       if (p == end) break;
       char32_t cp;
@@ -172,7 +272,7 @@ class Writer {
         case '"': out_ += attribute ? "&#34;" : "\""; break;
         case '>':
           // "]]>" may not stand in text; a lone > may.
-          if (!attribute && out_.size() >= 2 && out_.compare(out_.size() - 2, 2, "]]") == 0)
+          if (!attribute && out_.EndsWith("]]"))
             out_ += "&gt;";
           else
             out_ += '>';
@@ -197,7 +297,7 @@ class Writer {
     out_.append(text, static_cast<std::size_t>(n));
   }
 
-  std::string& out_;
+  Output out_;
   bool utf8_;
   pugi::xml_node declaration_;
   std::string declarationData_;
@@ -212,20 +312,21 @@ pugi::xml_node Declaration(pugi::xml_node doc) {
 
 }  // namespace
 
-std::string XmlDocumentText(const XmlDocument& doc) {
+std::string XmlDocumentText(const XmlDocument& doc, std::size_t expectedSize) {
   const std::string encoding = doc.DeclaredEncoding();
   std::string out;
   // Text of two or four bytes a character is not written: a description read
   // as UTF-16 or UTF-32 is saved as UTF-8 and its declaration says so, so
   // every parser reads back the same characters.
   const bool wide = xml_text::IsWideEncodingName(encoding);
-  Writer writer(out, wide || encoding.empty() || xml_text::IsUtf8Name(encoding));
+  Writer writer(out, expectedSize, wide || encoding.empty() || xml_text::IsUtf8Name(encoding));
   const pugi::xml_node top = doc.Node().Native();
   if (wide) {
     const pugi::xml_node declaration = Declaration(top);
     writer.ReplaceDeclaration(declaration, xml_text::WithPseudoAttribute(declaration.value(), "encoding", "UTF-8"));
   }
   writer.Document(top);
+  writer.Finish();
   return out;
 }
 

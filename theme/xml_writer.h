@@ -23,6 +23,7 @@
 // no wide text. A character above 255 in the ISO-8859-1 case, a
 // comment holding "-->", processing-instruction data holding "?>" or an
 // element without a name throw XmlWriteError before anything is written.
+#include <cstddef>
 #include <string>
 
 #include "theme/stream.h"
@@ -34,8 +35,9 @@ struct XmlWriteError : StreamError {
   using StreamError::StreamError;
 };
 
-// The bytes of the whole document.
-std::string XmlDocumentText(const XmlDocument& doc);
+// The bytes of the whole document. A good guess of their number (the size of
+// the text the document was read from, say) saves growing the buffer.
+std::string XmlDocumentText(const XmlDocument& doc, std::size_t expectedSize = 0);
 // Writes those bytes to the stream at its position.
 void WriteXmlDocument(const XmlDocument& doc, TStream& stream);
 

@@ -388,6 +388,40 @@ TEST_F(ThemeIoTest, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(path), good);
 }
 
+TEST_F(ThemeIoTest, RepeatedColourNamesKeepTheirFirstLetterCaseAndTakeTheLastValue) {
+  Load(ArchiveBytes({{"Theme.xml",
+                      Theme("<B_x Color=\"0x000001\"/><a_y Color=\"0x000002\"/><b_X Color=\"0x000003\"/>"
+                            "<Media_icon Color=\"0x000004\"/><B_X Color=\"0x000005\"/><MEDIA_ICON Color=\"0x000006\"/>"),
+                      ""}}));
+  ASSERT_TRUE(theme.HasFile());
+  ASSERT_EQ(theme.Colors().Count(), 2 + kColorElementCount);
+  EXPECT_EQ(theme.Colors()[0].Name(), "a_y");
+  EXPECT_EQ(theme.Colors()[1].Name(), "B_x");
+  EXPECT_EQ(theme.Colors()[1].ValueText(), "000005");
+  ASSERT_TRUE(theme.Colors().Find("media_icon"));
+  EXPECT_EQ(theme.Colors().Find("media_icon")->Name(), "Media_icon");
+  EXPECT_EQ(theme.Colors().Find("media_icon")->ValueText(), "000006");
+  EXPECT_EQ(GetElementColor(ElementIndex("Media_icon")), ColorTextToColor("000006"));
+}
+
+TEST_F(ThemeIoTest, MediaElementsLeftWithOtherAttributesTakeTheColourAndSourceInPlace) {
+  // The first of each name that keeps attributes gets the write; one without
+  // attributes, or one taken as a colour or picture, does not.
+  Load(ArchiveBytes({{"Theme.xml",
+                      Theme("<Media_text/><Media_text a=\"1\"/><Media_text Color=\"0x010203\"/><Media_text b=\"2\"/>"
+                            "<x:Media_portrait_background_image c=\"3\"/><Media_portrait_background_image "
+                            "Source=\"p.png\"/><Media_landscape_background_image d=\"4\"/>"),
+                      ""},
+                     {"p.png", PngBytes(240, 320), ""}}));
+  ASSERT_TRUE(theme.HasFile());
+  const std::string saved = SavedDescription();
+  for (const char* line : {"\r\n  <Media_text/>\r\n  <Media_text a=\"1\" Color=\"0x010203\"/>\r\n  <Media_text b=\"2\"/>",
+                           "\r\n  <x:Media_portrait_background_image c=\"3\" Source=\"p.png\"/>",
+                           "\r\n  <Media_landscape_background_image d=\"4\"/>\r\n"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
+  EXPECT_EQ(saved.find("<Media_text Color="), std::string::npos) << saved;
+}
+
 TEST_F(ThemeIoTest, LargeDescriptionLoadsInLinearTime) {
   // ~50 MB: many distinct coloured elements, many references to one picture
   // and a long text. Anything quadratic in the walk or the writes hangs here.
