@@ -4,34 +4,27 @@
 // and run-length coded.
 //
 //   pack_pictures OUT.cpp [--whole] PICTURE.png... [--cut PICTURE.png...]
-#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "render/layer_pack.h"
 #include "render/png_codec.h"
 #include "theme/stream.h"
+#include "theme/text_util.h"
 
 namespace {
 
 using namespace velmora;
 
-std::string PictureName(const std::filesystem::path& path) {
-  std::string name = path.stem().string();
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
-}
+std::string PictureName(const std::filesystem::path& path) { return LowerAscii(path.stem().string()); }
 
 Bitmap32 Decode(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) throw std::runtime_error("cannot read " + path.string());
-  TMemoryStream stream(bytes.data(), bytes.size());
+  TMemoryStream stream;
+  stream.LoadFromFile(path.string());
   Bitmap32 picture;
   bool hasTransparency = false;
   LoadPNGFromStream(picture, stream, hasTransparency);

@@ -20,6 +20,12 @@ inline constexpr TColor kNoElementColor = 0x44000000;
 // Positions 0-1 are the image elements, 2-22 the colour elements (index + 2).
 extern const std::array<std::string_view, 23> MediaElementNames;
 
+// Every media element name starts so: a cheap test before a catalogue look-up
+// for the thousands of other names a description can hold.
+constexpr bool IsMediaName(std::string_view name) {
+  return name.size() >= 6 && SameText(name.substr(0, 6), "Media_");
+}
+
 void ResetElementState();
 TColor GetElementColor(int index);
 void SetElementColor(int index, TColor color);

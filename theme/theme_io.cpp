@@ -31,9 +31,6 @@ std::string_view LocalPartOf(const char* name) {
   return std::string_view(local, static_cast<std::size_t>(p - local));
 }
 
-// Every media element name starts so; most other names fail here cheaply.
-bool MaybeMedia(std::string_view name) { return name.size() > 6 && SameText(name.substr(0, 6), "Media_"); }
-
 }  // namespace
 
 void TTheme::LoadFromFile(const std::string& path) {
@@ -122,13 +119,13 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
         if (SameText(attribute, "Color")) {
           const TColor color = ColorTextToColor(a.value());
           FColors.Add(std::string(local), color);
-          const int i = MaybeMedia(local) ? ElementIndex(local) : -1;
+          const int i = IsMediaName(local) ? ElementIndex(local) : -1;
           if (i >= 0) {
             SetElementColor(i, color);
             remove = true;
           }
         } else if (SameText(attribute, "Source")) {
-          const int j = MaybeMedia(local) ? ImageIndex(local) : -1;
+          const int j = IsMediaName(local) ? ImageIndex(local) : -1;
           if (j < 0) continue;
           remove = true;
           const std::string source = a.value();

@@ -19,9 +19,6 @@ constexpr std::int64_t kMaxPictureFileBytes = std::int64_t{256} << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Every media element name starts so; most other names fail here cheaply.
-bool IsMediaName(std::string_view name) { return name.size() >= 6 && SameText(name.substr(0, 6), "Media_"); }
-
 }  // namespace
 
 TTheme::TTheme() { Reset(); }
