@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/bench_ratio.h"
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/theme_file_list.h"
 
 namespace {

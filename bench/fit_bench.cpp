@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench/bench_ratio.h"
-#include "render/bitmap32.h"
-#include "render/resample.h"
+#include "picture/bitmap32.h"
+#include "picture/resample.h"
 
 namespace {
 

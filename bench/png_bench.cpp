@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bench/bench_ratio.h"
-#include "render/bitmap32.h"
-#include "render/png_codec.h"
-#include "theme/stream.h"
+#include "picture/bitmap32.h"
+#include "picture/png_codec.h"
+#include "base/stream.h"
 
 namespace {
 

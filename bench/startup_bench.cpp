@@ -33,7 +33,7 @@
 #include "editor/message_sink_qt.h"
 #include "editor/main_form_host.h"
 #include "preview/preview_form.h"
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 
 extern char** environ;
 

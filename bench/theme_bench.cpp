@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bench/bench_ratio.h"
-#include "render/png_codec.h"
+#include "picture/png_codec.h"
 #include "theme/element_catalogue.h"
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/theme_file_list.h"
 #include "theme/theme_model.h"
 

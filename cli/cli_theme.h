@@ -4,7 +4,7 @@
 // go through the message sink, which in velmora-cli writes to stderr.
 #include <string>
 
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 #include "theme/background_sink.h"
 #include "theme/theme_model.h"
 

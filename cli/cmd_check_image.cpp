@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "cli/commands.h"
-#include "render/bitmap32.h"
-#include "render/image_check.h"
-#include "theme/stream.h"
+#include "picture/bitmap32.h"
+#include "picture/image_check.h"
+#include "base/stream.h"
 
 namespace velmora::cli {
 namespace {

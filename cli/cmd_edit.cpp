@@ -6,9 +6,9 @@
 
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
-#include "render/picture_fit.h"
+#include "picture/picture_fit.h"
 #include "theme/element_catalogue.h"
-#include "theme/text_util.h"
+#include "base/text_util.h"
 
 namespace velmora::cli {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "theme/messages.h"
-#include "theme/stream.h"
+#include "base/messages.h"
+#include "base/stream.h"
 #include "theme/theme_file_list.h"
 #include "theme/theme_model.h"
 

@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "render/preview_compose.h"
 #include "theme/element_catalogue.h"
-#include "theme/text_util.h"
+#include "base/text_util.h"
 
 namespace velmora::cli {
 namespace {

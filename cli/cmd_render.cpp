@@ -1,7 +1,7 @@
 // velmora-cli render: one screen of a theme, flattened, as an opaque PNG.
 #include "cli/cli_screens.h"
 #include "cli/commands.h"
-#include "render/png_codec.h"
+#include "picture/png_codec.h"
 
 namespace velmora::cli {
 namespace {

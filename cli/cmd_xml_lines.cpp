@@ -6,7 +6,7 @@
 
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
-#include "render/image_io.h"
+#include "picture/image_io.h"
 #include "theme/xml_lines.h"
 
 namespace velmora::cli {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 #include "velmora_version.h"
 
 namespace velmora::cli {

@@ -17,7 +17,7 @@
 #include "editor/startup_argument.h"
 #include "editor/main_form_host.h"
 #include "preview/preview_form.h"
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 #include "velmora_version.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "shell/screen_view.h"
 #include "editor/scroll_box.h"
 #include "editor/tool_bar.h"
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_document.h"
 #include "theme/theme_model.h"

@@ -24,7 +24,7 @@
 
 #include "shell/dialogs.h"
 #include "editor/message_sink_qt.h"
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 #include "render/screen_stack.h"
 #include "theme/background_sink.h"
 #include "theme/element_catalogue.h"

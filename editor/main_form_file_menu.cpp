@@ -10,8 +10,8 @@
 #include "editor/main_form.h"
 #include "editor/properties_form.h"
 #include "editor/recent_themes.h"
-#include "settings/settings_store.h"
-#include "theme/stream.h"
+#include "shell/settings_store.h"
+#include "base/stream.h"
 #include "theme/theme_model.h"
 #include "theme/theme_properties.h"
 

@@ -2,7 +2,7 @@
 // dialog the panels open.
 #include "editor/main_form.h"
 #include "editor/panel_color_dialogs.h"
-#include "render/quantize.h"
+#include "picture/quantize.h"
 #include "theme/element_catalogue.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "shell/dialogs.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 // main window, which draws the same pixels behind its screens.
 #include <QWidget>
 
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 
 namespace velmora {
 

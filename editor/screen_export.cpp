@@ -7,7 +7,7 @@
 
 #include "editor/main_form.h"
 #include "shell/screen_view.h"
-#include "render/png_codec.h"
+#include "picture/png_codec.h"
 
 namespace velmora {
 

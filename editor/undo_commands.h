@@ -10,7 +10,7 @@
 #include <QString>
 #include <QUndoCommand>
 
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 #include "theme/element_catalogue.h"
 
 namespace velmora {

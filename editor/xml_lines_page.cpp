@@ -18,7 +18,7 @@
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
 #include "editor/main_form.h"
-#include "render/image_io.h"
+#include "picture/image_io.h"
 #include "theme/theme_model.h"
 #include "theme/xml_lines.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "theme/messages.h"
+#include "base/messages.h"
 
 #define FUZZ_CHECK(cond)                                                              \
   do {                                                                                \

@@ -1,6 +1,6 @@
 // GIF decoding: the first frame, never larger than its logical screen.
 #include "fuzz/image_fuzz_common.h"
-#include "render/gif_codec.h"
+#include "picture/gif_codec.h"
 
 using namespace velmora;
 

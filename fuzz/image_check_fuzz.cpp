@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/image_fuzz_common.h"
-#include "render/image_check.h"
+#include "picture/image_check.h"
 
 using namespace velmora;
 

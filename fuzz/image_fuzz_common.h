@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "fuzz/fuzz_check.h"
-#include "render/bitmap32.h"
-#include "render/image_file_info.h"
-#include "render/png_codec.h"
-#include "theme/stream.h"
+#include "picture/bitmap32.h"
+#include "picture/image_file_info.h"
+#include "picture/png_codec.h"
+#include "base/stream.h"
 
 namespace velmora::fuzz {
 

@@ -1,6 +1,6 @@
 // JPEG decoding, and the encoder on whatever decoded.
 #include "fuzz/image_fuzz_common.h"
-#include "render/jpeg_codec.h"
+#include "picture/jpeg_codec.h"
 
 using namespace velmora;
 

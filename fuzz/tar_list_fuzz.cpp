@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/theme_file_list.h"
 
 using namespace velmora;

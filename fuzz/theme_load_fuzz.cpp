@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "render/image_file_info.h"
+#include "picture/image_file_info.h"
 #include "theme/background_sink.h"
 #include "theme/element_catalogue.h"
 #include "theme/tar_writer.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "theme/utf7.h"
+#include "base/utf7.h"
 
 using namespace velmora;
 

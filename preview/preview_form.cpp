@@ -18,7 +18,7 @@
 #include "preview/preview_host.h"
 #include "preview/preview_view.h"
 #include "widgets/masked_edit.h"
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 #include "widgets/qt_color.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include <QSlider>
 
 #include "preview/preview_form.h"
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
 

@@ -4,7 +4,7 @@
 
 #include "preview/preview_form.h"
 #include "preview/preview_host.h"
-#include "render/image_file_info.h"
+#include "picture/image_file_info.h"
 
 namespace velmora {
 

@@ -11,7 +11,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 
 namespace velmora {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "render/image_file_info.h"
-#include "render/image_io.h"
-#include "render/jpeg_codec.h"
-#include "render/png_codec.h"
+#include "picture/image_file_info.h"
+#include "picture/image_io.h"
+#include "picture/jpeg_codec.h"
+#include "picture/png_codec.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 #include "theme/element_catalogue.h"
 
 namespace velmora {

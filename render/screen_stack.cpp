@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "render/layer_pack.h"
-#include "render/png_codec.h"
+#include "picture/layer_pack.h"
+#include "picture/png_codec.h"
 #include "resources/packed_pictures.h"
 #include "resources/resources.h"
 #include "theme/element_catalogue.h"
-#include "theme/stream.h"
+#include "base/stream.h"
 
 namespace velmora {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "render/bitmap32.h"
-#include "render/layer_pack.h"
+#include "picture/bitmap32.h"
+#include "picture/layer_pack.h"
 #include "render/screen_catalogue.h"
 
 namespace velmora {

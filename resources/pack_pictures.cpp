@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "render/layer_pack.h"
-#include "render/png_codec.h"
-#include "theme/stream.h"
-#include "theme/text_util.h"
+#include "picture/layer_pack.h"
+#include "picture/png_codec.h"
+#include "base/stream.h"
+#include "base/text_util.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "resources/packed_pictures.h"
-#include "theme/text_util.h"
+#include "base/text_util.h"
 
 namespace velmora {
 namespace {

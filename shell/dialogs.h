@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "theme/messages.h"
+#include "base/messages.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 #include "render/screen_stack.h"
 
 namespace velmora {

@@ -1,27 +1,64 @@
 #!/usr/bin/env bash
-# The shell's include arrows run one way: editor/ may use every room below it,
-# the windows and controls it opens never reach back up into it.
+# The include arrows run one way: each folder includes only from itself and
+# the folders its row names, so the core reads, builds and tests bottom up and
+# no window reaches back into what opens it.
 #   include_layers_test.sh SOURCE_DIR
+# A folder named here that is missing fails, and so does a folder holding
+# sources that has no row: a renamed folder cannot drop its rule unseen.
 set -euo pipefail
 cd "$1"
-# folder: the shell folders its files may include from (besides itself and the core)
-allowed=(
-  "shell:"
-  "widgets:shell"
-  "about:shell widgets"
-  "preview:shell widgets settings"
-  "settings:"
+core="base picture theme resources settings render"
+# folder: the folders its files may include from (besides itself); * is any
+rules=(
+  "base:"
+  "picture:base"
+  "theme:base picture"
+  "resources:base picture"
+  "resources/art:"
+  "settings:base"
+  "render:$core"
+  "shell:$core"
+  "widgets:base picture shell"
+  "about:$core shell widgets"
+  "preview:$core shell widgets"
+  "editor:$core shell widgets about preview"
+  "cli:$core"
+  "bench:*"
+  "fuzz:*"
+  "tests:*"
 )
 status=0
-for rule in "${allowed[@]}"; do
+fail() {
+  echo "FAIL: $*"
+  status=1
+}
+
+declare -A has_row=()
+for rule in "${rules[@]}"; do has_row[${rule%%:*}]=1; done
+# Every folder (tests/ counts as one) that holds a source needs a row.
+while read -r dir; do
+  [[ $dir == tests/* ]] && dir=tests
+  [[ -n ${has_row[$dir]:-} ]] || fail "$dir/ holds sources but has no row in the include table"
+done < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs -r -n1 dirname | sort -u)
+
+for rule in "${rules[@]}"; do
   dir=${rule%%:*}
-  ok=" $dir ${rule#*:} theme render resources "
-  while IFS=: read -r file _ line; do
-    target=$(sed -n 's/.*#include "\([a-z]*\)\/.*/\1/p' <<<"$line")
-    [[ -z $target || $ok == *" $target "* ]] && continue
-    echo "FAIL: $file includes from $target/: $line"
-    status=1
-  done < <(grep -n '#include "' "$dir"/*.h "$dir"/*.cpp /dev/null || true)
+  allowed=" $dir ${rule#*:} "
+  [ -d "$dir" ] || { fail "$dir/ is in the include table but does not exist"; continue; }
+  [[ $allowed == *" * "* ]] && continue
+  mapfile -t files < <(find "$dir" -maxdepth 1 -name '*.cpp' -o -maxdepth 1 -name '*.h')
+  [ ${#files[@]} -gt 0 ] || fail "$dir/ holds no source"
+  for file in "${files[@]}"; do
+    rc=0
+    includes=$(grep -n '#[[:space:]]*include[[:space:]]*"' "$file") || rc=$?
+    [ $rc -le 1 ] || { fail "$file could not be read"; continue; }
+    while IFS=: read -r line text; do
+      target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([a-z0-9_/]*\)\/[^/]*".*/\1/p' <<<"$text")
+      [[ -z $target ]] && continue
+      [[ $target == "$dir" || $allowed == *" $target "* ]] && continue
+      fail "$file:$line includes from $target/: $text"
+    done <<<"$includes"
+  done
 done
 [ $status -eq 0 ] && echo "include layers: ok"
 exit $status

@@ -4,7 +4,7 @@
 // Landscape pages, the CLI keeps them for rendering, tests record them.
 #include <string>
 
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 
 namespace velmora {
 

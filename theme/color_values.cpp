@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "theme/text_util.h"
+#include "base/text_util.h"
 
 namespace velmora {
 

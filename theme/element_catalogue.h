@@ -7,11 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "theme/text_util.h"
+#include "base/text_util.h"
 
 namespace velmora {
-
-using TColor = std::uint32_t;  // red in the lowest byte, then green, then blue
 
 inline constexpr int kColorElementCount = 21;
 inline constexpr int kImageElementCount = 2;
@@ -36,9 +34,5 @@ std::string ImageElementName(int index);
 std::string GetImageFileName(int index);
 void SetImageFileName(int index, const std::string& name);
 TColor DefaultElementColor(int index);
-
-std::uint32_t HexTextToInt(std::string_view text);
-TColor ColorTextToColor(std::string_view text);
-std::string ColorToColorText(TColor color);
 
 }  // namespace velmora

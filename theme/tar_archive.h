@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/tar_dir_rec.h"
 
 namespace velmora {

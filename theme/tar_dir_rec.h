@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "theme/date_time.h"
+#include "base/date_time.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/tar_dir_rec.h"
 
 namespace velmora {

@@ -7,8 +7,8 @@
 
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
-#include "theme/text_util.h"
-#include "theme/utf7.h"
+#include "base/text_util.h"
+#include "base/utf7.h"
 
 namespace velmora {
 

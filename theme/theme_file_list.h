@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "theme/date_time.h"
-#include "theme/stream.h"
+#include "base/date_time.h"
+#include "base/stream.h"
 
 namespace velmora {
 

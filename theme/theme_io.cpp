@@ -3,13 +3,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "render/image_check.h"
-#include "render/image_io.h"
+#include "picture/image_check.h"
+#include "picture/image_io.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 #include "theme/tar_archive.h"
 #include "theme/theme_model.h"
-#include "theme/utf7.h"
+#include "base/utf7.h"
 #include "theme/xml_writer.h"
 
 namespace velmora {

@@ -4,11 +4,11 @@
 #include <limits>
 #include <memory>
 
-#include "render/image_check.h"
-#include "render/picture_fit.h"
+#include "picture/image_check.h"
+#include "picture/picture_fit.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
-#include "theme/utf7.h"
+#include "base/messages.h"
+#include "base/utf7.h"
 
 namespace velmora {
 
@@ -302,7 +302,7 @@ bool TTheme::ImportFittedBackgroundFile(int imageIndex, const std::string& path,
   if (!PictureFileSizeAllowed(file, FileBaseName(path))) return false;
   TMemoryStream source;
   source.CopyFrom(file);
-  FittedPicture picture = FitPicture(source.Bytes(), path, imageIndex);
+  FittedPicture picture = FitPicture(source.Bytes(), path, BackgroundSize(imageIndex));
   TMemoryStream fitted(std::move(picture.bytes));
   return ImportBackground(imageIndex, fitted, picture.name, info, image);
 }

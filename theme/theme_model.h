@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 #include "theme/background_sink.h"
 #include "theme/color_values.h"
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/theme_file_list.h"
 #include "theme/xml_document.h"
 

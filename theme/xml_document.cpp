@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "theme/element_catalogue.h"
-#include "theme/stream.h"
-#include "theme/utf8.h"
+#include "base/stream.h"
+#include "base/utf8.h"
 
 namespace velmora {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "theme/text_util.h"
-#include "theme/utf8.h"
+#include "base/text_util.h"
+#include "base/utf8.h"
 
 namespace velmora {
 

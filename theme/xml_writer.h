@@ -26,7 +26,7 @@
 #include <cstddef>
 #include <string>
 
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/xml_document.h"
 
 namespace velmora {

@@ -30,7 +30,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "theme/element_catalogue.h"
+#include "base/color_value.h"
 
 class QLabel;
 

@@ -3,7 +3,7 @@
 // edge. It never takes the focus.
 #include <QWidget>
 
-#include "theme/element_catalogue.h"
+#include "base/color_value.h"
 
 namespace velmora {
 

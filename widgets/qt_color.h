@@ -7,7 +7,7 @@
 // the application palette whenever it is drawn or mixed.
 #include <QColor>
 
-#include "theme/element_catalogue.h"
+#include "base/color_value.h"
 
 namespace velmora {
 

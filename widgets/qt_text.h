@@ -3,7 +3,7 @@
 // panels and of the preview options.
 #include <QChar>
 
-#include "theme/text_util.h"
+#include "base/text_util.h"
 
 namespace velmora {
 

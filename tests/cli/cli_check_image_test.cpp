@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "render/bitmap32.h"
-#include "render/png_codec.h"
+#include "picture/bitmap32.h"
+#include "picture/png_codec.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "render/bitmap32.h"
-#include "render/jpeg_codec.h"
-#include "render/png_codec.h"
+#include "picture/bitmap32.h"
+#include "picture/jpeg_codec.h"
+#include "picture/png_codec.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"

@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
-#include "render/image_file_info.h"
-#include "render/image_io.h"
-#include "render/jpeg_codec.h"
-#include "render/png_codec.h"
-#include "theme/stream.h"
+#include "picture/image_file_info.h"
+#include "picture/image_io.h"
+#include "picture/jpeg_codec.h"
+#include "picture/png_codec.h"
+#include "base/stream.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"

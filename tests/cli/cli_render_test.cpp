@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "render/bitmap32.h"
-#include "render/image_io.h"
-#include "render/jpeg_codec.h"
-#include "render/png_codec.h"
+#include "picture/bitmap32.h"
+#include "picture/image_io.h"
+#include "picture/jpeg_codec.h"
+#include "picture/png_codec.h"
 #include "theme/element_catalogue.h"
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"

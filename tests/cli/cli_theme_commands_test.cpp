@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "render/png_codec.h"
-#include "theme/stream.h"
+#include "picture/png_codec.h"
+#include "base/stream.h"
 #include "theme/xml_document.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"

@@ -14,7 +14,7 @@
 #include "editor/message_sink_qt.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/support/theme_archives.h"
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/theme_model.h"
 #include "theme/xml_writer.h"
 

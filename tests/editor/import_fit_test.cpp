@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "editor/scroll_box.h"
-#include "render/image_file_info.h"
-#include "render/image_io.h"
-#include "render/jpeg_codec.h"
+#include "picture/image_file_info.h"
+#include "picture/image_io.h"
+#include "picture/jpeg_codec.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "editor/main_form.h"
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_settings.h"
 

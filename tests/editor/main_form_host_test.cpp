@@ -11,7 +11,7 @@
 #include "preview/preview_form.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_settings.h"
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 
 using namespace velmora;
 

@@ -16,7 +16,7 @@
 #include "editor/tool_bar.h"
 #include "editor/main_form_host.h"
 #include "preview/preview_form.h"
-#include "render/bitmap32.h"
+#include "picture/bitmap32.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/support/files.h"
 #include "theme/element_catalogue.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "render/png_codec.h"
+#include "picture/png_codec.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
 #include "widgets/color_panel.h"

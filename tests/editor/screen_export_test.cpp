@@ -9,10 +9,10 @@
 
 #include "shell/screen_view.h"
 #include "editor/tool_bar.h"
-#include "render/png_codec.h"
+#include "picture/png_codec.h"
 #include "tests/editor/main_form_harness.h"
 #include "theme/element_catalogue.h"
-#include "theme/stream.h"
+#include "base/stream.h"
 
 using namespace velmora;
 

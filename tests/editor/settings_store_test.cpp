@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <QWidget>
 
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 #include "tests/support/temp_settings.h"
 
 using namespace velmora;

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "render/bitmap32.h"
-#include "render/image_check.h"
-#include "render/image_file_info.h"
+#include "picture/bitmap32.h"
+#include "picture/image_check.h"
+#include "picture/image_file_info.h"
 #include "settings/placement_record.h"
 #include "settings/preview_options_record.h"
 #include "tests/hardening/child_process.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 #include "theme/theme_model.h"
 
 using namespace velmora;

@@ -17,13 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "render/bitmap32.h"
-#include "render/image_file_info.h"
-#include "render/jpeg_codec.h"
-#include "render/png_codec.h"
+#include "picture/bitmap32.h"
+#include "picture/image_file_info.h"
+#include "picture/jpeg_codec.h"
+#include "picture/png_codec.h"
 #include "tests/hardening/child_process.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 #include "theme/theme_model.h"
 
 using namespace velmora;

@@ -4,9 +4,9 @@
 #include <QString>
 
 #include "preview/preview_host.h"
-#include "render/bitmap32.h"
-#include "render/image_file_info.h"
-#include "settings/settings_store.h"
+#include "picture/bitmap32.h"
+#include "picture/image_file_info.h"
+#include "shell/settings_store.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_settings.h"
 #include "theme/element_catalogue.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "preview/preview_form.h"
-#include "settings/settings_store.h"
+#include "shell/settings_store.h"
 #include "tests/preview/fake_preview_host.h"
 #include "tests/support/temp_settings.h"
 

@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include "preview/preview_form.h"
-#include "render/jpeg_codec.h"
-#include "render/png_codec.h"
+#include "picture/jpeg_codec.h"
+#include "picture/png_codec.h"
 #include "tests/preview/preview_parts.h"
 
 using namespace velmora;

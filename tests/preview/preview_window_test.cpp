@@ -14,7 +14,7 @@
 
 #include "preview/preview_form.h"
 #include "preview/preview_view.h"
-#include "render/image_io.h"
+#include "picture/image_io.h"
 #include "tests/preview/preview_parts.h"
 
 using namespace velmora;

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <memory>
 
-#include "render/image_file_info.h"
-#include "render/png_codec.h"
+#include "picture/image_file_info.h"
+#include "picture/png_codec.h"
 #include "tests/support/preview_options.h"
 
 namespace velmora {

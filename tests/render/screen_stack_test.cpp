@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/image_file_info.h"
+#include "picture/image_file_info.h"
 #include "theme/element_catalogue.h"
 
 namespace velmora {

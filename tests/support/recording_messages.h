@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "theme/messages.h"
+#include "base/messages.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "render/bitmap32.h"
-#include "render/png_codec.h"
-#include "theme/date_time.h"
-#include "theme/stream.h"
+#include "picture/bitmap32.h"
+#include "picture/png_codec.h"
+#include "base/date_time.h"
+#include "base/stream.h"
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "theme/text_util.h"
+#include "base/text_util.h"
 #include "theme/xml_document.h"
 #include "theme/xml_writer.h"
 

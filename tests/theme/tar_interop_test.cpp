@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/tar_archive.h"
 #include "theme/theme_file_list.h"
 #include "tests/support/files.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "render/image_file_info.h"
+#include "picture/image_file_info.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 #include "theme/theme_model.h"
 #include "theme/xml_writer.h"
 #include "tests/support/recording_messages.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "render/png_codec.h"
+#include "picture/png_codec.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 #include "theme/theme_model.h"
 #include "tests/support/files.h"
 

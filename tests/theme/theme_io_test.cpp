@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "render/image_file_info.h"
-#include "render/png_codec.h"
+#include "picture/image_file_info.h"
+#include "picture/png_codec.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
 #include "theme/theme_document.h"

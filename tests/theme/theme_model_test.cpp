@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "render/image_file_info.h"
-#include "render/png_codec.h"
+#include "picture/image_file_info.h"
+#include "picture/png_codec.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
-#include "theme/utf7.h"
+#include "base/messages.h"
+#include "base/utf7.h"
 #include "theme/xml_writer.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_messages.h"

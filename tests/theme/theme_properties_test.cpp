@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "render/image_file_info.h"
-#include "render/image_io.h"
+#include "picture/image_file_info.h"
+#include "picture/image_io.h"
 #include "theme/element_catalogue.h"
-#include "theme/messages.h"
+#include "base/messages.h"
 #include "theme/theme_model.h"
 #include "theme/xml_writer.h"
 #include "tests/support/recording_messages.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "theme/stream.h"
+#include "base/stream.h"
 #include "theme/xml_writer.h"
 
 namespace velmora {

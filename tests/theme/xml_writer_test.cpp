@@ -10,8 +10,8 @@
 
 #include "theme/color_values.h"
 #include "theme/element_catalogue.h"
-#include "theme/stream.h"
-#include "theme/utf8.h"
+#include "base/stream.h"
+#include "base/utf8.h"
 #include "theme/xml_document.h"
 
 namespace velmora {

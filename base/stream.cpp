@@ -1,0 +1,215 @@
+#include "base/stream.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+namespace velmora {
+
+namespace {
+std::string SystemReason() { return std::strerror(errno); }
+}  // namespace
+
+void TStream::ReadBuffer(void* buffer, std::size_t count) {
+  if (count != 0 && Read(buffer, count) != count) throw StreamError("Stream read error");
+}
+
+void TStream::WriteBuffer(const void* buffer, std::size_t count) {
+  if (count != 0 && Write(buffer, count) != count) throw StreamError("Stream write error");
+}
+
+void TStream::CopyFrom(TStream& source, std::int64_t count) {
+  if (count < 0) count = std::max<std::int64_t>(0, source.Remaining());
+  std::uint8_t buf[65536];
+  while (count > 0) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(count, sizeof buf));
+    source.ReadBuffer(buf, n);
+    WriteBuffer(buf, n);
+    count -= static_cast<std::int64_t>(n);
+  }
+}
+
+// --- memory ------------------------------------------------------------------
+
+TMemoryStream::TMemoryStream(const void* data, std::size_t size)
+    : data_(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size) {}
+
+std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
+  if (pos_ >= Size()) return 0;
+  const std::size_t n = std::min<std::size_t>(count, static_cast<std::size_t>(Size() - pos_));
+  std::memcpy(buffer, data_.data() + pos_, n);
+  pos_ += static_cast<std::int64_t>(n);
+  return n;
+}
+
+std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
+  if (count == 0) return 0;
+  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+  const std::size_t at = static_cast<std::size_t>(pos_);
+  if (at > data_.size()) data_.resize(at);  // a gap after a far seek reads as zeros
+  // What lies past the end is appended, not zero-filled first and then
+  // overwritten: saves write most of their bytes this way.
+  const std::size_t over = std::min(count, data_.size() - at);
+  if (over > 0) std::memcpy(data_.data() + at, bytes, over);  // an empty vector's data() may be null
+  data_.insert(data_.end(), bytes + over, bytes + count);
+  pos_ = static_cast<std::int64_t>(at + count);
+  return count;
+}
+
+void TMemoryStream::SetPosition(std::int64_t pos) { pos_ = std::max<std::int64_t>(0, pos); }
+
+void TMemoryStream::SetSize(std::size_t size) {
+  data_.resize(size);
+  pos_ = std::min<std::int64_t>(pos_, static_cast<std::int64_t>(size));
+}
+
+void TMemoryStream::LoadFromFile(const std::string& path) {
+  TFileStream f(path, TFileStream::Mode::Read);
+  Clear();
+  const std::int64_t size = f.Size();
+  data_.resize(static_cast<std::size_t>(size));
+  f.ReadBuffer(data_.data(), data_.size());
+}
+
+// --- file --------------------------------------------------------------------
+
+TFileStream::TFileStream(const std::string& path, Mode mode) : path_(path) {
+  fd_ = mode == Mode::Read ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC)
+                           : ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    if (mode == Mode::Read)
+      throw StreamError("Cannot open file \"" + path + "\". " + SystemReason());
+    throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
+  }
+  if (mode == Mode::Read) {
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+      ::close(fd_);
+      fd_ = -1;
+      throw StreamError("Cannot open file \"" + path + "\". Is a directory");
+    }
+  }
+}
+
+TFileStream::~TFileStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t TFileStream::Read(void* buffer, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(fd_, static_cast<char*>(buffer) + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::write(fd_, static_cast<const char*>(buffer) + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+std::int64_t TFileStream::Size() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return 0;
+  return st.st_size;
+}
+
+std::int64_t TFileStream::Position() const { return ::lseek(fd_, 0, SEEK_CUR); }
+
+void TFileStream::SetPosition(std::int64_t pos) { ::lseek(fd_, std::max<std::int64_t>(0, pos), SEEK_SET); }
+
+void TFileStream::Flush() {
+  if (::fsync(fd_) != 0) throw StreamError("Cannot write file \"" + path_ + "\". " + SystemReason());
+}
+
+// --- atomic replace ----------------------------------------------------------
+
+namespace {
+
+// A name beside path that is free right now.
+std::string FreeTempName(const std::string& path) {
+  static std::mt19937_64 rng{std::random_device{}()};
+  const auto slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temp;
+  for (int attempt = 0;; ++attempt) {
+    temp = dir + "." + base + "." + std::to_string(rng() % 1000000000ULL) + ".tmp";
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0 || attempt > 20) break;
+  }
+  return temp;
+}
+
+}  // namespace
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : path_(path) {
+  temp_ = FreeTempName(path);
+#ifdef O_TMPFILE
+  // An unnamed file in the target's folder, linked in only by Commit. Naming
+  // it later goes through /proc, so without /proc the named temporary is used.
+  if (::access("/proc/self/fd", X_OK) == 0) {
+    const auto slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      file_ = std::make_unique<TFileStream>(fd, temp_);
+      unnamed_ = true;
+      return;
+    }
+    // Not supported here (or not allowed): the named file says why, if anything.
+  }
+#endif
+  try {
+    file_ = std::make_unique<TFileStream>(temp_, TFileStream::Mode::Create);
+  } catch (const StreamError&) {
+    throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
+  }
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() {
+  file_.reset();
+  if (!committed_ && !unnamed_) ::unlink(temp_.c_str());
+}
+
+void TAtomicFileWriter::Commit() {
+  file_->Flush();
+  // Keep the permissions of the file being replaced.
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0) ::fchmod(file_->Handle(), st.st_mode & 07777);
+  if (unnamed_) {
+    const std::string self = "/proc/self/fd/" + std::to_string(file_->Handle());
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      const std::string reason = SystemReason();
+      file_.reset();
+      committed_ = true;
+      throw StreamError("Cannot create file \"" + path_ + "\". " + reason);
+    }
+    unnamed_ = false;  // from here on a named file, removed if the rename fails
+  }
+  file_.reset();
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    const std::string reason = SystemReason();
+    ::unlink(temp_.c_str());
+    committed_ = true;
+    throw StreamError("Cannot create file \"" + path_ + "\". " + reason);
+  }
+  committed_ = true;
+}
+
+}  // namespace velmora

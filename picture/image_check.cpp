@@ -1,0 +1,47 @@
+#include "picture/image_check.h"
+
+#include <stdexcept>
+
+#include "picture/image_file_info.h"
+#include "picture/image_io.h"
+#include "base/messages.h"
+
+namespace velmora {
+
+std::string FileBaseName(const std::string& path) {
+  const auto cut = path.find_last_of("\\:/");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+PictureSize BackgroundSize(int index) {
+  if (index != 0 && index != 1) throw std::out_of_range("No background slot " + std::to_string(index));
+  return index == 0 ? PictureSize{240, 320} : PictureSize{320, 240};
+}
+
+bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, std::string& infoText,
+                      Bitmap32& bitmap) {
+  infoText.clear();
+  const auto [width, height] = BackgroundSize(index);
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+
+  Bitmap32 picture;
+  bool hasTransparency = false;
+  if (LoadImageFromStream(picture, stream, hasTransparency) == liUnknown) {
+    ShowMessageWithReason(MessageKind::Error, "ERROR. The file format is not supported\r" + FileBaseName(fileName),
+                          "ERROR. The file format is not supported: " + FileBaseName(fileName));
+    return false;
+  }
+  if (ImageFileInfo.Width != width || ImageFileInfo.Height != height) {
+    const std::string must = "ERROR! Image dimensions must be " + size + " pixels.";
+    ShowMessageWithReason(MessageKind::Error, must + "\rChoose the correct file, please",
+                          must + " The picture is " + std::to_string(ImageFileInfo.Width) + "x" +
+                              std::to_string(ImageFileInfo.Height) + ".");
+    return false;
+  }
+  bitmap = std::move(picture);
+  infoText = FileBaseName(fileName) + " (" + ImageFormatName(ImageFileInfo.Format) + ", " + size + ", " +
+             FileSizeText(ImageFileInfo.FileSize) + " kb)";
+  return true;
+}
+
+}  // namespace velmora

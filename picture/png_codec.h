@@ -1,0 +1,30 @@
+#pragma once
+// PNG pictures: decoding with the alpha rules of the program, and a writer
+// that emits exactly IHDR, IDAT (chunks of at most 65,535 bytes) and IEND,
+// every row Sub-filtered, compressed by zlib at level 7.
+#include <string>
+
+#include "picture/bitmap32.h"
+#include "base/stream.h"
+
+namespace velmora {
+
+// Decodes the PNG from the stream's position to its end into bitmap (resized
+// to the picture) and records it in ImageFileInfo. Alpha:
+//  - grey/RGB with alpha: the file's alpha (itAlphaChannel);
+//  - a tRNS colour (or, for a palette with exactly one entry below 255, the
+//    first fully transparent palette colour, else black): pixels of exactly
+//    that colour get alpha 0 (itTransparentColor);
+//  - a two-entry palette without tRNS: alpha = intensity (itPaletteMask);
+//  - anything else, other palettes with tRNS included: opaque (itNone).
+// Throws ImageError for a damaged or oversized file; bitmap and ImageFileInfo
+// are then untouched.
+void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency);
+
+// RGB, or RGBA when withAlpha is set and the bitmap draws in blend mode.
+// Throws ImageError for an empty bitmap.
+void SavePNGToStream(const Bitmap32& bitmap, TStream& stream, bool withAlpha);
+// Replaces the file only once the picture is fully written.
+void SavePNGToFile(const Bitmap32& bitmap, const std::string& fileName, bool withAlpha);
+
+}  // namespace velmora

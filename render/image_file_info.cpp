@@ -1,9 +1,0 @@
-#include "render/image_file_info.h"
-
-namespace velmora {
-
-TImageFileInfo ImageFileInfo;
-
-void ResetImageFileInfo() { ImageFileInfo = TImageFileInfo{}; }
-
-}  // namespace velmora
