@@ -14,8 +14,7 @@ namespace velmora {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                  QPoint at) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at) {
   QLabel* label = MakeDecorationLabel(parent, name, text, font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->move(at);
@@ -51,17 +50,16 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
   QPalette rule = Bevel1->palette();
   rule.setColor(QPalette::WindowText, QColor(160, 160, 160));
   Bevel1->setPalette(rule);
-  Label2 = MakeLabel(this, "Label2",
-                     QStringLiteral("Colours and backgrounds of the phone's media player."),
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("Colours and backgrounds of the phone's media player."),
                      TahomaFont(11), {85, 44});
-  blbFor = MakeLabel(this, "blbFor",
-                     QStringLiteral("Support SonyEricsson Phones, Themes Version 4.6 and 4.7"),
-                     TahomaFont(11, true), {85, 60});
+  blbFor =
+      MakeLabel(this, "blbFor", QStringLiteral("Support SonyEricsson Phones, Themes Version 4.6 and 4.7"),
+                TahomaFont(11, true), {85, 60});
 
   // Clicks on the picture and the labels are the box's own clicks.
-  for (QWidget* child : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1),
-                         static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Label2),
-                         static_cast<QWidget*>(blbFor)})
+  for (QWidget* child :
+       {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Bevel1),
+        static_cast<QWidget*>(Label2), static_cast<QWidget*>(blbFor)})
     child->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   FormCreate();

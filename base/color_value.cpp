@@ -29,8 +29,10 @@ std::uint32_t HexTextToInt(std::string_view text) {
 }
 
 TColor ColorTextToColor(std::string_view text) {
-  if (text.size() == 8) text.remove_prefix(2);  // "0x", not looked at
-  else if (text.size() != 6) return 0;
+  if (text.size() == 8)
+    text.remove_prefix(2);  // "0x", not looked at
+  else if (text.size() != 6)
+    return 0;
   const std::uint32_t n = HexTextToInt(text);
   const std::uint32_t red = n / 65536, green = (n / 256) % 256, blue = n % 256;
   return red + 256 * green + 65536 * blue;

@@ -35,7 +35,9 @@ MessageHold::~MessageHold() {
   if (GetMessageSink() == this) SetMessageSink(previous_);
 }
 
-void MessageHold::ShowMessage(MessageKind kind, const std::string& text) { held_.push_back({kind, text, {}}); }
+void MessageHold::ShowMessage(MessageKind kind, const std::string& text) {
+  held_.push_back({kind, text, {}});
+}
 
 void MessageHold::ShowMessageWithReason(MessageKind kind, const std::string& text, const std::string& line) {
   held_.push_back({kind, text, line});

@@ -1,10 +1,10 @@
 #include "base/stream.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <memory>
@@ -83,8 +83,7 @@ TFileStream::TFileStream(const std::string& path, Mode mode) : path_(path) {
   fd_ = mode == Mode::Read ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC)
                            : ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) {
-    if (mode == Mode::Read)
-      throw StreamError("Cannot open file \"" + path + "\". " + SystemReason());
+    if (mode == Mode::Read) throw StreamError("Cannot open file \"" + path + "\". " + SystemReason());
     throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
   }
   if (mode == Mode::Read) {

@@ -49,7 +49,10 @@ class TMemoryStream : public TStream {
   std::int64_t Position() const override { return pos_; }
   void SetPosition(std::int64_t pos) override;
 
-  void Clear() { data_.clear(); pos_ = 0; }
+  void Clear() {
+    data_.clear();
+    pos_ = 0;
+  }
   void SetSize(std::size_t size);
   void Reserve(std::size_t size) { data_.reserve(size); }
   const std::vector<std::uint8_t>& Bytes() const { return data_; }

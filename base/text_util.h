@@ -41,7 +41,8 @@ constexpr std::string_view LocalPart(std::string_view name) {
 constexpr std::size_t ExtensionStart(std::string_view name) {
   const std::size_t sep = name.find_last_of("\\:");
   const std::size_t dot = name.find_last_of('.');
-  if (dot == std::string_view::npos || (sep != std::string_view::npos && dot < sep)) return std::string_view::npos;
+  if (dot == std::string_view::npos || (sep != std::string_view::npos && dot < sep))
+    return std::string_view::npos;
   return dot;
 }
 

@@ -24,7 +24,8 @@ int DirectIndex(unsigned char c) {
 void AppendUtf16AsUtf8(std::string& out, const std::vector<std::uint16_t>& units) {
   for (std::size_t i = 0; i < units.size(); ++i) {
     const std::uint32_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF) {
       AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
       ++i;
     } else if (u >= 0xD800 && u <= 0xDFFF) {
@@ -100,8 +101,10 @@ std::string Utf7Decode(const std::string& name) {
     }
     if (c != '-') {
       const int v = DirectIndex(c);
-      if (v < 0 || v >= kBase64Digits) runBad = true;
-      else groups.push_back(v);
+      if (v < 0 || v >= kBase64Digits)
+        runBad = true;
+      else
+        groups.push_back(v);
       continue;
     }
     inRun = false;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_ratio.h"
 #include "base/stream.h"
+#include "bench/bench_ratio.h"
 #include "theme/theme_file_list.h"
 
 namespace {
@@ -92,5 +92,6 @@ BENCHMARK(BM_ArchiveLoadSave)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv) {
   return velmora::bench::RunAndPrintRatios(
       argc, argv,
-      {{"archive load+save / fresh copy", "BM_ArchiveLoadSave/min_time:1.000", "BM_FreshCopy/min_time:1.000"}});
+      {{"archive load+save / fresh copy", "BM_ArchiveLoadSave/min_time:1.000",
+        "BM_FreshCopy/min_time:1.000"}});
 }

@@ -33,13 +33,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
       if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        seconds_[r.benchmark_name()] = time_ == RatioTime::Cpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
+        seconds_[r.benchmark_name()] =
+            time_ == RatioTime::Cpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
   }
   // Nothing when either benchmark did not run (filtered out or failed).
   void PrintRatio(const Ratio& ratio) const {
     const auto value = seconds_.find(ratio.value), floor = seconds_.find(ratio.floor);
     if (value == seconds_.end() || floor == seconds_.end()) return;
-    if (value->second > 0 && floor->second > 0) std::printf("%s: %.2f\n", ratio.label, value->second / floor->second);
+    if (value->second > 0 && floor->second > 0)
+      std::printf("%s: %.2f\n", ratio.label, value->second / floor->second);
   }
 
  private:

@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "base/stream.h"
 #include "bench/bench_ratio.h"
 #include "picture/bitmap32.h"
 #include "picture/png_codec.h"
-#include "base/stream.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ using velmora::Bitmap32;
 Bitmap32 PreviewLike() {
   Bitmap32 b(510, 590);
   b.SetDrawMode(velmora::DrawMode::Blend);
-  const struct {
-    int x, y, w, h;
-  } screens[] = {{10, 10, 240, 320}, {260, 10, 240, 320}, {10, 340, 320, 240}};
+  const struct { int x, y, w, h; } screens[] = {{10, 10, 240, 320}, {260, 10, 240, 320}, {10, 340, 320, 240}};
   std::uint32_t seed = 1;
   for (const auto& s : screens) {
     for (int y = 0; y < s.h; ++y) {
@@ -45,7 +43,8 @@ std::vector<std::uint8_t> SubFilteredRows(const Bitmap32& b) {
     std::uint32_t prev = 0;
     for (int x = 0; x < b.Width(); ++x) {
       const std::uint32_t p = b.Pixel(x, y);
-      for (int shift : {16, 8, 0, 24}) raw.push_back(static_cast<std::uint8_t>((p >> shift) - (prev >> shift)));
+      for (int shift : {16, 8, 0, 24})
+        raw.push_back(static_cast<std::uint8_t>((p >> shift) - (prev >> shift)));
       prev = p;
     }
   }
@@ -78,6 +77,7 @@ BENCHMARK(BM_SavePNG)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // CPU time: the machine is shared, and CPU time is what the encoder itself costs.
-  return velmora::bench::RunAndPrintRatios(argc, argv, {{"png encode / zlib floor", "BM_SavePNG", "BM_ZlibFloor"}},
+  return velmora::bench::RunAndPrintRatios(argc, argv,
+                                           {{"png encode / zlib floor", "BM_SavePNG", "BM_ZlibFloor"}},
                                            velmora::bench::RatioTime::Cpu);
 }

@@ -90,7 +90,8 @@ std::vector<std::uint8_t> FilteredPreviewRows() {
     std::uint32_t prev = 0;
     for (int x = 0; x < b.Width(); ++x) {
       const std::uint32_t px = b.Pixel(x, y);
-      for (int shift : {16, 8, 0, 24}) rows.push_back(static_cast<std::uint8_t>((px >> shift) - (prev >> shift)));
+      for (int shift : {16, 8, 0, 24})
+        rows.push_back(static_cast<std::uint8_t>((px >> shift) - (prev >> shift)));
       prev = px;
     }
   }
@@ -112,7 +113,8 @@ void BM_ZlibFloor(benchmark::State& state) {
     const uLong packedSize = z.total_out;
     deflateEnd(&z);
     uLongf out = static_cast<uLongf>(unpacked.size());
-    if (uncompress(unpacked.data(), &out, packed.data(), packedSize) != Z_OK) state.SkipWithError("inflate failed");
+    if (uncompress(unpacked.data(), &out, packed.data(), packedSize) != Z_OK)
+      state.SkipWithError("inflate failed");
     benchmark::DoNotOptimize(unpacked.data());
   }
 }

@@ -28,11 +28,11 @@
 
 #include "about/about_form.h"
 #include "bench/bench_ratio.h"
-#include "shell/dialogs_qt.h"
 #include "editor/main_form.h"
-#include "editor/message_sink_qt.h"
 #include "editor/main_form_host.h"
+#include "editor/message_sink_qt.h"
 #include "preview/preview_form.h"
+#include "shell/dialogs_qt.h"
 #include "shell/settings_store.h"
 
 extern char** environ;
@@ -61,7 +61,8 @@ bool ShowAndWaitForPaint(QWidget& window) {
   if (!window.isVisible()) window.show();
   QElapsedTimer waited;
   waited.start();
-  while (!watch.painted && waited.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!watch.painted && waited.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   window.removeEventFilter(&watch);
   return watch.painted;
 }

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "base/stream.h"
 #include "bench/bench_ratio.h"
 #include "picture/png_codec.h"
 #include "theme/element_catalogue.h"
-#include "base/stream.h"
 #include "theme/theme_file_list.h"
 #include "theme/theme_model.h"
 
@@ -53,10 +53,12 @@ const velmora::TMemoryStream& Archive() {
     std::mt19937 rng(7);
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Sony_Ericsson_theme version=\"4.7\">\n";
     for (int i = 0; xml.size() < kDescriptionBytes - 4000; ++i) {
-      xml += "  <Element_" + std::to_string(i) + " Color=\"0x" + velmora::ColorToColorText(rng() & 0xFFFFFF) + "\"/>\n";
+      xml += "  <Element_" + std::to_string(i) + " Color=\"0x" + velmora::ColorToColorText(rng() & 0xFFFFFF) +
+             "\"/>\n";
       if (i % 10 == 0)
         xml += "  <Group_" + std::to_string(i) + " Source=\"pic_" + std::to_string(i % kPictures) +
-               ".png\"><Item a=\"1\" b=\"two\">some text</Item><!-- note --></Group_" + std::to_string(i) + ">\n";
+               ".png\"><Item a=\"1\" b=\"two\">some text</Item><!-- note --></Group_" + std::to_string(i) +
+               ">\n";
     }
     xml += "  <Media_portrait_background_image Source=\"portrait.png\"/>\n";
     xml += "  <Media_landscape_background_image Source=\"landscape.png\"/>\n";
@@ -66,7 +68,8 @@ const velmora::TMemoryStream& Archive() {
 
     velmora::TThemeFileList list;
     AddEntry(list, "Theme.xml", std::vector<std::uint8_t>(xml.begin(), xml.end()));
-    std::vector<std::uint8_t> portrait = BackgroundPng(240, 320, rng), landscape = BackgroundPng(320, 240, rng);
+    std::vector<std::uint8_t> portrait = BackgroundPng(240, 320, rng),
+                              landscape = BackgroundPng(320, 240, rng);
     const std::size_t rest = kArchiveBytes - xml.size() - portrait.size() - landscape.size();
     AddEntry(list, "portrait.png", std::move(portrait));
     AddEntry(list, "landscape.png", std::move(landscape));
@@ -100,7 +103,8 @@ ImageData ImageDataOf(const std::vector<std::uint8_t>& png) {
     const std::uint8_t* type = &png[at + 4];
     const std::uint8_t* body = &png[at + 8];
     if (std::memcmp(type, "IHDR", 4) == 0)
-      d.unpackedSize = static_cast<std::size_t>(BigEndian32(body + 4)) * (1 + 3 * std::size_t{BigEndian32(body)});
+      d.unpackedSize =
+          static_cast<std::size_t>(BigEndian32(body + 4)) * (1 + 3 * std::size_t{BigEndian32(body)});
     if (std::memcmp(type, "IDAT", 4) == 0) d.packed.insert(d.packed.end(), body, body + length);
     at += 12 + length;
   }

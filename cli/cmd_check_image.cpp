@@ -1,10 +1,10 @@
 // velmora-cli check-image: runs the background-picture check on a file.
 #include <cstdio>
 
+#include "base/stream.h"
 #include "cli/commands.h"
 #include "picture/bitmap32.h"
 #include "picture/image_check.h"
-#include "base/stream.h"
 
 namespace velmora::cli {
 namespace {

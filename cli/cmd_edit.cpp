@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_util.h"
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
 #include "picture/picture_fit.h"
 #include "theme/element_catalogue.h"
-#include "base/text_util.h"
 
 namespace velmora::cli {
 namespace {
@@ -49,7 +49,8 @@ int RunEdit(const Args& args) {
       const std::string set = std::string("--") + slots[i], clear = std::string("--no-") + slots[i];
       if (a != set && a != clear) continue;
       matched = true;
-      if (backgrounds[i].given) throw UsageError(std::string("the ") + slots[i] + " background is given twice");
+      if (backgrounds[i].given)
+        throw UsageError(std::string("the ") + slots[i] + " background is given twice");
       backgrounds[i].given = true;
       if (a == set) {
         if (++k >= args.size() || args[k].empty()) throw UsageError(set + " needs a picture file");
@@ -89,11 +90,12 @@ int RunEdit(const Args& args) {
 
 }  // namespace
 
-VELMORA_CLI_COMMAND({"edit",
-                     "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE | --no-portrait] "
-                     "[--landscape FILE | --no-landscape] [--fit]",
-                     "change colours and background pictures of a theme and save it (OUT may be IN); --fit scales "
-                     "and crops the --portrait/--landscape pictures to fill their screen",
-                     RunEdit});
+VELMORA_CLI_COMMAND(
+    {"edit",
+     "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE | --no-portrait] "
+     "[--landscape FILE | --no-landscape] [--fit]",
+     "change colours and background pictures of a theme and save it (OUT may be IN); --fit scales "
+     "and crops the --portrait/--landscape pictures to fill their screen",
+     RunEdit});
 
 }  // namespace velmora::cli

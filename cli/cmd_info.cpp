@@ -35,6 +35,7 @@ int RunInfo(const Args& args) {
 }  // namespace
 
 VELMORA_CLI_COMMAND({"info", "THEME.thm",
-                     "print a theme's version, user name, colours and background files (TAB-separated)", RunInfo});
+                     "print a theme's version, user name, colours and background files (TAB-separated)",
+                     RunInfo});
 
 }  // namespace velmora::cli

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/commands.h"
 #include "base/messages.h"
 #include "base/stream.h"
+#include "cli/commands.h"
 #include "theme/theme_file_list.h"
 #include "theme/theme_model.h"
 
@@ -40,4 +40,5 @@ int RunList(const velmora::cli::Args& args) {
 
 }  // namespace
 
-VELMORA_CLI_COMMAND({"list", "THEME.thm", "list the files of a theme archive: name, size, utf7 or raw", RunList});
+VELMORA_CLI_COMMAND({"list", "THEME.thm", "list the files of a theme archive: name, size, utf7 or raw",
+                     RunList});

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "base/text_util.h"
 #include "cli/cli_screens.h"
 #include "cli/commands.h"
 #include "render/preview_compose.h"
 #include "theme/element_catalogue.h"
-#include "base/text_util.h"
 
 namespace velmora::cli {
 namespace {
@@ -81,7 +81,8 @@ int RunPreview(const Args& args) {
     throw UsageError("cannot tell the format of '" + plain[1] +
                      "': name it .png, .jpg or .jpeg, or give --format png|jpeg");
   options.FormatIndex = named ? *named : *formatGiven;
-  if (transparentGiven && backgroundGiven) throw UsageError("--transparent and --background exclude each other");
+  if (transparentGiven && backgroundGiven)
+    throw UsageError("--transparent and --background exclude each other");
   const bool jpeg = options.FormatIndex == kPreviewFormatJpeg;
   if (transparentGiven && jpeg) throw UsageError("a JPEG picture has no transparency");
   if (qualityGiven && !jpeg) throw UsageError("--quality applies to JPEG only");

@@ -12,8 +12,8 @@ using Args = std::vector<std::string>;
 
 struct Command {
   const char* name;
-  const char* usage;  // arguments after the name, e.g. "THEME.thm"
-  const char* help;   // a line, or a few joined by line feeds
+  const char* usage;             // arguments after the name, e.g. "THEME.thm"
+  const char* help;              // a line, or a few joined by line feeds
   int (*run)(const Args& args);  // returns the exit code (0 ok, 1 failed)
 };
 
@@ -36,5 +36,6 @@ struct Registrar {
 
 #define VELMORA_CLI_CONCAT2(a, b) a##b
 #define VELMORA_CLI_CONCAT(a, b) VELMORA_CLI_CONCAT2(a, b)
-#define VELMORA_CLI_COMMAND(...) \
-  static const ::velmora::cli::Registrar VELMORA_CLI_CONCAT(velmora_cli_reg_, __LINE__)(::velmora::cli::Command(__VA_ARGS__))
+#define VELMORA_CLI_COMMAND(...)                                              \
+  static const ::velmora::cli::Registrar VELMORA_CLI_CONCAT(velmora_cli_reg_, \
+                                                            __LINE__)(::velmora::cli::Command(__VA_ARGS__))

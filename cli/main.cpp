@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "cli/commands.h"
 #include "base/messages.h"
+#include "cli/commands.h"
 #include "velmora_version.h"
 
 namespace velmora::cli {
@@ -55,7 +55,8 @@ void PrintUsage(std::FILE* to) {
   std::fprintf(to, "Usage: velmora-cli COMMAND [ARGS]\n\nCommands:\n");
   for (const Command& c : commands) {
     std::string help = c.help;
-    for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) help.insert(at + 1, 6, ' ');
+    for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+      help.insert(at + 1, 6, ' ');
     std::fprintf(to, "  %s %s\n      %s\n", c.name, c.usage, help.c_str());
   }
   std::fprintf(to, "  --help\n      show this text\n");

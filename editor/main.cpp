@@ -9,14 +9,14 @@
 #include <QTimer>
 
 #include "about/about_form.h"
+#include "editor/main_form.h"
+#include "editor/main_form_host.h"
+#include "editor/message_sink_qt.h"
+#include "editor/startup_argument.h"
+#include "preview/preview_form.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
 #include "shell/dialogs_qt.h"
-#include "editor/main_form.h"
-#include "editor/message_sink_qt.h"
-#include "editor/startup_argument.h"
-#include "editor/main_form_host.h"
-#include "preview/preview_form.h"
 #include "shell/settings_store.h"
 #include "velmora_version.h"
 

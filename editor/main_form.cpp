@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "about/about_form.h"
+#include "editor/scroll_box.h"
+#include "editor/tool_bar.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
 #include "shell/screen_view.h"
-#include "editor/scroll_box.h"
-#include "editor/tool_bar.h"
 #include "shell/settings_store.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_document.h"
@@ -151,7 +151,8 @@ void TMainForm::CreateControls() {
 void TMainForm::FormCreate() {
   // A settings store that cannot be written is reported (once) and the
   // window comes up all the same, in its default place.
-  RunCommand(dialogs_, [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false); });
+  RunCommand(dialogs_,
+             [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false); });
   FTheme = std::make_unique<TTheme>();
   FTheme->SetBackgroundSink(this);
   // The portrait screen opens first; the other two are set up when first
@@ -166,7 +167,8 @@ void TMainForm::FormCreate() {
   DrawLandscape();
   DrawSearch();
   ToolBtnClick(btnPortrait);
-  RunCommand(dialogs_, [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true); });
+  RunCommand(dialogs_,
+             [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true); });
   // The panels' first colours count as edits; they are the stored ones.
   SetModified(false);
   // SetModified changes nothing when no panel raised an event, and the title

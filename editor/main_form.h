@@ -22,10 +22,10 @@
 
 #include <QMainWindow>
 
-#include "shell/dialogs.h"
 #include "editor/message_sink_qt.h"
 #include "picture/bitmap32.h"
 #include "render/screen_stack.h"
+#include "shell/dialogs.h"
 #include "theme/background_sink.h"
 #include "theme/element_catalogue.h"
 
@@ -338,8 +338,8 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // The steps every import shares once `import` has been asked to put the
   // picture into the theme: the undo step, the page and the modified flag.
   bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
-  void CreateUndo();                // main_form_undo.cpp
-  void CreateRecentThemes();        // recent_themes.cpp
+  void CreateUndo();          // main_form_undo.cpp
+  void CreateRecentThemes();  // recent_themes.cpp
   // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
   // reach the window from the colour edits. Once the panels exist.
   void DescribeColorEdits();

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/picture_view.h"
 #include "editor/scroll_box.h"
 #include "editor/undo_commands.h"
+#include "shell/command_guard.h"
 #include "theme/theme_model.h"
 #include "widgets/qt_color.h"
 
@@ -61,8 +61,10 @@ void TMainForm::CreateBackgroundControls() {
   pImage = new TPictureView(pImageBitmap, portrait);
   pImage->setObjectName(QStringLiteral("pImage"));
   pImage->setGeometry(8, 26, 240, 320);
-  lbPortraitFileName = AddLabel(portrait, "lbPortraitFileName", QStringLiteral("File: (No image)"), 8, 354, true);
-  btnPortraitImport = AddButton(portrait, "btnPortraitImport", QStringLiteral("Import Image ..."), {8, 372, 100, 21});
+  lbPortraitFileName =
+      AddLabel(portrait, "lbPortraitFileName", QStringLiteral("File: (No image)"), 8, 354, true);
+  btnPortraitImport =
+      AddButton(portrait, "btnPortraitImport", QStringLiteral("Import Image ..."), {8, 372, 100, 21});
   btnPortraitRemove = AddButton(portrait, "btnPortraitRemove", QStringLiteral("Remove"), {115, 372, 75, 21});
   btnPortraitRemove->setEnabled(false);
 
@@ -71,15 +73,22 @@ void TMainForm::CreateBackgroundControls() {
   lImage = new TPictureView(lImageBitmap, landscape);
   lImage->setObjectName(QStringLiteral("lImage"));
   lImage->setGeometry(8, 26, 320, 240);
-  lbLandscapeFileName = AddLabel(landscape, "lbLandscapeFileName", QStringLiteral("File: (No image)"), 8, 273, true);
-  btnLandscapeImport = AddButton(landscape, "btnLandscapeImport", QStringLiteral("Import Image ..."), {8, 291, 100, 21});
-  btnLandscapeRemove = AddButton(landscape, "btnLandscapeRemove", QStringLiteral("Remove"), {115, 291, 75, 21});
+  lbLandscapeFileName =
+      AddLabel(landscape, "lbLandscapeFileName", QStringLiteral("File: (No image)"), 8, 273, true);
+  btnLandscapeImport =
+      AddButton(landscape, "btnLandscapeImport", QStringLiteral("Import Image ..."), {8, 291, 100, 21});
+  btnLandscapeRemove =
+      AddButton(landscape, "btnLandscapeRemove", QStringLiteral("Remove"), {115, 291, 75, 21});
   btnLandscapeRemove->setEnabled(false);
 
-  connect(btnPortraitImport, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnPortraitImportClick(); }));
-  connect(btnLandscapeImport, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnLandscapeImportClick(); }));
-  connect(btnPortraitRemove, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnPortraitRemoveClick(); }));
-  connect(btnLandscapeRemove, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnLandscapeRemoveClick(); }));
+  connect(btnPortraitImport, &QPushButton::clicked, this,
+          Guarded(dialogs_, [this] { btnPortraitImportClick(); }));
+  connect(btnLandscapeImport, &QPushButton::clicked, this,
+          Guarded(dialogs_, [this] { btnLandscapeImportClick(); }));
+  connect(btnPortraitRemove, &QPushButton::clicked, this,
+          Guarded(dialogs_, [this] { btnPortraitRemoveClick(); }));
+  connect(btnLandscapeRemove, &QPushButton::clicked, this,
+          Guarded(dialogs_, [this] { btnLandscapeRemoveClick(); }));
   CreateFitControls();
 }
 

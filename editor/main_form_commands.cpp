@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include "shell/command_guard.h"
 #include "editor/main_form.h"
+#include "shell/command_guard.h"
 #include "theme/theme_document.h"
 #include "theme/theme_model.h"
 

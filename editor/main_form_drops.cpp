@@ -7,8 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "shell/command_guard.h"
 #include "editor/main_form.h"
+#include "shell/command_guard.h"
 #include "shell/screen_view.h"
 
 namespace velmora {
@@ -34,8 +34,8 @@ DropPlan FileOf(const QMimeData* mime) {
   const QString suffix = QFileInfo(plan.path).suffix().toLower();
   if (suffix == QLatin1String("thm"))
     plan.kind = DropKind::Theme;
-  else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
-           suffix == QLatin1String("gif"))
+  else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") ||
+           suffix == QLatin1String("jpeg") || suffix == QLatin1String("gif"))
     plan.kind = DropKind::Picture;
   return plan;
 }
@@ -70,7 +70,8 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
 void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
   const DropPlan plan = FileOf(event->mimeData());
   const QPoint at = event->position().toPoint();
-  const bool fits = plan.kind == DropKind::Theme || (plan.kind == DropKind::Picture && ImageIndexAt(*this, at) >= 0);
+  const bool fits =
+      plan.kind == DropKind::Theme || (plan.kind == DropKind::Picture && ImageIndexAt(*this, at) >= 0);
   if (fits && CanCopy(event)) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -82,7 +83,8 @@ void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
 void TMainForm::dropEvent(QDropEvent* event) {
   DropPlan plan = FileOf(event->mimeData());
   if (plan.kind == DropKind::Picture) plan.imageIndex = ImageIndexAt(*this, event->position().toPoint());
-  if (plan.kind == DropKind::None || (plan.kind == DropKind::Picture && plan.imageIndex < 0) || !CanCopy(event)) {
+  if (plan.kind == DropKind::None || (plan.kind == DropKind::Picture && plan.imageIndex < 0) ||
+      !CanCopy(event)) {
     event->ignore();
     return;
   }

@@ -6,12 +6,12 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "shell/command_guard.h"
+#include "base/stream.h"
 #include "editor/main_form.h"
 #include "editor/properties_form.h"
 #include "editor/recent_themes.h"
+#include "shell/command_guard.h"
 #include "shell/settings_store.h"
-#include "base/stream.h"
 #include "theme/theme_model.h"
 #include "theme/theme_properties.h"
 

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QPushButton>
 
-#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/scroll_box.h"
+#include "shell/command_guard.h"
 #include "theme/theme_model.h"
 
 namespace velmora {
@@ -27,7 +27,8 @@ QPushButton* AddFitButton(QWidget* box, const char* name, int top) {
 
 void TMainForm::CreateFitControls() {
   btnPortraitImportFit = AddFitButton(sbPortrait->Content(), "btnPortraitImportFit", btnPortraitImport->y());
-  btnLandscapeImportFit = AddFitButton(sbLandscape->Content(), "btnLandscapeImportFit", btnLandscapeImport->y());
+  btnLandscapeImportFit =
+      AddFitButton(sbLandscape->Content(), "btnLandscapeImportFit", btnLandscapeImport->y());
   connect(btnPortraitImportFit, &QPushButton::clicked, this,
           Guarded(dialogs_, [this] { btnPortraitImportFitClick(); }));
   connect(btnLandscapeImportFit, &QPushButton::clicked, this,

@@ -3,10 +3,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/command_guard.h"
 #include "editor/main_form.h"
-#include "shell/screen_view.h"
 #include "editor/tool_bar.h"
+#include "shell/command_guard.h"
+#include "shell/screen_view.h"
 
 namespace velmora {
 
@@ -66,7 +66,8 @@ void TMainForm::CreateMenus() {
   CBCopySearch = AddItem(mEdit, "CBCopySearch", QStringLiteral("Copy &Search Preview"),
                          QKeySequence(Qt::CTRL | Qt::Key_F7));
   AddSeparator(mEdit, "ms5");
-  CBCopyXML = AddItem(mEdit, "CBCopyXML", QStringLiteral("Copy &XML Lines"), QKeySequence(Qt::CTRL | Qt::Key_F8));
+  CBCopyXML =
+      AddItem(mEdit, "CBCopyXML", QStringLiteral("Copy &XML Lines"), QKeySequence(Qt::CTRL | Qt::Key_F8));
   guarded(CBCopyPortrait, &TMainForm::pCopy2CBClick);
   guarded(CBCopyLandscape, &TMainForm::lCopy2CBClick);
   guarded(CBCopySearch, &TMainForm::sCopy2CBClick);
@@ -85,7 +86,8 @@ void TMainForm::CreateMenus() {
             DrawSearch();
           }));
   AddSeparator(mView, "ms6");
-  mvPreview = AddItem(mView, "mvPreview", QStringLiteral("Preview &All Screens..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  mvPreview = AddItem(mView, "mvPreview", QStringLiteral("Preview &All Screens..."),
+                      QKeySequence(Qt::CTRL | Qt::Key_P));
   guarded(mvPreview, &TMainForm::mvPreviewClick);
   AddSeparator(mView, "ms7");
   mvPortrait = AddItem(mView, "mvPortrait", QStringLiteral("Portrait"), QKeySequence(Qt::Key_F5));

@@ -2,10 +2,10 @@
 // them, the stored element colours, the theme and the screens.
 #include <QLabel>
 
-#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/panel_table.h"
 #include "editor/scroll_box.h"
+#include "shell/command_guard.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
 #include "widgets/color_panel.h"
@@ -46,16 +46,17 @@ void TMainForm::CreatePanels() {
                                                       : sbSearch->Content();
     if (row.gapBefore != 0)
       TColorPanel::SetContainerRunningY(box, TColorPanel::ContainerRunningY(box) + row.gapBefore);
-    AddPanel(box, QString::fromUtf8(row.caption), row.color1Index, row.color2Index, QString::fromUtf8(row.color1Name),
-             QString::fromUtf8(row.color2Name), QString::fromUtf8(row.warningText), row.topBorder, row.bottomBorder);
+    AddPanel(box, QString::fromUtf8(row.caption), row.color1Index, row.color2Index,
+             QString::fromUtf8(row.color1Name), QString::fromUtf8(row.color2Name),
+             QString::fromUtf8(row.warningText), row.topBorder, row.bottomBorder);
   }
 }
 
 TColorPanel* TMainForm::AddPanel(QWidget* box, const QString& caption, int color1Index, int color2Index,
-                                 const QString& color1Name, const QString& color2Name, const QString& warningText,
-                                 bool topBorder, bool bottomBorder) {
-  auto* panel =
-      new ElementColorPanel(*this, box, dialogs_, caption, color1Index, color2Index, color1Name, color2Name, warningText);
+                                 const QString& color1Name, const QString& color2Name,
+                                 const QString& warningText, bool topBorder, bool bottomBorder) {
+  auto* panel = new ElementColorPanel(*this, box, dialogs_, caption, color1Index, color2Index, color1Name,
+                                      color2Name, warningText);
   panel->SetTopBorder(topBorder);
   panel->SetBottomBorder(bottomBorder);
   connect(panel, &TColorPanel::colorChanged, this, [this](TColorPanel* sender, int index, TColor color) {

@@ -11,10 +11,10 @@
 #include <QUndoStack>
 
 #include "editor/color_tips.h"
-#include "shell/command_guard.h"
 #include "editor/main_form.h"
 #include "editor/picture_view.h"
 #include "editor/undo_commands.h"
+#include "shell/command_guard.h"
 #include "theme/theme_model.h"
 #include "widgets/color_panel.h"
 

@@ -12,11 +12,11 @@
 #include <QPainter>
 #include <QStackedWidget>
 
+#include "editor/main_form.h"
+#include "editor/tool_bar.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
-#include "editor/main_form.h"
 #include "shell/screen_view.h"
-#include "editor/tool_bar.h"
 
 namespace velmora {
 
@@ -155,7 +155,8 @@ void TMainForm::FormResize() {
   CoolBar1->setGeometry(0, 0, client.width(), TToolBar::kButtonHeight);
   PageControl1->resize(PageControl1->width(),
                        std::max(0, client.height() - kPageControlBottomGap - PageControl1->y()));
-  Label2->move(client.width() - 8 - Label2->width(), client.height() - kBandHeight + (kBandHeight - Label2->height()) / 2);
+  Label2->move(client.width() - 8 - Label2->width(),
+               client.height() - kBandHeight + (kBandHeight - Label2->height()) / 2);
 
   // Centred between the page control and the right edge; the tops stay.
   const int left = (client.width() + PageControl1->x() + PageControl1->width() - Shadow->width()) / 2;

@@ -5,8 +5,7 @@
 
 namespace velmora {
 
-DialogsMessageSink::DialogsMessageSink(Dialogs& dialogs)
-    : dialogs_(dialogs), previous_(GetMessageSink()) {
+DialogsMessageSink::DialogsMessageSink(Dialogs& dialogs) : dialogs_(dialogs), previous_(GetMessageSink()) {
   SetMessageSink(this);
 }
 

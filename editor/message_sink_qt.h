@@ -8,8 +8,8 @@
 // change: they are shown, same words, same order, once it has finished.
 #include <functional>
 
-#include "shell/dialogs.h"
 #include "base/messages.h"
+#include "shell/dialogs.h"
 
 namespace velmora {
 

@@ -20,8 +20,12 @@ class PanelColorDialogs : public Dialogs {
 
   void ShowMessage(MessageKind icon, const QString& text) override { dialogs_.ShowMessage(icon, text); }
   bool AskYesNo(MessageKind icon, const QString& text) override { return dialogs_.AskYesNo(icon, text); }
-  std::optional<QString> OpenFile(const FileDialogOptions& options) override { return dialogs_.OpenFile(options); }
-  std::optional<QString> SaveFile(const FileDialogOptions& options) override { return dialogs_.SaveFile(options); }
+  std::optional<QString> OpenFile(const FileDialogOptions& options) override {
+    return dialogs_.OpenFile(options);
+  }
+  std::optional<QString> SaveFile(const FileDialogOptions& options) override {
+    return dialogs_.SaveFile(options);
+  }
   // An empty source leaves the custom colours as the user last had them.
   std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override {
     if (source_) {
@@ -30,7 +34,9 @@ class PanelColorDialogs : public Dialogs {
     }
     return dialogs_.ChooseColor(initial);
   }
-  void SetCustomColors(const std::vector<std::uint32_t>& colors) override { dialogs_.SetCustomColors(colors); }
+  void SetCustomColors(const std::vector<std::uint32_t>& colors) override {
+    dialogs_.SetCustomColors(colors);
+  }
   void Beep() override { dialogs_.Beep(); }
 
  private:

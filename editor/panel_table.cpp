@@ -19,13 +19,15 @@ const std::array<PanelRow, 15> kPanelTable = {{
     {PanelPage::Landscape, "Navigation wheel", 18, -1, "Color", "Color", "", true, false, 0},
     {PanelPage::Landscape, "Progress bar", 15, 16, "Background", "Color", "", true, false, 0},
     {PanelPage::Landscape, "Progress bar", 17, -1, "Buffering", "Color", "", true, false, 0},
-    {PanelPage::Landscape, "Player modes (equalizer, shuffle, loop)", 20, -1, "Color", "Color", "", true, false, 0},
+    {PanelPage::Landscape, "Player modes (equalizer, shuffle, loop)", 20, -1, "Color", "Color", "", true,
+     false, 0},
     {PanelPage::Landscape, "Player state icons", 19, -1, "Color", "Color", kNoEffect, true, true, 0},
     {PanelPage::Search, "Selected track", 13, -1, "Color", "Color", "", false, false, 0},
     {PanelPage::Search, "Multiletter search", 1, 8, "Background", "Text", "", true, true, 0},
     // A gap sets the phone-only colours apart.
     {PanelPage::Search, "Flying bubbles", 11, -1, "Color", "Color", kNoEffect, true, false, 30},
-    {PanelPage::Search, "Media galleries' icons color", 5, 2, "Selected item", "List items", kNoEffect, true, false, 0},
+    {PanelPage::Search, "Media galleries' icons color", 5, 2, "Selected item", "List items", kNoEffect, true,
+     false, 0},
     {PanelPage::Search, "Walkman icon", 12, -1, "Color", "Color", kNoEffect, true, true, 0},
 }};
 

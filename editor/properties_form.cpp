@@ -39,12 +39,14 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
   lvEntries = new QTreeWidget(this);
   lvEntries->setObjectName(QStringLiteral("lvEntries"));
   lvEntries->setRootIsDecorated(false);
-  lvEntries->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Size (kb)"), QStringLiteral("Used by")});
+  lvEntries->setHeaderLabels(
+      {QStringLiteral("File"), QStringLiteral("Size (kb)"), QStringLiteral("Used by")});
   for (const ThemeEntryProperties& e : p.entries) {
     QStringList users;
     if (e.description) users << QStringLiteral("theme description");
     for (const std::string& element : e.usedBy) users << Text(element);
-    auto* row = new QTreeWidgetItem(lvEntries, {Text(e.name), Text(e.sizeText), users.join(QStringLiteral(", "))});
+    auto* row =
+        new QTreeWidgetItem(lvEntries, {Text(e.name), Text(e.sizeText), users.join(QStringLiteral(", "))});
     row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     row->setToolTip(2, users.join(QLatin1Char('\n')));
   }
@@ -53,7 +55,8 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
 
   auto* total = new QFormLayout;
   layout->addLayout(total);
-  lbTotalSize = AddField(total, "lbTotalSize", QStringLiteral("Total size:"), Text(p.totalSizeText) + QStringLiteral(" kb"));
+  lbTotalSize = AddField(total, "lbTotalSize", QStringLiteral("Total size:"),
+                         Text(p.totalSizeText) + QStringLiteral(" kb"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

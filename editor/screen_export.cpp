@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 
 #include "editor/main_form.h"
-#include "shell/screen_view.h"
 #include "picture/png_codec.h"
+#include "shell/screen_view.h"
 
 namespace velmora {
 

@@ -12,7 +12,8 @@ QString ColorStepText(int index) {
 
 QString BackgroundStepText(int imageIndex, bool import) {
   return (import ? QStringLiteral("Import ") : QStringLiteral("Remove ")) +
-         (imageIndex == 0 ? QStringLiteral("Portrait") : QStringLiteral("Landscape")) + QStringLiteral(" Image");
+         (imageIndex == 0 ? QStringLiteral("Portrait") : QStringLiteral("Landscape")) +
+         QStringLiteral(" Image");
 }
 
 TColorStep::TColorStep(TMainForm& form, int index, TColor before, TColor after)

@@ -15,10 +15,10 @@
 #include <QPushButton>
 #include <QTextBlock>
 
-#include "shell/command_guard.h"
-#include "shell/decoration.h"
 #include "editor/main_form.h"
 #include "picture/image_io.h"
+#include "shell/command_guard.h"
+#include "shell/decoration.h"
 #include "theme/theme_model.h"
 #include "theme/xml_lines.h"
 
@@ -151,7 +151,8 @@ void TMainForm::mfExportXMLClick() {
   SaveDlg.fileName = *chosen;
   tsXMLShow();
   const std::string text = ElementXmlLinesText();
-  WriteFileReplacing(QFile::encodeName(*chosen).toStdString(), std::vector<std::uint8_t>(text.begin(), text.end()));
+  WriteFileReplacing(QFile::encodeName(*chosen).toStdString(),
+                     std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 }  // namespace velmora

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/stream.h"
 #include "fuzz/fuzz_check.h"
 #include "picture/bitmap32.h"
 #include "picture/image_file_info.h"
 #include "picture/png_codec.h"
-#include "base/stream.h"
 
 namespace velmora::fuzz {
 

@@ -46,8 +46,8 @@ void Placement(std::span<const std::uint8_t> value, std::span<const std::uint8_t
 
 void PreviewOptions(std::span<const std::uint8_t> value) {
   const auto options = DecodePreviewOptions(value);
-  FUZZ_CHECK(options.has_value() ==
-             (value.size() == kPreviewOptionsSize && value[0] == 20 && value[1] == 0 && value[2] == 0 && value[3] == 0));
+  FUZZ_CHECK(options.has_value() == (value.size() == kPreviewOptionsSize && value[0] == 20 && value[1] == 0 &&
+                                     value[2] == 0 && value[3] == 0));
   if (!options) return;
   FUZZ_CHECK(options->FormatIndex == kPreviewFormatPng || options->FormatIndex == kPreviewFormatJpeg);
   FUZZ_CHECK(options->Quality >= 1 && options->Quality <= 100);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_check.h"
 #include "base/stream.h"
+#include "fuzz/fuzz_check.h"
 #include "theme/theme_file_list.h"
 
 using namespace velmora;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "fuzz/fuzz_check.h"
 #include "base/utf7.h"
+#include "fuzz/fuzz_check.h"
 
 using namespace velmora;
 

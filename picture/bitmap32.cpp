@@ -98,7 +98,9 @@ void Bitmap32::SetAlpha(std::uint8_t alpha) {
   for (std::size_t i = 0; i < n; ++i) p[i] = (p[i] & 0x00FFFFFFu) | a;
 }
 
-void Bitmap32::DrawTo(Bitmap32& target, int x, int y) const { DrawPartTo(target, x, y, 0, 0, width_, height_); }
+void Bitmap32::DrawTo(Bitmap32& target, int x, int y) const {
+  DrawPartTo(target, x, y, 0, 0, width_, height_);
+}
 
 void Bitmap32::DrawPartTo(Bitmap32& target, int x, int y, int left, int top, int width, int height) const {
   // The part, clipped to this bitmap, then placed and clipped to the target;

@@ -21,8 +21,8 @@ constexpr std::uint32_t ColorToPixel(std::uint32_t color) {
 
 // (R*61 + G*174 + B*21) >> 8: 255 for white, 0 for black, v for a grey of level v.
 constexpr std::uint8_t Intensity(std::uint32_t pixel) {
-  return static_cast<std::uint8_t>((((pixel >> 16) & 0xFFu) * 61 + ((pixel >> 8) & 0xFFu) * 174 +
-                                    (pixel & 0xFFu) * 21) >> 8);
+  return static_cast<std::uint8_t>(
+      (((pixel >> 16) & 0xFFu) * 61 + ((pixel >> 8) & 0xFFu) * 174 + (pixel & 0xFFu) * 21) >> 8);
 }
 
 class Bitmap32 {
@@ -47,9 +47,7 @@ class Bitmap32 {
   std::uint32_t* Bits() { return pixels_.data(); }
   const std::uint32_t* Bits() const { return pixels_.data(); }
   std::uint32_t* ScanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* ScanLine(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * width_;
-  }
+  const std::uint32_t* ScanLine(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   std::uint32_t Pixel(int x, int y) const { return ScanLine(y)[x]; }
   void SetPixel(int x, int y, std::uint32_t value) { ScanLine(y)[x] = value; }
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }

@@ -44,9 +44,12 @@ struct GifClose {
 [[noreturn]] void Fail(int error) {
   switch (error) {
     case D_GIF_ERR_READ_FAILED:
-    case D_GIF_ERR_EOF_TOO_SOON: Fail(kPictureCutShort);
-    case D_GIF_ERR_NOT_ENOUGH_MEM: Fail(kPictureNoMemory);
-    default: Fail(kPictureDamaged);
+    case D_GIF_ERR_EOF_TOO_SOON:
+      Fail(kPictureCutShort);
+    case D_GIF_ERR_NOT_ENOUGH_MEM:
+      Fail(kPictureNoMemory);
+    default:
+      Fail(kPictureDamaged);
   }
 }
 
@@ -88,7 +91,8 @@ void LoadGIFFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   const int height = desc.Height;
   if (width < 0 || height < 0 || width > gif->SWidth || height > gif->SHeight)
     Fail("the first frame (" + std::to_string(width) + "x" + std::to_string(height) +
-         ") is larger than the picture (" + std::to_string(gif->SWidth) + "x" + std::to_string(gif->SHeight) + ")");
+         ") is larger than the picture (" + std::to_string(gif->SWidth) + "x" + std::to_string(gif->SHeight) +
+         ")");
   const auto count = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
   if (count > kMaxImagePixels)
     Fail("the picture is too large (" + std::to_string(width) + "x" + std::to_string(height) + " pixels)");
@@ -100,7 +104,8 @@ void LoadGIFFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
       static constexpr int kStep[4] = {8, 8, 4, 2};
       for (int pass = 0; pass < 4; ++pass)
         for (int y = kStart[pass]; y < height; y += kStep[pass])
-          if (DGifGetLine(gif.get(), indices.data() + static_cast<std::size_t>(y) * width, width) == GIF_ERROR)
+          if (DGifGetLine(gif.get(), indices.data() + static_cast<std::size_t>(y) * width, width) ==
+              GIF_ERROR)
             Fail(gif->Error);
     } else {
       for (int y = 0; y < height; ++y)

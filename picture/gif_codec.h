@@ -1,8 +1,8 @@
 #pragma once
 // GIF pictures: the first frame, at its own size, with its transparent
 // pixels (if the frame names a transparent colour) made fully transparent.
-#include "picture/bitmap32.h"
 #include "base/stream.h"
+#include "picture/bitmap32.h"
 
 namespace velmora {
 

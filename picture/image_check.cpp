@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/messages.h"
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
-#include "base/messages.h"
 
 namespace velmora {
 
@@ -27,7 +27,8 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
   Bitmap32 picture;
   bool hasTransparency = false;
   if (LoadImageFromStream(picture, stream, hasTransparency) == liUnknown) {
-    ShowMessageWithReason(MessageKind::Error, "ERROR. The file format is not supported\r" + FileBaseName(fileName),
+    ShowMessageWithReason(MessageKind::Error,
+                          "ERROR. The file format is not supported\r" + FileBaseName(fileName),
                           "ERROR. The file format is not supported: " + FileBaseName(fileName));
     return false;
   }

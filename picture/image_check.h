@@ -3,8 +3,8 @@
 // its screen's size.
 #include <string>
 
-#include "picture/bitmap32.h"
 #include "base/stream.h"
+#include "picture/bitmap32.h"
 
 namespace velmora {
 

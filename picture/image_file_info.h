@@ -18,8 +18,8 @@ enum TImageTransparency : std::uint8_t {
 };
 
 struct TImageFileInfo {
-  std::uint8_t Format = 0;        // TImageFormat
-  std::int32_t Width = 0;         // as the file declares it (GIF: logical screen)
+  std::uint8_t Format = 0;  // TImageFormat
+  std::int32_t Width = 0;   // as the file declares it (GIF: logical screen)
   std::int32_t Height = 0;
   std::int64_t FileSize = 0;      // the whole stream, not only what followed the position
   std::uint8_t Transparency = 0;  // TImageTransparency

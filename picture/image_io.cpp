@@ -34,10 +34,14 @@ std::uint8_t LoadImageFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTra
 
 std::string ImageFormatName(int format) {
   switch (format) {
-    case ifPNG: return "PNG";
-    case ifGIF: return "GIF";
-    case ifJPEG: return "JPEG";
-    default: return {};
+    case ifPNG:
+      return "PNG";
+    case ifGIF:
+      return "GIF";
+    case ifJPEG:
+      return "JPEG";
+    default:
+      return {};
   }
 }
 

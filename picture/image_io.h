@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "picture/bitmap32.h"
 #include "base/stream.h"
+#include "picture/bitmap32.h"
 
 namespace velmora {
 

@@ -32,8 +32,10 @@ struct ErrorState {
 
 constexpr int kMaxScans = 500;  // a progressive file with more is an attack, not a picture
 // The native ARGB word as libjpeg sees its bytes.
-constexpr J_COLOR_SPACE kPixelSpace = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-constexpr J_COLOR_SPACE kPixelSpaceIn = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+constexpr J_COLOR_SPACE kPixelSpace =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+constexpr J_COLOR_SPACE kPixelSpaceIn =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // libjpeg's own texts speak of its internals; a user is told what is wrong
 // with the file.
@@ -42,8 +44,12 @@ void DescribeError(j_common_ptr cinfo, char* text) {
   switch (cinfo->err->msg_code) {
     case JWRN_JPEG_EOF:
     case JERR_INPUT_EOF:
-    case JERR_INPUT_EMPTY: said = kPictureCutShort; break;
-    case JERR_OUT_OF_MEMORY: said = kPictureNoMemory; break;
+    case JERR_INPUT_EMPTY:
+      said = kPictureCutShort;
+      break;
+    case JERR_OUT_OF_MEMORY:
+      said = kPictureNoMemory;
+      break;
     case JERR_IMAGE_TOO_BIG:
     case JERR_WIDTH_OVERFLOW:
       if (cinfo->is_decompressor) {
@@ -57,8 +63,11 @@ void DescribeError(j_common_ptr cinfo, char* text) {
     case JERR_BAD_PRECISION:
     case JERR_CONVERSION_NOTIMPL:
     case JERR_NOTIMPL:
-    case JERR_NOT_COMPILED: said = "this kind of JPEG picture is not supported"; break;
-    default: break;
+    case JERR_NOT_COMPILED:
+      said = "this kind of JPEG picture is not supported";
+      break;
+    default:
+      break;
   }
   std::snprintf(text, JMSG_LENGTH_MAX, "%s", said);
 }
@@ -144,7 +153,8 @@ bool RunDecode(DecodeJob* job) {
     return false;
   }
   while (cinfo->output_scanline < cinfo->output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + static_cast<std::size_t>(cinfo->output_scanline) * job->width);
+    JSAMPROW row =
+        reinterpret_cast<JSAMPROW>(pixels + static_cast<std::size_t>(cinfo->output_scanline) * job->width);
     jpeg_read_scanlines(cinfo, &row, 1);
   }
   jpeg_finish_decompress(cinfo);
@@ -171,7 +181,8 @@ std::uint32_t* AllocatePixels(DecodeJob* job) noexcept {
     const std::uint64_t mcuH = 8u * static_cast<unsigned>(c.max_v_samp_factor);
     const std::uint64_t mcus = ((job->width + mcuW - 1) / mcuW) * ((job->height + mcuH - 1) / mcuH);
     if (mcus > 4 * std::uint64_t{job->size} + 64) {
-      std::snprintf(job->errors.text, sizeof job->errors.text, "the file is too short for the picture it declares");
+      std::snprintf(job->errors.text, sizeof job->errors.text,
+                    "the file is too short for the picture it declares");
       return nullptr;
     }
   }
@@ -231,8 +242,8 @@ bool RunEncode(EncodeJob* job) {
   jpeg_start_compress(cinfo, TRUE);
   while (cinfo->next_scanline < cinfo->image_height) {
     // libjpeg only reads the row; its prototype is not const-correct.
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(
-        const_cast<std::uint32_t*>(job->pixels + static_cast<std::size_t>(cinfo->next_scanline) * job->width));
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(
+        job->pixels + static_cast<std::size_t>(cinfo->next_scanline) * job->width));
     jpeg_write_scanlines(cinfo, &row, 1);
   }
   jpeg_finish_compress(cinfo);

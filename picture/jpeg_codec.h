@@ -4,8 +4,8 @@
 // progressive).
 #include <string>
 
-#include "picture/bitmap32.h"
 #include "base/stream.h"
+#include "picture/bitmap32.h"
 
 namespace velmora {
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/stream.h"
+#include "base/text_util.h"
 #include "picture/bitmap32.h"
 #include "picture/image_check.h"
 #include "picture/image_file_info.h"
@@ -10,8 +12,6 @@
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
 #include "picture/resample.h"
-#include "base/stream.h"
-#include "base/text_util.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +30,8 @@ std::string NamedAs(const std::string& name, std::string_view newExtension,
 
 }  // namespace
 
-FittedPicture FitPicture(const std::vector<std::uint8_t>& source, const std::string& fileName, PictureSize target) {
+FittedPicture FitPicture(const std::vector<std::uint8_t>& source, const std::string& fileName,
+                         PictureSize target) {
   const auto [width, height] = target;
 
   FittedPicture result{source, FileBaseName(fileName), false};
@@ -50,8 +51,8 @@ FittedPicture FitPicture(const std::vector<std::uint8_t>& source, const std::str
     SaveJPEGToStream(fitted, out);
     result.name = NamedAs(result.name, ".jpg", {".jpg", ".jpeg"});
   } else {
-    const bool withAlpha = ImageFileInfo.Transparency == itAlphaChannel ||
-                           ImageFileInfo.Transparency == itTransparentColor;
+    const bool withAlpha =
+        ImageFileInfo.Transparency == itAlphaChannel || ImageFileInfo.Transparency == itTransparentColor;
     fitted.SetDrawMode(withAlpha ? DrawMode::Blend : DrawMode::Opaque);
     SavePNGToStream(fitted, out, withAlpha);
     result.name = NamedAs(result.name, ".png", {".png"});

@@ -33,6 +33,7 @@ struct FittedPicture {
 // other file. Overwrites ImageFileInfo as a load of the source does, and sets
 // its JPEGQuality to 90 when it writes a JPEG. A damaged picture throws
 // ImageError.
-FittedPicture FitPicture(const std::vector<std::uint8_t>& source, const std::string& fileName, PictureSize target);
+FittedPicture FitPicture(const std::vector<std::uint8_t>& source, const std::string& fileName,
+                         PictureSize target);
 
 }  // namespace velmora

@@ -120,7 +120,8 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   format->interlace = ihdr.interlace_method;
   std::fill(std::begin(format->palette), std::end(format->palette), 0xFF000000u);  // black past the end
   for (std::uint32_t i = 0; hasPlte && i < plte.n_entries && i < 256; ++i)
-    format->palette[i] = ColorToPixel(plte.entries[i].red | plte.entries[i].green << 8 | plte.entries[i].blue << 16);
+    format->palette[i] =
+        ColorToPixel(plte.entries[i].red | plte.entries[i].green << 8 | plte.entries[i].blue << 16);
   format->keyed = keyedByCodec;
   format->keyGray = trns.gray;
   format->keyRed = trns.red;
@@ -223,8 +224,9 @@ void SavePNGToStream(const Bitmap32& bitmap, TStream& stream, bool withAlpha) {
         const std::uint32_t rgba = (sub & 0xFF00FF00u) | ((sub >> 16) & 0xFFu) | ((sub & 0xFFu) << 16);
         std::memcpy(at, &rgba, 4);
       } else {
-        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(sub >> 16), static_cast<std::uint8_t>(sub >> 8),
-                                       static_cast<std::uint8_t>(sub), static_cast<std::uint8_t>(sub >> 24)};
+        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(sub >> 16),
+                                       static_cast<std::uint8_t>(sub >> 8), static_cast<std::uint8_t>(sub),
+                                       static_cast<std::uint8_t>(sub >> 24)};
         std::memcpy(at, bytes, 4);
       }
     };

@@ -4,8 +4,8 @@
 // every row Sub-filtered, compressed by zlib at level 7.
 #include <string>
 
-#include "picture/bitmap32.h"
 #include "base/stream.h"
+#include "picture/bitmap32.h"
 
 namespace velmora {
 

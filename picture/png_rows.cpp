@@ -168,7 +168,8 @@ void UnfilterPixels(std::uint8_t filter, const std::uint8_t* s, const std::uint8
         }
 #endif
         for (; i < n; i += B)
-          for (std::size_t k = 0; k < B; ++k) d[i + k] = static_cast<std::uint8_t>(left[k] = (left[k] + s[i + k]) & 0xFFu);
+          for (std::size_t k = 0; k < B; ++k)
+            d[i + k] = static_cast<std::uint8_t>(left[k] = (left[k] + s[i + k]) & 0xFFu);
       }
       break;
     case 2:
@@ -193,15 +194,21 @@ void UnfilterPixels(std::uint8_t filter, const std::uint8_t* s, const std::uint8
 }
 
 // n is a whole number of pixels of bpp bytes (bpp 1 for packed rows).
-void Unfilter(std::uint8_t filter, const std::uint8_t* s, const std::uint8_t* up, std::uint8_t* d, std::size_t n,
-              std::size_t bpp) {
+void Unfilter(std::uint8_t filter, const std::uint8_t* s, const std::uint8_t* up, std::uint8_t* d,
+              std::size_t n, std::size_t bpp) {
   switch (bpp) {
-    case 1: return UnfilterPixels<1>(filter, s, up, d, n);
-    case 2: return UnfilterPixels<2>(filter, s, up, d, n);
-    case 3: return UnfilterPixels<3>(filter, s, up, d, n);
-    case 4: return UnfilterPixels<4>(filter, s, up, d, n);
-    case 6: return UnfilterPixels<6>(filter, s, up, d, n);
-    default: return UnfilterPixels<8>(filter, s, up, d, n);
+    case 1:
+      return UnfilterPixels<1>(filter, s, up, d, n);
+    case 2:
+      return UnfilterPixels<2>(filter, s, up, d, n);
+    case 3:
+      return UnfilterPixels<3>(filter, s, up, d, n);
+    case 4:
+      return UnfilterPixels<4>(filter, s, up, d, n);
+    case 6:
+      return UnfilterPixels<6>(filter, s, up, d, n);
+    default:
+      return UnfilterPixels<8>(filter, s, up, d, n);
   }
 }
 
@@ -349,7 +356,8 @@ void CheckRest(ChunkWalker& chunks) {
 
 }  // namespace
 
-void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelFormat& f, std::uint32_t* out) {
+void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelFormat& f,
+                     std::uint32_t* out) {
   ChunkWalker chunks(file, size);
   do {
     chunks.Next();

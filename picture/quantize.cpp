@@ -104,7 +104,8 @@ std::vector<std::uint32_t> MainColors(const std::vector<const Bitmap32*>& pictur
     for (auto it = boxes.begin(); it != boxes.end(); ++it) {
       if (!it->Splittable()) continue;
       const Box& b = *it;
-      const std::uint64_t weight = b.count * static_cast<std::uint64_t>(b.hi[b.LongestSide()] - b.lo[b.LongestSide()]);
+      const std::uint64_t weight =
+          b.count * static_cast<std::uint64_t>(b.hi[b.LongestSide()] - b.lo[b.LongestSide()]);
       if (pick == boxes.end() || weight > best) pick = it, best = weight;
     }
     if (pick == boxes.end()) break;
@@ -123,7 +124,8 @@ std::vector<std::uint32_t> MainColors(const std::vector<const Bitmap32*>& pictur
     for (int a = 0; a < 3; ++a)
       color |= static_cast<std::uint32_t>((sum[a] + box.count / 2) / box.count) << (8 * a);
     // Two boxes may average to one colour; it is offered once.
-    auto same = std::find_if(found.begin(), found.end(), [color](const auto& f) { return f.second == color; });
+    auto same =
+        std::find_if(found.begin(), found.end(), [color](const auto& f) { return f.second == color; });
     if (same != found.end())
       same->first += box.count;
     else

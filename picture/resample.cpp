@@ -13,9 +13,9 @@ __extension__ typedef __int128 Wide;
 
 // The source pixels and weights behind each target pixel along one axis.
 struct AxisTaps {
-  std::vector<int> first;            // first source pixel, per target pixel
-  std::vector<int> count;            // how many source pixels
-  std::vector<std::size_t> offset;   // where its weights start in weights
+  std::vector<int> first;           // first source pixel, per target pixel
+  std::vector<int> count;           // how many source pixels
+  std::vector<std::size_t> offset;  // where its weights start in weights
   std::vector<float> weights;
 };
 
@@ -106,9 +106,11 @@ void FitToCover(const Bitmap32& source, Bitmap32& target, int width, int height)
   // scaled by the same factor, rounded to whole pixels, and cropped.
   std::int64_t lw = tw, lh = th;
   if (static_cast<Wide>(tw) * sh >= static_cast<Wide>(th) * sw)
-    lh = std::max<std::int64_t>(th, static_cast<std::int64_t>((static_cast<Wide>(2) * sh * tw + sw) / (2 * sw)));
+    lh = std::max<std::int64_t>(th,
+                                static_cast<std::int64_t>((static_cast<Wide>(2) * sh * tw + sw) / (2 * sw)));
   else
-    lw = std::max<std::int64_t>(tw, static_cast<std::int64_t>((static_cast<Wide>(2) * sw * th + sh) / (2 * sh)));
+    lw = std::max<std::int64_t>(tw,
+                                static_cast<std::int64_t>((static_cast<Wide>(2) * sw * th + sh) / (2 * sh)));
   const AxisTaps across = MakeTaps(sw, lw, (lw - tw) / 2, width);
   const AxisTaps down = MakeTaps(sh, lh, (lh - th) / 2, height);
 

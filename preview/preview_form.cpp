@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-#include "shell/command_guard.h"
-#include "shell/decoration.h"
 #include "preview/preview_host.h"
 #include "preview/preview_view.h"
-#include "widgets/masked_edit.h"
+#include "shell/command_guard.h"
+#include "shell/decoration.h"
 #include "shell/settings_store.h"
+#include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
 
 namespace velmora {
@@ -76,7 +76,8 @@ TPreviewForm::~TPreviewForm() {
 void TPreviewForm::CreateControls() {
   Label1 = MakeDecorationLabel(this, "Label1", QStringLiteral("Skin Preview"), TahomaFont(15, true));
   Label1->move(7, 8);
-  Label2 = MakeDecorationLabel(this, "Label2", QStringLiteral("What you see here is the file Save Preview writes."),
+  Label2 = MakeDecorationLabel(this, "Label2",
+                               QStringLiteral("What you see here is the file Save Preview writes."),
                                TahomaFont(11), kSubtitleTextColor);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
@@ -222,8 +223,10 @@ void TPreviewForm::Showimages1Click() { cbImages->setChecked(!cbImages->isChecke
 
 void TPreviewForm::PrepareOpen() {
   const bool on = host_.ShowImages();
-  if (cbImages->isChecked() != on) cbImages->setChecked(on);  // the switch draws
-  else Guard([this] { DrawBitmap(); });
+  if (cbImages->isChecked() != on)
+    cbImages->setChecked(on);  // the switch draws
+  else
+    Guard([this] { DrawBitmap(); });
   Guard([this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kPreviewFormPos), false); });
 }
 
@@ -256,8 +259,11 @@ void TPreviewForm::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter: event->accept(); return;
-    default: QDialog::keyPressEvent(event);
+    case Qt::Key_Enter:
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
   }
 }
 

@@ -13,9 +13,9 @@
 #include <QDialog>
 #include <QString>
 
-#include "shell/dialogs.h"
 #include "render/preview_compose.h"
 #include "settings/preview_options_record.h"
+#include "shell/dialogs.h"
 #include "theme/element_catalogue.h"
 
 class QAction;

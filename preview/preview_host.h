@@ -2,8 +2,8 @@
 // What the preview window needs from the main window: the three screens to
 // compose, the "Show Images" switch, and the dialogs it shares. Tests give the
 // window a fake host instead of a whole main window.
-#include "shell/dialogs.h"
 #include "render/screen_stack.h"
+#include "shell/dialogs.h"
 
 namespace velmora {
 

@@ -66,8 +66,10 @@ void TPreviewForm::SetDefaultOptions() {
 }
 
 void TPreviewForm::LoadPreviewOptions() {
-  if (const std::optional<TPreviewOptions> stored = velmora::LoadPreviewOptions(store_)) SetOptions(*stored);
-  else SetDefaultOptions();
+  if (const std::optional<TPreviewOptions> stored = velmora::LoadPreviewOptions(store_))
+    SetOptions(*stored);
+  else
+    SetDefaultOptions();
 }
 
 void TPreviewForm::SavePreviewOptions() { velmora::SavePreviewOptions(store_, GetOptions()); }

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QSlider>
 
-#include "shell/dialogs.h"
 #include "preview/preview_form.h"
 #include "preview/preview_host.h"
 #include "preview/preview_view.h"
+#include "shell/dialogs.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
@@ -50,10 +50,10 @@ QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& title, int
   group->setGeometry(kGroupLeft, 0, kGroupWidth, height);
   // The frame line runs through the middle of the title, so the controls sit
   // where their places assume the frame to be.
-  group->setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 1px solid rgb(191,191,191); border-radius: 2px; margin-top: 6px; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px;"
-      " padding: 0 2px; top: -1px; }"));
+  group->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid rgb(191,191,191); border-radius: 2px; margin-top: 6px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px;"
+                     " padding: 0 2px; top: -1px; }"));
   return group;
 }
 
@@ -136,7 +136,8 @@ void TPreviewForm::CreateOptionsColumn(QWidget* column) {
 }
 
 void TPreviewForm::ConnectOptions() {
-  connect(ftCombo, qOverload<int>(&QComboBox::activated), this, [this] { Guard([this] { ftComboChange(); }); });
+  connect(ftCombo, qOverload<int>(&QComboBox::activated), this,
+          [this] { Guard([this] { ftComboChange(); }); });
   connect(cbTransparent, &QCheckBox::toggled, this, [this] { Guard([this] { cbTransparentClick(); }); });
   connect(TrackBar1, &QSlider::valueChanged, this, [this] { Guard([this] { TrackBar1Change(); }); });
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Guard([this] { Edit1Change(); }); });
@@ -200,13 +201,15 @@ void TPreviewForm::clEditKeyPress(QChar& key) {
   switch (key.unicode()) {
     case 8:
     case 9:
-    case 27: return;
+    case 27:
+      return;
     case 13:
       // An incomplete text is no colour: the edit's own check reports it and
       // the background keeps its colour.
       if (clEdit->IsComplete()) Guard([this] { SetBGColor(ColorTextToColor(Ascii(clEdit->Text()))); });
       return;
-    default: break;
+    default:
+      break;
   }
   if (IsHexDigit(key)) return;
   key = QChar();
@@ -261,7 +264,8 @@ void TPreviewForm::Edit1KeyPress(QChar& key) {
     // selection, which it blanks first).
     const int at = Edit1->hasSelectedText() ? Edit1->selectionStart() : Edit1->cursorPosition();
     if (Edit1->hasSelectedText())
-      for (int i = at; i < at + Edit1->selectedText().size() && i < candidate.size(); ++i) candidate[i] = u' ';
+      for (int i = at; i < at + Edit1->selectedText().size() && i < candidate.size(); ++i)
+        candidate[i] = u' ';
     if (at >= candidate.size()) return;  // no room left: the edit refuses it itself
     candidate[at] = key;
     if (QualityValue(candidate) <= 100) return;
@@ -272,7 +276,8 @@ void TPreviewForm::Edit1KeyPress(QChar& key) {
 
 bool TPreviewForm::Edit1KeyDown(const QKeyEvent* event) {
   const int key = event->key();
-  if (key != Qt::Key_PageUp && key != Qt::Key_PageDown && key != Qt::Key_Up && key != Qt::Key_Down) return false;
+  if (key != Qt::Key_PageUp && key != Qt::Key_PageDown && key != Qt::Key_Up && key != Qt::Key_Down)
+    return false;
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
   int step = 0;
   if (mods == Qt::NoModifier) {

@@ -2,9 +2,9 @@
 // byte the encoding the size line measured.
 #include <QFile>
 
+#include "picture/image_file_info.h"
 #include "preview/preview_form.h"
 #include "preview/preview_host.h"
-#include "picture/image_file_info.h"
 
 namespace velmora {
 
@@ -22,7 +22,8 @@ void TPreviewForm::btnSaveClick() {
       dialog.fileName = QStringLiteral("MediaPlayer preview.jpg");
       dialog.defaultExt = QStringLiteral("jpg");
       break;
-    default: return;
+    default:
+      return;
   }
   // A name typed without an extension gets the one of the format written,
   // not whatever another command left in the shared dialog.

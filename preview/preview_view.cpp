@@ -49,17 +49,19 @@ void TPreviewView::SetBackdropVisible(bool visible) {
 
 QRect TPreviewView::ImageRect() const {
   const QSize view = viewport()->size();
-  const int x = view.width() > base_.width() ? (view.width() - base_.width()) / 2
-                                             : -horizontalScrollBar()->value();
-  const int y = view.height() > base_.height() ? (view.height() - base_.height()) / 2
-                                               : -verticalScrollBar()->value();
+  const int x =
+      view.width() > base_.width() ? (view.width() - base_.width()) / 2 : -horizontalScrollBar()->value();
+  const int y =
+      view.height() > base_.height() ? (view.height() - base_.height()) / 2 : -verticalScrollBar()->value();
   return QRect(QPoint(x, y), base_);
 }
 
 void TPreviewView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
-  if (backdropVisible_ && !backdrop_.isNull()) painter.drawImage(0, 0, backdrop_);
-  else painter.fillRect(viewport()->rect(), ToQColor(clBtnFace));
+  if (backdropVisible_ && !backdrop_.isNull())
+    painter.drawImage(0, 0, backdrop_);
+  else
+    painter.fillRect(viewport()->rect(), ToQColor(clBtnFace));
 
   const QImage view = BitmapView(image_);
   if (view.isNull()) return;

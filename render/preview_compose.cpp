@@ -15,7 +15,9 @@ bool PreviewTransparent(const TPreviewOptions& options) {
 }
 
 std::string PreviewSizeLine(std::int32_t formatIndex, int width, int height, std::int64_t size) {
-  const char* kind = formatIndex == kPreviewFormatPng ? "PNG" : formatIndex == kPreviewFormatJpeg ? "JPG" : nullptr;
+  const char* kind = formatIndex == kPreviewFormatPng    ? "PNG"
+                     : formatIndex == kPreviewFormatJpeg ? "JPG"
+                                                         : nullptr;
   if (!kind) return {};
   return std::string(kind) + ", " + std::to_string(width) + "x" + std::to_string(height) + ", " +
          FileSizeText(size) + " kb";
@@ -41,7 +43,7 @@ void TPreviewPicture::Compose(const TScreenStack& portrait, const TScreenStack& 
   // needs painting only when its colour or a screen's size changes.
   const std::uint32_t backdrop = transparent ? 0u : ColorToPixel(bgColor);
   const std::array<int, 6> sizes = {portrait.Width(), portrait.Height(), search.Width(),
-                                    search.Height(),   landscape.Width(), landscape.Height()};
+                                    search.Height(),  landscape.Width(), landscape.Height()};
   if (backdrop != backdrop_ || sizes != screenSizes_) {
     preview_.Fill(backdrop);
     backdrop_ = backdrop;

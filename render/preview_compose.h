@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "base/stream.h"
 #include "picture/bitmap32.h"
 #include "render/screen_stack.h"
 #include "settings/preview_options_record.h"
 #include "theme/element_catalogue.h"
-#include "base/stream.h"
 
 namespace velmora {
 

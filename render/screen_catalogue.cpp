@@ -12,7 +12,9 @@ namespace {
 
 constexpr LayerTint None() { return {}; }
 constexpr LayerTint Fixed(std::uint32_t value) { return {TintKind::Fixed, value, -1, 0}; }
-constexpr LayerTint Element(int element, std::uint8_t alpha) { return {TintKind::Element, 0, element, alpha}; }
+constexpr LayerTint Element(int element, std::uint8_t alpha) {
+  return {TintKind::Element, 0, element, alpha};
+}
 
 // Element indices, for reading the tables.
 enum : int {
@@ -33,20 +35,20 @@ enum : int {
 };
 
 constexpr std::array<LayerTint, 14> kPortraitLayers = {
-    Element(kBackground, 0xFE),                 // port00 whole screen
-    Fixed(0xA0FFFFFF),                          // port01 music-note icon
-    None(),                                     // port02 shading line
-    Element(kHistoryBar, 0x65),                 // port03 history bar
-    Element(kHighlightTextBackground, 0x7F),    // port04 media line shadow
-    Element(kLine, 0xFE),                       // port05 media line
-    Fixed(0xA0FFFFFF),                          // port06 gallery icons
-    None(),                                     // port07 selected gallery icon
-    Element(kTextBackground, 0xFE),             // port08 glow behind the list
-    Element(kText, 0xCB),                       // port09 list texts
-    Element(kHighlightTextBackground, 0xFE),    // port0A glow behind the selection
-    Element(kHighlightText, 0xFE),              // port0B selected texts
-    Fixed(0x80000000),                          // port0C soft-key shadows
-    None(),                                     // port0D soft-key labels
+    Element(kBackground, 0xFE),               // port00 whole screen
+    Fixed(0xA0FFFFFF),                        // port01 music-note icon
+    None(),                                   // port02 shading line
+    Element(kHistoryBar, 0x65),               // port03 history bar
+    Element(kHighlightTextBackground, 0x7F),  // port04 media line shadow
+    Element(kLine, 0xFE),                     // port05 media line
+    Fixed(0xA0FFFFFF),                        // port06 gallery icons
+    None(),                                   // port07 selected gallery icon
+    Element(kTextBackground, 0xFE),           // port08 glow behind the list
+    Element(kText, 0xCB),                     // port09 list texts
+    Element(kHighlightTextBackground, 0xFE),  // port0A glow behind the selection
+    Element(kHighlightText, 0xFE),            // port0B selected texts
+    Fixed(0x80000000),                        // port0C soft-key shadows
+    None(),                                   // port0D soft-key labels
 };
 
 constexpr std::array<LayerTint, 12> kLandscapeLayers = {

@@ -25,7 +25,7 @@ struct LayerTint {
 
 struct ScreenSpec {
   ScreenId id;
-  const char* name;    // "portrait", "landscape", "search"
+  const char* name;  // "portrait", "landscape", "search"
   int width;
   int height;
   const char* prefix;  // layer i is the resource prefix + two upper-case hex digits

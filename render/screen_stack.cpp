@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/stream.h"
 #include "picture/layer_pack.h"
 #include "picture/png_codec.h"
 #include "resources/packed_pictures.h"
 #include "resources/resources.h"
 #include "theme/element_catalogue.h"
-#include "base/stream.h"
 
 namespace velmora {
 
@@ -35,7 +35,8 @@ void CopyAnd(const Bitmap32& source, Bitmap32& layer, std::uint32_t value) {
 Bitmap32 UnpackedPicture(const PackedPicture& packed) {
   Bitmap32 picture(packed.width, packed.height);
   if (!UnpackPixels({packed.words, packed.wordCount}, picture))
-    throw std::runtime_error("Picture resource " + std::string(packed.name) + " cannot be loaded: it is damaged");
+    throw std::runtime_error("Picture resource " + std::string(packed.name) +
+                             " cannot be loaded: it is damaged");
   return picture;
 }
 
@@ -152,9 +153,12 @@ void RenderLayers(const TScreenStack& screen, Bitmap32& bitmap) {
 
 TScreenStack& TScreenStacks::operator[](ScreenId id) {
   switch (id) {
-    case ScreenId::Landscape: return landscape;
-    case ScreenId::Search: return search;
-    case ScreenId::Portrait: break;
+    case ScreenId::Landscape:
+      return landscape;
+    case ScreenId::Search:
+      return search;
+    case ScreenId::Portrait:
+      break;
   }
   return portrait;
 }
@@ -169,7 +173,8 @@ void TScreenStacks::Setup() {
   search.Setup();
 }
 
-void TScreenStacks::DrawAll(bool showImages, const Bitmap32& portraitPicture, const Bitmap32& landscapePicture) {
+void TScreenStacks::DrawAll(bool showImages, const Bitmap32& portraitPicture,
+                            const Bitmap32& landscapePicture) {
   landscape.Draw(showImages, landscapePicture);
   portrait.Draw(showImages, portraitPicture);
   search.Draw(showImages, portraitPicture);

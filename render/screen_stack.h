@@ -55,7 +55,7 @@ class TScreenStack {
   using Bounds = PixelRect;
   const Bounds& VisibleBounds(int i) const { return bounds_.at(static_cast<std::size_t>(i)); }
 
- // A layer's source as Setup would keep it (whole, or cut to its visible
+  // A layer's source as Setup would keep it (whole, or cut to its visible
   // bounds, given in at), decoded from the picture resource itself rather
   // than taken from the packed layers the build made of it.
   Bitmap32 DecodedLayerSource(const std::string& name, bool whole, Bounds& at) const;

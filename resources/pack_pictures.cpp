@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "picture/layer_pack.h"
-#include "picture/png_codec.h"
 #include "base/stream.h"
 #include "base/text_util.h"
+#include "picture/layer_pack.h"
+#include "picture/png_codec.h"
 
 namespace {
 
@@ -31,17 +31,19 @@ Bitmap32 Decode(const std::filesystem::path& path) {
   return picture;
 }
 
-void WritePicture(std::ofstream& out, std::string& table, int index, const std::string& name, const Bitmap32& picture,
-                  bool cut) {
+void WritePicture(std::ofstream& out, std::string& table, int index, const std::string& name,
+                  const Bitmap32& picture, bool cut) {
   const PixelRect r = cut ? VisibleBoundsOf(picture) : PixelRect{0, 0, picture.Width(), picture.Height()};
   const std::vector<std::uint32_t> words = PackPixels(CutOut(picture, r));
   out << "static const std::uint32_t w" << index << "[] = {";
-  for (std::size_t k = 0; k < words.size(); ++k) out << (k % 8 == 0 ? "\n" : " ") << "0x" << std::hex << words[k] << std::dec << "u,";
+  for (std::size_t k = 0; k < words.size(); ++k)
+    out << (k % 8 == 0 ? "\n" : " ") << "0x" << std::hex << words[k] << std::dec << "u,";
   if (words.empty()) out << "0";
   out << "};\n";
-  table += "  {\"" + name + "\", " + std::to_string(picture.Width()) + ", " + std::to_string(picture.Height()) +
-           ", " + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.width) + ", " +
-           std::to_string(r.height) + ", w" + std::to_string(index) + ", " + std::to_string(words.size()) + "},\n";
+  table += "  {\"" + name + "\", " + std::to_string(picture.Width()) + ", " +
+           std::to_string(picture.Height()) + ", " + std::to_string(r.left) + ", " + std::to_string(r.top) +
+           ", " + std::to_string(r.width) + ", " + std::to_string(r.height) + ", w" + std::to_string(index) +
+           ", " + std::to_string(words.size()) + "},\n";
 }
 
 }  // namespace
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
         throw std::runtime_error(path.string() + ": " + e.what());
       }
     }
-    out << "const PackedPicture kPackedPictures[] = {\n" << table << "  {nullptr, 0, 0, 0, 0, 0, 0, nullptr, 0}};\n}\n";
+    out << "const PackedPicture kPackedPictures[] = {\n"
+        << table << "  {nullptr, 0, 0, 0, 0, 0, 0, nullptr, 0}};\n}\n";
     out.close();
     if (!out) throw std::runtime_error("cannot write " + temporary.string());
     std::filesystem::rename(temporary, target);

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "resources/packed_pictures.h"
 #include "base/text_util.h"
+#include "resources/packed_pictures.h"
 
 namespace velmora {
 namespace {

@@ -19,8 +19,7 @@ std::uint32_t GetU32(const std::uint8_t* at) {
 std::int32_t GetI32(const std::uint8_t* at) { return static_cast<std::int32_t>(GetU32(at)); }
 
 std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -118,9 +117,8 @@ TPlacementRect Grow(const TPlacementRect& r, const TFrameMargins& m, int sign) {
 
 }  // namespace
 
-TPlacementChoice ChoosePlacement(std::optional<std::span<const std::uint8_t>> stored,
-                                 const TWorkArea& area, int minWidth, int minHeight,
-                                 const TFrameMargins& frame) {
+TPlacementChoice ChoosePlacement(std::optional<std::span<const std::uint8_t>> stored, const TWorkArea& area,
+                                 int minWidth, int minHeight, const TFrameMargins& frame) {
   std::optional<TWindowPlacementRecord> record;
   if (stored) record = DecodePlacement(*stored);
   TWindowPlacementRecord fallback = DefaultPlacement(area);
@@ -131,9 +129,9 @@ TPlacementChoice ChoosePlacement(std::optional<std::span<const std::uint8_t>> st
   framed.normal = Grow(record->normal, frame, 1);
   const std::int64_t frameWidth = std::int64_t{frame.left} + frame.right;
   const std::int64_t frameHeight = std::int64_t{frame.top} + frame.bottom;
-  TWindowPlacementRecord fitted =
-      FitToWorkArea(framed, area, static_cast<int>(std::clamp<std::int64_t>(minWidth + frameWidth, 0, INT32_MAX)),
-                    static_cast<int>(std::clamp<std::int64_t>(minHeight + frameHeight, 0, INT32_MAX)));
+  TWindowPlacementRecord fitted = FitToWorkArea(
+      framed, area, static_cast<int>(std::clamp<std::int64_t>(minWidth + frameWidth, 0, INT32_MAX)),
+      static_cast<int>(std::clamp<std::int64_t>(minHeight + frameHeight, 0, INT32_MAX)));
   fitted.normal = Grow(fitted.normal, frame, -1);
   // A rectangle inside out (as stored, or because the window lay wholly left
   // of or above the work area) cannot be a real window; placing it would put

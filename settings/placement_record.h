@@ -75,8 +75,8 @@ TWindowPlacementRecord DefaultPlacement(const TWorkArea& area);
 // Pulls edges that lie outside the work area back inside it, moving only the
 // edge that is out (the window gets smaller rather than shifted), and keeps
 // the window at least minWidth x minHeight where a right or bottom edge moved.
-TWindowPlacementRecord FitToWorkArea(TWindowPlacementRecord record, const TWorkArea& area,
-                                     int minWidth, int minHeight);
+TWindowPlacementRecord FitToWorkArea(TWindowPlacementRecord record, const TWorkArea& area, int minWidth,
+                                     int minHeight);
 
 // What a restore applies: the stored value fitted to the work area, or the
 // default placement when the value is absent or unusable (then `isDefault`
@@ -92,8 +92,7 @@ struct TPlacementChoice {
   TWindowPlacementRecord record;
   bool isDefault = false;
 };
-TPlacementChoice ChoosePlacement(std::optional<std::span<const std::uint8_t>> stored,
-                                 const TWorkArea& area, int minWidth, int minHeight,
-                                 const TFrameMargins& frame = {});
+TPlacementChoice ChoosePlacement(std::optional<std::span<const std::uint8_t>> stored, const TWorkArea& area,
+                                 int minWidth, int minHeight, const TFrameMargins& frame = {});
 
 }  // namespace velmora

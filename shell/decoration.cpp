@@ -45,9 +45,8 @@ QFont TahomaFont(int pixelSize, bool bold) {
   QFont font;
   // Where Tahoma is missing, prefer the Arial-sized sans fonts over the wider
   // default sans, so texts laid out for Tahoma still fit their windows.
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                    QStringLiteral("Helvetica")});
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setBold(bold);
@@ -58,7 +57,8 @@ bool RegisterTahoma() {
   const QString family = QStringLiteral("Tahoma");
   if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return true;
   for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
-    QFontDatabase::addApplicationFont(QLatin1String(kWineFontFolder) + QLatin1Char('/') + QLatin1String(file));
+    QFontDatabase::addApplicationFont(QLatin1String(kWineFontFolder) + QLatin1Char('/') +
+                                      QLatin1String(file));
   return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
@@ -100,8 +100,7 @@ void PaintDecoration(QPainter& painter, QSize client, int topBandY) {
   PaintBand(painter, BottomBandImage(), bodyBottom, client.width());
 }
 
-void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& label,
-                      bool dropShadow) {
+void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& label, bool dropShadow) {
   const QString text = label.text();
   if (text.isEmpty()) return;
   const QRect at = label.contentsRect().translated(label.mapTo(&canvas, QPoint(0, 0)));
@@ -120,7 +119,8 @@ void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& la
   painter.restore();
 }
 
-QLabel* MakeDecorationLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QRgb color) {
+QLabel* MakeDecorationLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                            QRgb color) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setFont(font);

@@ -64,8 +64,7 @@ void PaintDecoration(QPainter& painter, QSize client, int topBandY = 0);
 // in the window colour at the four diagonal offsets. The label then paints
 // its own text on top. `canvas` is the widget painted on, an ancestor of the
 // label.
-void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& label,
-                      bool dropShadow = true);
+void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& label, bool dropShadow = true);
 
 // A label for text over the decoration: `font`, text colour `color`, no
 // background of its own, sized to its text.

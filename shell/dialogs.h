@@ -18,12 +18,12 @@ namespace velmora {
 // What a file dialog is asked to show. The filter is in the "Description|*.ext|
 // Description|*.a;*.b" form the callers carry; DialogsQt converts it.
 struct FileDialogOptions {
-  QString title;        // empty: the platform's own title
+  QString title;  // empty: the platform's own title
   QString filter;
   int filterIndex = 1;  // 1-based: the first filter entry is 1
   QString defaultExt;   // with or without the point; appended to a typed name without one
   QString initialDir;
-  QString fileName;     // proposed name, with or without folder
+  QString fileName;  // proposed name, with or without folder
 };
 
 class Dialogs {

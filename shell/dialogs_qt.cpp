@@ -14,9 +14,12 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(MessageKind icon) {
   switch (icon) {
-    case MessageKind::Information: return QMessageBox::Information;
-    case MessageKind::Warning: return QMessageBox::Warning;
-    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Information:
+      return QMessageBox::Information;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Error:
+      return QMessageBox::Critical;
   }
   return QMessageBox::NoIcon;
 }
@@ -67,8 +70,7 @@ void DialogsQt::ShowMessage(MessageKind icon, const QString& text) {
 }
 
 bool DialogsQt::AskYesNo(MessageKind icon, const QString& text) {
-  QMessageBox box(ToQtIcon(icon), BoxTitle(), DisplayText(text),
-                  QMessageBox::Yes | QMessageBox::No, parent_);
+  QMessageBox box(ToQtIcon(icon), BoxTitle(), DisplayText(text), QMessageBox::Yes | QMessageBox::No, parent_);
   // Yes is the answer that loses something; a stray Enter must not give it.
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
@@ -84,9 +86,8 @@ std::optional<QString> DialogsQt::RunFileDialog(const FileDialogOptions& options
   const QStringList filters = ConvertFileFilter(options.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    const int index = options.filterIndex >= 1 && options.filterIndex <= filters.size()
-                          ? options.filterIndex
-                          : 1;
+    const int index =
+        options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
     dialog.selectNameFilter(filters[index - 1]);
   }
   QString suffix = options.defaultExt;
@@ -118,8 +119,7 @@ std::optional<std::uint32_t> DialogsQt::ChooseColor(std::uint32_t initial) {
   const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
   const QColor chosen = QColorDialog::getColor(start, parent_);
   if (!chosen.isValid()) return std::nullopt;
-  return static_cast<std::uint32_t>(chosen.red()) |
-         (static_cast<std::uint32_t>(chosen.green()) << 8) |
+  return static_cast<std::uint32_t>(chosen.red()) | (static_cast<std::uint32_t>(chosen.green()) << 8) |
          (static_cast<std::uint32_t>(chosen.blue()) << 16);
 }
 

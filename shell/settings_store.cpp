@@ -3,8 +3,8 @@
 #include <exception>
 #include <memory>
 #include <span>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -182,8 +182,7 @@ void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QS
     if (restored.isValid()) normal = restored;
   }
   TWindowPlacementRecord record;
-  record.normal = {normal.x(), normal.y(), normal.x() + normal.width(),
-                   normal.y() + normal.height()};
+  record.normal = {normal.x(), normal.y(), normal.x() + normal.width(), normal.y() + normal.height()};
   if (state & Qt::WindowMinimized) {
     record.showCmd = kShowMinimized;
     record.windowState = static_cast<std::uint8_t>(TWindowState::wsMinimized);
@@ -196,8 +195,7 @@ void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QS
   store.WriteValue(valueName, ToByteArray(EncodePlacement(record)));
 }
 
-void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName,
-                          bool show) {
+void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName, bool show) {
   const std::optional<QByteArray> stored = store.ReadValue(valueName);
   std::optional<std::span<const std::uint8_t>> bytes;
   if (stored) bytes = Bytes(*stored);

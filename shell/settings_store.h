@@ -60,8 +60,7 @@ void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QS
 // (the primary one for the default). Until the window manager has framed
 // the window the frame counts as nothing; once it is shown and framed, the
 // placement is chosen once more with the real frame.
-void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName,
-                          bool show);
+void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName, bool show);
 
 // The raw options value; nothing when it is absent or unusable, and then the
 // preview window applies its defaults and stores them with SavePreviewOptions.

@@ -18,7 +18,7 @@ namespace {
 std::uint64_t LowerWord(std::uint64_t w) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   const std::uint64_t low7 = w & (0x7F * kOnes);
-  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;  // top bit: byte >= 'A'
+  const std::uint64_t atLeastA = low7 + (0x80 - 'A') * kOnes;   // top bit: byte >= 'A'
   const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // top bit: byte > 'Z'
   return w | ((atLeastA & ~pastZ & ~w & (0x80 * kOnes)) >> 2);
 }
@@ -155,7 +155,8 @@ TtvColorValue& TtvColorsList::Add(std::string name, TColor value) {
   if (items_.size() == items_.capacity()) items_.reserve(2 * items_.size() + 16);
   TtvColorValue& added = store_.emplace_back(std::move(name), value);
   items_.push_back(&added);
-  if (sorted_ && items_.size() > 1) sorted_ = CompareLower(items_[items_.size() - 2]->Name(), added.Name()) <= 0;
+  if (sorted_ && items_.size() > 1)
+    sorted_ = CompareLower(items_[items_.size() - 2]->Name(), added.Name()) <= 0;
   return added;
 }
 

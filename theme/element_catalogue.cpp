@@ -77,7 +77,8 @@ int ElementIndex(std::string_view name) {
 }
 
 std::string ElementName(int index) {
-  return ValidColor(index) ? std::string(MediaElementNames[static_cast<std::size_t>(index + 2)]) : std::string();
+  return ValidColor(index) ? std::string(MediaElementNames[static_cast<std::size_t>(index + 2)])
+                           : std::string();
 }
 
 int ImageIndex(std::string_view name) {

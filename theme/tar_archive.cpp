@@ -12,8 +12,8 @@ using Block = std::uint8_t[kTarBlockSize];
 std::string FieldText(const Block& b, int offset, int width) {
   const char* p = reinterpret_cast<const char*>(b + offset);
   const void* nul = std::memchr(p, 0, static_cast<std::size_t>(width));
-  const std::size_t len = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - p)
-                              : static_cast<std::size_t>(width);
+  const std::size_t len =
+      nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - p) : static_cast<std::size_t>(width);
   return std::string(p, len);
 }
 

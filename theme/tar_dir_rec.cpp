@@ -7,9 +7,9 @@ namespace {
 constexpr std::uint32_t kPermissionBits[9] = {0400, 0200, 0100, 040, 020, 010, 04, 02, 01};
 constexpr std::uint32_t kSpecialBits[3] = {04000, 02000, 01000};
 constexpr char kTypeFlags[11] = {'0', '1', '2', '3', '4', '5', '6', '7', 'D', 'M', 'V'};
-constexpr const char* kKindNames[11] = {"Regular",  "Link",       "Symbolic Link", "Char File",
+constexpr const char* kKindNames[11] = {"Regular",    "Link",      "Symbolic Link", "Char File",
                                         "Block File", "Directory", "FIFO File",     "Contiguous",
-                                        "Dir Dump",  "Multivol",   "Volume Header"};
+                                        "Dir Dump",   "Multivol",  "Volume Header"};
 }  // namespace
 
 std::uint32_t TarModeBits(TTarPermissions access, TTarSpecials special) {

@@ -25,8 +25,12 @@ class TFlagSet {
     for (E f : flags) Include(f);
   }
   constexpr bool Has(E f) const { return (bits_ >> static_cast<unsigned>(f)) & 1u; }
-  constexpr void Include(E f) { bits_ = static_cast<std::uint16_t>(bits_ | (1u << static_cast<unsigned>(f))); }
-  constexpr void Exclude(E f) { bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << static_cast<unsigned>(f))); }
+  constexpr void Include(E f) {
+    bits_ = static_cast<std::uint16_t>(bits_ | (1u << static_cast<unsigned>(f)));
+  }
+  constexpr void Exclude(E f) {
+    bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << static_cast<unsigned>(f)));
+  }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr std::uint16_t Bits() const { return bits_; }
   friend constexpr bool operator==(TFlagSet a, TFlagSet b) { return a.bits_ == b.bits_; }
@@ -36,9 +40,15 @@ class TFlagSet {
 };
 
 enum class TTarPermission : std::uint8_t {
-  ReadByOwner, WriteByOwner, ExecuteByOwner,
-  ReadByGroup, WriteByGroup, ExecuteByGroup,
-  ReadByOther, WriteByOther, ExecuteByOther,
+  ReadByOwner,
+  WriteByOwner,
+  ExecuteByOwner,
+  ReadByGroup,
+  WriteByGroup,
+  ExecuteByGroup,
+  ReadByOther,
+  WriteByOther,
+  ExecuteByOther,
 };
 using TTarPermissions = TFlagSet<TTarPermission>;
 
@@ -46,8 +56,17 @@ enum class TTarSpecial : std::uint8_t { SetUserId, SetGroupId, Sticky };
 using TTarSpecials = TFlagSet<TTarSpecial>;
 
 enum class TTarKind : std::uint8_t {
-  Regular = 0, Link, SymbolicLink, CharFile, BlockFile, Directory,
-  FIFO, Contiguous, DirDump, Multivol, VolumeHeader,
+  Regular = 0,
+  Link,
+  SymbolicLink,
+  CharFile,
+  BlockFile,
+  Directory,
+  FIFO,
+  Contiguous,
+  DirDump,
+  Multivol,
+  VolumeHeader,
 };
 
 inline constexpr TTarPermissions kAllTarPermissions{
@@ -69,7 +88,7 @@ const char* TarKindName(TTarKind kind);
 bool TarKindHasData(TTarKind kind);
 
 struct TTarDirRec {
-  std::string EntryName;       // raw header bytes, up to the first NUL
+  std::string EntryName;  // raw header bytes, up to the first NUL
   std::int64_t DataSize = 0;
   TDateTime ModTime = 0;
   TTarPermissions AccessBits;

@@ -37,8 +37,7 @@ TTarWriter::~TTarWriter() {
 }
 
 void TTarWriter::CheckEntry(const std::string& name, std::int64_t size) {
-  if (name.empty() || name[0] == '\0')
-    throw TarError("Cannot store a file without a name in a tar archive");
+  if (name.empty() || name[0] == '\0') throw TarError("Cannot store a file without a name in a tar archive");
   if (size > kMaxEntrySize)
     throw TarError("File \"" + name + "\" is too large for a tar archive (" + std::to_string(size) +
                    " bytes; at most " + std::to_string(kMaxEntrySize) + ")");

@@ -48,7 +48,8 @@ class TThemeChange {
     std::array<std::string, 2> imageNames;
   };
   static State Take(const TTheme& theme);
-  static void Restore(TTheme& theme, const State& state, const std::vector<std::unique_ptr<TThemeFileEntry>>& drop,
+  static void Restore(TTheme& theme, const State& state,
+                      const std::vector<std::unique_ptr<TThemeFileEntry>>& drop,
                       const std::vector<std::unique_ptr<TThemeFileEntry>>& bring);
 
   State before_;

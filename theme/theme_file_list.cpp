@@ -5,10 +5,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "theme/tar_archive.h"
-#include "theme/tar_writer.h"
 #include "base/text_util.h"
 #include "base/utf7.h"
+#include "theme/tar_archive.h"
+#include "theme/tar_writer.h"
 
 namespace velmora {
 

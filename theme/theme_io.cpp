@@ -3,13 +3,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/messages.h"
+#include "base/utf7.h"
 #include "picture/image_check.h"
 #include "picture/image_io.h"
 #include "theme/element_catalogue.h"
-#include "base/messages.h"
 #include "theme/tar_archive.h"
 #include "theme/theme_model.h"
-#include "base/utf7.h"
 #include "theme/xml_writer.h"
 
 namespace velmora {
@@ -82,7 +82,8 @@ void TTheme::LoadFromStream(TStream& stream) {
     FHasFile = true;
     FFileName.clear();
     // Told once, after what the load itself had to say about the pictures.
-    if (!CutShortFile().empty()) ShowMessage(MessageKind::Warning, CutShortMessage(FLoadName, CutShortFile()));
+    if (!CutShortFile().empty())
+      ShowMessage(MessageKind::Warning, CutShortMessage(FLoadName, CutShortFile()));
   } catch (...) {
     // Whatever broke (a sink, memory), the load ends empty, never half done.
     Reset();
@@ -130,7 +131,8 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
           remove = true;
           const std::string source = a.value();
           auto found = entryBySource.find(source);
-          if (found == entryBySource.end()) found = entryBySource.emplace(source, FFiles.IndexOfName(source)).first;
+          if (found == entryBySource.end())
+            found = entryBySource.emplace(source, FFiles.IndexOfName(source)).first;
           const int k = found->second;
           if (k < 0) continue;
           TThemeFileEntry& entry = FFiles[k];
@@ -177,13 +179,19 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
 void TTheme::ShowLoadError(int code, const std::string& reason) {
   std::string text;
   switch (code) {
-    case 1: text = "No XML in the theme file " + FLoadName; break;
-    case 2: text = "Error in XML file " + FLoadName; break;
+    case 1:
+      text = "No XML in the theme file " + FLoadName;
+      break;
+    case 2:
+      text = "Error in XML file " + FLoadName;
+      break;
     case 3:
       text = "You're trying to load the theme version " + VersionText() +
              "\rThe Velmora supports themes ver 4.6 and ver 4.7 only. ";
       break;
-    default: text = "Error in theme file " + FLoadName; break;
+    default:
+      text = "Error in theme file " + FLoadName;
+      break;
   }
   if (reason.empty())
     ShowMessage(MessageKind::Error, text);

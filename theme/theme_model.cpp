@@ -4,11 +4,11 @@
 #include <limits>
 #include <memory>
 
+#include "base/messages.h"
+#include "base/utf7.h"
 #include "picture/image_check.h"
 #include "picture/picture_fit.h"
 #include "theme/element_catalogue.h"
-#include "base/messages.h"
-#include "base/utf7.h"
 
 namespace velmora {
 
@@ -277,7 +277,8 @@ void TTheme::WriteImageSources(const MediaElements& found) {
 
 // --- background pictures -------------------------------------------------------------
 
-bool TTheme::ImportBackgroundFile(int imageIndex, const std::string& path, std::string& info, Bitmap32& image) {
+bool TTheme::ImportBackgroundFile(int imageIndex, const std::string& path, std::string& info,
+                                  Bitmap32& image) {
   TFileStream file(path, TFileStream::Mode::Read);
   return ImportBackground(imageIndex, file, path, info, image);
 }
@@ -316,7 +317,8 @@ bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string
   // the next load would lose the picture, so such a file is refused here.
   const std::string storedName = FreeBackgroundName(imageIndex, shownName);
   if (storedName.empty()) {
-    ShowMessage(MessageKind::Error, "ERROR. The file name is too long to be stored in the theme\r" + shownName);
+    ShowMessage(MessageKind::Error,
+                "ERROR. The file name is too long to be stored in the theme\r" + shownName);
     return false;
   }
   // The check looks at the first bytes before it decodes anything. A refusal
@@ -348,7 +350,8 @@ std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileNa
       const TThemeFileEntry& e = FFiles[k];
       if (&e == replaced) continue;
       const std::string file = e.FileName(), archive = e.ArchiveName();
-      if (SameText(file, name) || SameText(archive, name) || SameText(file, stored) || SameText(archive, stored))
+      if (SameText(file, name) || SameText(archive, name) || SameText(file, stored) ||
+          SameText(archive, stored))
         return true;
     }
     return false;

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/stream.h"
 #include "picture/bitmap32.h"
 #include "theme/background_sink.h"
 #include "theme/color_values.h"
-#include "base/stream.h"
 #include "theme/theme_file_list.h"
 #include "theme/xml_document.h"
 
@@ -87,7 +87,8 @@ class TTheme {
   // to fill its screen (FitPicture) and then imported as above, under the
   // name FitPicture gives. The same size limit is checked before the file is
   // read; a damaged picture throws ImageError before anything changes.
-  bool ImportFittedBackgroundFile(int imageIndex, const std::string& path, std::string& info, Bitmap32& image);
+  bool ImportFittedBackgroundFile(int imageIndex, const std::string& path, std::string& info,
+                                  Bitmap32& image);
   // The name a new picture for image index, called fileName, is stored
   // under: fileName itself when no entry answers to it (letter case ignored,
   // as a file or archive name) but the picture this slot gives up; otherwise

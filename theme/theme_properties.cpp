@@ -1,9 +1,9 @@
 #include "theme/theme_properties.h"
 
+#include "base/utf7.h"
 #include "picture/image_io.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
-#include "base/utf7.h"
 #include "theme/xml_writer.h"
 
 namespace velmora {

@@ -19,9 +19,9 @@ struct ThemeEntryProperties {
 };
 
 struct ThemeProperties {
-  std::string fileName;  // file part of the theme's path; empty for a theme never saved
-  std::string version;   // "4.6", "4.7"; empty without a usable version
-  std::string phone;     // the archive's user name ("W910", "C902" or as stored)
+  std::string fileName;                       // file part of the theme's path; empty for a theme never saved
+  std::string version;                        // "4.6", "4.7"; empty without a usable version
+  std::string phone;                          // the archive's user name ("W910", "C902" or as stored)
   std::vector<ThemeEntryProperties> entries;  // in archive order
   std::int64_t totalSize = 0;
   std::string totalSizeText;

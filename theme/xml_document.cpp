@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "theme/element_catalogue.h"
 #include "base/stream.h"
 #include "base/utf8.h"
+#include "theme/element_catalogue.h"
 
 namespace velmora {
 
@@ -74,17 +74,20 @@ namespace {
 
 pugi::xml_node_type NativeType(XmlNodeType type) {
   switch (type) {
-    case XmlNodeType::Element: return pugi::node_element;
-    case XmlNodeType::Text: return pugi::node_pcdata;
-    case XmlNodeType::Comment: return pugi::node_comment;
-    case XmlNodeType::ProcessingInstruction: return pugi::node_pi;
-    default: return pugi::node_null;  // documents are never children
+    case XmlNodeType::Element:
+      return pugi::node_element;
+    case XmlNodeType::Text:
+      return pugi::node_pcdata;
+    case XmlNodeType::Comment:
+      return pugi::node_comment;
+    case XmlNodeType::ProcessingInstruction:
+      return pugi::node_pi;
+    default:
+      return pugi::node_null;  // documents are never children
   }
 }
 
-bool IsTextLike(pugi::xml_node n) {
-  return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
-}
+bool IsTextLike(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
 
 // One space for every run of XML white space, none at either end.
 std::string FoldWhiteSpace(std::string_view text) {
@@ -230,22 +233,26 @@ bool XmlAttribute::HasLocalName(std::string_view name) const {
   return attr_ && SameText(LocalPart(attr_.name()), name);
 }
 std::string XmlAttribute::Value() const { return attr_.value(); }
-bool XmlAttribute::SetValue(std::string_view value) {
-  return attr_.set_value(value.data(), value.size());
-}
+bool XmlAttribute::SetValue(std::string_view value) { return attr_.set_value(value.data(), value.size()); }
 
 // --- XmlNode ----------------------------------------------------------------
 
 XmlNodeType XmlNode::Type() const {
   switch (node_.type()) {
-    case pugi::node_document: return XmlNodeType::Document;
-    case pugi::node_element: return XmlNodeType::Element;
+    case pugi::node_document:
+      return XmlNodeType::Document;
+    case pugi::node_element:
+      return XmlNodeType::Element;
     case pugi::node_pcdata:
-    case pugi::node_cdata: return XmlNodeType::Text;
-    case pugi::node_comment: return XmlNodeType::Comment;
+    case pugi::node_cdata:
+      return XmlNodeType::Text;
+    case pugi::node_comment:
+      return XmlNodeType::Comment;
     case pugi::node_pi:
-    case pugi::node_declaration: return XmlNodeType::ProcessingInstruction;
-    default: return XmlNodeType::None;
+    case pugi::node_declaration:
+      return XmlNodeType::ProcessingInstruction;
+    default:
+      return XmlNodeType::None;
   }
 }
 
@@ -386,8 +393,8 @@ bool XmlDocument::Load(const void* data, std::size_t size) {
   doc_->reset();
   const auto* bytes = static_cast<const unsigned char*>(data);
   // No parse_doctype: a DOCTYPE is skipped, never kept or expanded.
-  const unsigned options = pugi::parse_default | pugi::parse_pi | pugi::parse_comments |
-                           pugi::parse_declaration;
+  const unsigned options =
+      pugi::parse_default | pugi::parse_pi | pugi::parse_comments | pugi::parse_declaration;
   pugi::xml_parse_result result;
   if (IsWideEncoded(bytes, size)) {
     // UTF-16 and UTF-32 (with or without a byte order mark): pugixml detects

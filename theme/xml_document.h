@@ -44,8 +44,8 @@ class XmlAttribute {
   explicit operator bool() const { return bool(attr_); }
   bool operator==(const XmlAttribute& other) const { return attr_ == other.attr_; }
 
-  std::string Name() const;       // as written, prefix included
-  std::string LocalName() const;  // after the first colon
+  std::string Name() const;                        // as written, prefix included
+  std::string LocalName() const;                   // after the first colon
   bool HasLocalName(std::string_view name) const;  // ASCII case ignored
   std::string Value() const;
   bool SetValue(std::string_view value);
@@ -73,15 +73,24 @@ class XmlSiblingRange {
     iterator() = default;
     explicit iterator(Item item) : item_(item) {}
     Item operator*() const { return item_; }
-    iterator& operator++() { item_ = item_.Next(); return *this; }
-    iterator operator++(int) { iterator old = *this; ++*this; return old; }
+    iterator& operator++() {
+      item_ = item_.Next();
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator old = *this;
+      ++*this;
+      return old;
+    }
     bool operator==(const iterator& other) const { return item_ == other.item_; }
+
    private:
     Item item_;
   };
   explicit XmlSiblingRange(Item first) : first_(first) {}
   iterator begin() const { return iterator(first_); }
   iterator end() const { return iterator(); }
+
  private:
   Item first_;
 };
@@ -105,7 +114,7 @@ class XmlNode {
   std::string Name() const;
   std::string LocalName() const;
   bool HasLocalName(std::string_view name) const;  // ASCII case ignored
-  bool SetName(std::string_view name);  // elements and processing instructions only
+  bool SetName(std::string_view name);             // elements and processing instructions only
 
   // Text, comment text or processing-instruction data; empty for elements.
   std::string Value() const;
@@ -127,9 +136,7 @@ class XmlNode {
   bool HasAttributes() const { return bool(node_.first_attribute()); }
   XmlAttribute FirstAttribute() const { return XmlAttribute(node_.first_attribute()); }
   XmlAttribute LastAttribute() const { return XmlAttribute(node_.last_attribute()); }
-  XmlSiblingRange<XmlAttribute> Attributes() const {
-    return XmlSiblingRange<XmlAttribute>(FirstAttribute());
-  }
+  XmlSiblingRange<XmlAttribute> Attributes() const { return XmlSiblingRange<XmlAttribute>(FirstAttribute()); }
   // The attribute whose name is exactly `name`.
   XmlAttribute Attribute(std::string_view name) const;
   // The first attribute whose local name equals localName, ASCII case ignored.

@@ -12,7 +12,7 @@ namespace velmora {
 std::string ElementXmlLine(int index);
 
 // The element indices in the order the lines are listed: ascending names.
-inline constexpr std::array<int, 21> kXmlLineOrder = {0, 1, 5, 6, 7, 9, 2, 10, 8, 11, 16,
+inline constexpr std::array<int, 21> kXmlLineOrder = {0,  1,  5, 6, 7,  9,  2,  10, 8,  11, 16,
                                                       15, 17, 3, 4, 13, 12, 20, 14, 19, 18};
 
 // The 21 lines in that order.

@@ -30,7 +30,8 @@ constexpr std::array<char, 2 + 2 * kMaxIndentDepth> kLineStart = [] {
 // for & < " >. The zero byte is not one of them.
 constexpr std::array<bool, 256> kPlain = [] {
   std::array<bool, 256> t{};
-  for (int c = 32; c <= 126; ++c) t[static_cast<std::size_t>(c)] = c != '&' && c != '<' && c != '"' && c != '>';
+  for (int c = 32; c <= 126; ++c)
+    t[static_cast<std::size_t>(c)] = c != '&' && c != '<' && c != '"' && c != '>';
   return t;
 }();
 
@@ -76,8 +77,8 @@ class Output {
   void Room(std::size_t n) {
     if (static_cast<std::size_t>(end_ - at_) >= n) return;
     const std::size_t used = size();
-    const std::size_t capacity = std::max({2 * static_cast<std::size_t>(end_ - buffer_.get()), used + n,
-                                           std::size_t{64} << 10});
+    const std::size_t capacity =
+        std::max({2 * static_cast<std::size_t>(end_ - buffer_.get()), used + n, std::size_t{64} << 10});
     auto grown = std::make_unique_for_overwrite<char[]>(capacity);
     if (used) std::memcpy(grown.get(), buffer_.get(), used);
     buffer_ = std::move(grown);
@@ -150,7 +151,9 @@ class Writer {
     }
   }
 
-  static bool IsText(pugi::xml_node_type type) { return type == pugi::node_pcdata || type == pugi::node_cdata; }
+  static bool IsText(pugi::xml_node_type type) {
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
+  }
 
   void NewLine(int depth) {
     out_.append(kLineStart.data(), 2 + 2 * static_cast<std::size_t>(std::min(depth, kMaxIndentDepth)));
@@ -248,8 +251,7 @@ class Writer {
         out_ += static_cast<char>(cp);
       } else {
         char text[160];
-        std::snprintf(text, sizeof text,
-                      "The character U+%04X in %s cannot be written in ISO-8859-1",
+        std::snprintf(text, sizeof text, "The character U+%04X in %s cannot be written in ISO-8859-1",
                       static_cast<unsigned>(cp), what);
         throw XmlWriteError(text);
       }
@@ -267,9 +269,15 @@ class Writer {
       char32_t cp;
       p += DecodeUtf8OrLatin1(p, end, cp);
       switch (cp) {
-        case '&': out_ += "&amp;"; break;
-        case '<': out_ += "&lt;"; break;
-        case '"': out_ += attribute ? "&#34;" : "\""; break;
+        case '&':
+          out_ += "&amp;";
+          break;
+        case '<':
+          out_ += "&lt;";
+          break;
+        case '"':
+          out_ += attribute ? "&#34;" : "\"";
+          break;
         case '>':
           // "]]>" may not stand in text; a lone > may.
           if (!attribute && out_.EndsWith("]]"))
@@ -279,14 +287,21 @@ class Writer {
           break;
         case '\t':
           // A raw tab in a value would be read back as a space.
-          if (attribute) Reference(cp); else out_ += '\t';
+          if (attribute)
+            Reference(cp);
+          else
+            out_ += '\t';
           break;
         case '\r':
         case '\n':
           // Raw line breaks in a value would be read back as spaces.
-          if (attribute) Reference(cp); else out_ += static_cast<char>(cp);
+          if (attribute)
+            Reference(cp);
+          else
+            out_ += static_cast<char>(cp);
           break;
-        default: Reference(cp);
+        default:
+          Reference(cp);
       }
     }
   }
@@ -323,7 +338,8 @@ std::string XmlDocumentText(const XmlDocument& doc, std::size_t expectedSize) {
   const pugi::xml_node top = doc.Node().Native();
   if (wide) {
     const pugi::xml_node declaration = Declaration(top);
-    writer.ReplaceDeclaration(declaration, xml_text::WithPseudoAttribute(declaration.value(), "encoding", "UTF-8"));
+    writer.ReplaceDeclaration(declaration,
+                              xml_text::WithPseudoAttribute(declaration.value(), "encoding", "UTF-8"));
   }
   writer.Document(top);
   writer.Finish();

@@ -70,7 +70,8 @@ std::string Ascii(const QString& s) { return s.toLatin1().toStdString(); }
 // A slot's edit: every character typed or pasted meets the slot's key rule.
 class TColorPanel::SlotTextEdit final : public MaskedEdit {
  public:
-  SlotTextEdit(TColorPanel& panel, int slot, Dialogs& dialogs) : MaskedEdit(dialogs, &panel), panel_(panel), slot_(slot) {}
+  SlotTextEdit(TColorPanel& panel, int slot, Dialogs& dialogs)
+      : MaskedEdit(dialogs, &panel), panel_(panel), slot_(slot) {}
 
  protected:
   void KeyPress(QChar& key) override { panel_.EditKeyPress(slot_, key); }
@@ -308,13 +309,15 @@ void TColorPanel::EditKeyPress(int s, QChar& key) {
   switch (key.unicode()) {
     case 8:
     case 9:
-    case 27: return;
+    case 27:
+      return;
     case 13:
       // An incomplete text is not a colour: the edit's own check reports it
       // and the slot keeps its colour.
       if (slots_[i].edit->IsComplete()) SetSlotColor(s, ColorTextToColor(Ascii(slots_[i].edit->Text())));
       return;
-    default: break;
+    default:
+      break;
   }
   if (IsHexDigit(key)) return;
   key = QChar();

@@ -40,13 +40,18 @@ QChar KeyCharacter(const QKeyEvent* e) {
   const int key = e->key();
   const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
   switch (key) {
-    case Qt::Key_Backspace: return QChar(8);
+    case Qt::Key_Backspace:
+      return QChar(8);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QChar(9);
+    case Qt::Key_Backtab:
+      return QChar(9);
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QChar(13);
-    case Qt::Key_Escape: return QChar(27);
-    default: break;
+    case Qt::Key_Enter:
+      return QChar(13);
+    case Qt::Key_Escape:
+      return QChar(27);
+    default:
+      break;
   }
   if ((mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
     // Ctrl+A is the select-all command, not a character a filter may refuse.
@@ -86,7 +91,9 @@ void MaskedEdit::SetEditMask(const QString& mask) {
     Position p;
     p.caseMode = caseMode;
     switch (c.unicode()) {
-      case '>': caseMode = 1; continue;
+      case '>':
+        caseMode = 1;
+        continue;
       case '<':
         if (i + 1 < maskText.size() && maskText[i + 1] == QLatin1Char('>')) {
           caseMode = 0;
@@ -95,21 +102,48 @@ void MaskedEdit::SetEditMask(const QString& mask) {
           caseMode = -1;
         }
         continue;
-      case '!': continue;
+      case '!':
+        continue;
       case '\\':
         p.literal = i + 1 < maskText.size() ? maskText[++i] : c;
         break;
-      case '_': p.literal = QLatin1Char(' '); break;
-      case 'A': p.slot = Slot::AlphaNum; p.required = true; break;
-      case 'a': p.slot = Slot::AlphaNum; break;
-      case 'L': p.slot = Slot::Letter; p.required = true; break;
-      case 'l': p.slot = Slot::Letter; break;
-      case '0': p.slot = Slot::Digit; p.required = true; break;
-      case '9': p.slot = Slot::Digit; break;
-      case '#': p.slot = Slot::DigitSign; break;
-      case 'C': p.slot = Slot::Any; p.required = true; break;
-      case 'c': p.slot = Slot::Any; break;
-      default: p.literal = c; break;
+      case '_':
+        p.literal = QLatin1Char(' ');
+        break;
+      case 'A':
+        p.slot = Slot::AlphaNum;
+        p.required = true;
+        break;
+      case 'a':
+        p.slot = Slot::AlphaNum;
+        break;
+      case 'L':
+        p.slot = Slot::Letter;
+        p.required = true;
+        break;
+      case 'l':
+        p.slot = Slot::Letter;
+        break;
+      case '0':
+        p.slot = Slot::Digit;
+        p.required = true;
+        break;
+      case '9':
+        p.slot = Slot::Digit;
+        break;
+      case '#':
+        p.slot = Slot::DigitSign;
+        break;
+      case 'C':
+        p.slot = Slot::Any;
+        p.required = true;
+        break;
+      case 'c':
+        p.slot = Slot::Any;
+        break;
+      default:
+        p.literal = c;
+        break;
     }
     positions_.push_back(p);
   }
@@ -122,12 +156,18 @@ bool MaskedEdit::Accepts(const Position& p, QChar c) const {
   const char16_t u = c.unicode();
   const bool digit = u >= '0' && u <= '9';
   switch (p.slot) {
-    case Slot::Literal: return false;
-    case Slot::AlphaNum: return c.isLetterOrNumber();
-    case Slot::Letter: return c.isLetter();
-    case Slot::Digit: return digit;
-    case Slot::DigitSign: return digit || u == '+' || u == '-';
-    case Slot::Any: return u >= 32;
+    case Slot::Literal:
+      return false;
+    case Slot::AlphaNum:
+      return c.isLetterOrNumber();
+    case Slot::Letter:
+      return c.isLetter();
+    case Slot::Digit:
+      return digit;
+    case Slot::DigitSign:
+      return digit || u == '+' || u == '-';
+    case Slot::Any:
+      return u >= 32;
   }
   return false;
 }
@@ -143,9 +183,12 @@ QString MaskedEdit::Fit(const QString& text) const {
       continue;
     }
     QChar c = i < static_cast<std::size_t>(text.size()) ? text[static_cast<int>(i)] : blank_;
-    if (c == QLatin1Char(' ') || !Accepts(p, c)) c = blank_;
-    else if (p.caseMode > 0) c = c.toUpper();
-    else if (p.caseMode < 0) c = c.toLower();
+    if (c == QLatin1Char(' ') || !Accepts(p, c))
+      c = blank_;
+    else if (p.caseMode > 0)
+      c = c.toUpper();
+    else if (p.caseMode < 0)
+      c = c.toLower();
     out += c;
   }
   return out;
@@ -155,7 +198,8 @@ QString MaskedEdit::Text() const {
   if (!Masked()) return text();
   QString out = text();
   for (std::size_t i = 0; i < positions_.size() && i < static_cast<std::size_t>(out.size()); ++i)
-    if (positions_[i].slot != Slot::Literal && out[static_cast<int>(i)] == blank_) out[static_cast<int>(i)] = QLatin1Char(' ');
+    if (positions_[i].slot != Slot::Literal && out[static_cast<int>(i)] == blank_)
+      out[static_cast<int>(i)] = QLatin1Char(' ');
   return out;
 }
 
@@ -201,7 +245,8 @@ bool MaskedEdit::ValidateEdit() {
   if (isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);
   const QString t = text();
   for (std::size_t i = 0; i < positions_.size(); ++i) {
-    if (positions_[i].required && (i >= static_cast<std::size_t>(t.size()) || t[static_cast<int>(i)] == blank_)) {
+    if (positions_[i].required &&
+        (i >= static_cast<std::size_t>(t.size()) || t[static_cast<int>(i)] == blank_)) {
       setCursorPosition(static_cast<int>(i));
       break;
     }
@@ -223,8 +268,10 @@ void MaskedEdit::keyPressEvent(QKeyEvent* e) {
       e->accept();
       return;
     }
-    if (HandleCharacter(c)) e->accept();
-    else e->ignore();
+    if (HandleCharacter(c))
+      e->accept();
+    else
+      e->ignore();
     return;
   }
 
@@ -234,8 +281,10 @@ void MaskedEdit::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Paste)) return PasteText(QApplication::clipboard()->text());
   switch (e->key()) {
     case Qt::Key_Delete:
-      if (Masked()) DeleteForward();
-      else QLineEdit::keyPressEvent(e);
+      if (Masked())
+        DeleteForward();
+      else
+        QLineEdit::keyPressEvent(e);
       return;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -255,7 +304,8 @@ bool MaskedEdit::HandleCharacter(QChar c) {
     case 8:
       Backspace();
       return true;
-    case 9: return false;
+    case 9:
+      return false;
     case 13:
       ValidateEdit();
       return true;
@@ -263,10 +313,17 @@ bool MaskedEdit::HandleCharacter(QChar c) {
       if (!modified_) return false;  // nothing to abandon: let the window have it
       RestoreOnEscape();
       return true;
-    case 3: CopySelection(); return true;
-    case 22: PasteText(QApplication::clipboard()->text()); return true;
-    case 24: CutSelection(); return true;
-    default: break;
+    case 3:
+      CopySelection();
+      return true;
+    case 22:
+      PasteText(QApplication::clipboard()->text());
+      return true;
+    case 24:
+      CutSelection();
+      return true;
+    default:
+      break;
   }
   if (c.unicode() < 32) return true;  // other control characters type nothing
   if (!TypeCharacter(c)) dialogs_.Beep();
@@ -285,8 +342,10 @@ bool MaskedEdit::TypeCharacter(QChar c) {
   if (pos < 0) return false;
   const Position& p = positions_[static_cast<std::size_t>(pos)];
   if (!Accepts(p, c)) return false;
-  if (p.caseMode > 0) c = c.toUpper();
-  else if (p.caseMode < 0) c = c.toLower();
+  if (p.caseMode > 0)
+    c = c.toUpper();
+  else if (p.caseMode < 0)
+    c = c.toLower();
 
   if (hasSelectedText()) BlankSelection();
   QString t = text();
@@ -332,14 +391,17 @@ void MaskedEdit::DeleteForward() {
 }
 
 void MaskedEdit::CopySelection() {
-  if (hasSelectedText() && echoMode() == QLineEdit::Normal) QApplication::clipboard()->setText(selectedText());
+  if (hasSelectedText() && echoMode() == QLineEdit::Normal)
+    QApplication::clipboard()->setText(selectedText());
 }
 
 void MaskedEdit::CutSelection() {
   if (!hasSelectedText() || isReadOnly()) return;
   CopySelection();
-  if (Masked()) BlankSelection();
-  else del();
+  if (Masked())
+    BlankSelection();
+  else
+    del();
 }
 
 void MaskedEdit::PasteText(const QString& pasted) {
@@ -404,7 +466,8 @@ void MaskedEdit::contextMenuEvent(QContextMenuEvent* e) {
   menu.addAction(tr("&Copy"), this, [this] { CopySelection(); })->setEnabled(hasSelectedText());
   menu.addAction(tr("&Paste"), this, [this] { PasteText(QApplication::clipboard()->text()); })
       ->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
-  menu.addAction(tr("&Delete"), this, [this] { BlankSelection(); })->setEnabled(editable && hasSelectedText() && Masked());
+  menu.addAction(tr("&Delete"), this, [this] { BlankSelection(); })
+      ->setEnabled(editable && hasSelectedText() && Masked());
   menu.addSeparator();
   menu.addAction(tr("Select &All"), this, [this] { selectAll(); })->setEnabled(!text().isEmpty());
   menu.exec(e->globalPos());

@@ -109,7 +109,7 @@ class MaskedEdit : public QLineEdit {
   bool Masked() const { return !positions_.empty(); }
   bool Accepts(const Position& p, QChar c) const;
   QString Fit(const QString& text) const;
-  int NextSlot(int from) const;      // first slot at or after from, -1 when none
+  int NextSlot(int from) const;        // first slot at or after from, -1 when none
   int PreviousSlot(int before) const;  // last slot before `before`, -1 when none
   void Apply(const QString& text, int cursor, bool byUser);
 

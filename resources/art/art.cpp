@@ -1,9 +1,9 @@
 #include "resources/art/art.h"
 
+#include <spng.h>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-#include <spng.h>
 
 #include <algorithm>
 #include <cmath>
@@ -214,8 +214,7 @@ QTransform MapInto(double dw, double dh, const Box& b, double over) {
   return QTransform(sx, 0, 0, sy, x0, y0);
 }
 
-void DrawFitted(QPainter& p, const QPainterPath& path, const Box& b, const QBrush& fill,
-                const QPen& pen) {
+void DrawFitted(QPainter& p, const QPainterPath& path, const Box& b, const QBrush& fill, const QPen& pen) {
   QRectF r = path.boundingRect();
   const double m = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
   r.adjust(-m, -m, m, m);

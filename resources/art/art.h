@@ -56,8 +56,8 @@ struct Text {
 };
 struct Font {
   bool bold = false;
-  double px = 12;      // em height in pixels
-  double xscale = 1;   // horizontal stretch
+  double px = 12;     // em height in pixels
+  double xscale = 1;  // horizontal stretch
 };
 Text RenderText(const QString& s, const Font& f);
 
@@ -78,8 +78,7 @@ QImage NewCanvas(int w, int h);
 // clipped away later.
 QTransform MapInto(double dw, double dh, const Box& b, double over = 0.3);
 // Draws `path` (with its outline) stretched so that it just covers `b`.
-void DrawFitted(QPainter& p, const QPainterPath& path, const Box& b, const QBrush& fill,
-                const QPen& pen);
+void DrawFitted(QPainter& p, const QPainterPath& path, const Box& b, const QBrush& fill, const QPen& pen);
 
 // Icon outlines in small design units; DrawFitted scales them into place.
 QPainterPath NoteShape();      // one eighth note
@@ -92,9 +91,9 @@ QPainterPath PlaylistShape();  // list lines with a note
 struct Picture {
   enum Kind { Mask, Rgba, Rgb } kind = Mask;
   std::string name;
-  Bits bits;       // Mask
-  int level = 255; // grey level of the set pixels of a Mask
-  QImage image;    // Rgba / Rgb, ARGB32 (not premultiplied)
+  Bits bits;        // Mask
+  int level = 255;  // grey level of the set pixels of a Mask
+  QImage image;     // Rgba / Rgb, ARGB32 (not premultiplied)
 };
 
 class Pictures {

@@ -17,10 +17,10 @@ namespace art {
 namespace {
 
 // Default colours of the 21 media elements, as RRGGBB.
-constexpr std::uint32_t kDefaults[21] = {
-    0x000000, 0x888888, 0xFFFFFF, 0xFFFFFF, 0x888888, 0xFFFFFF, 0xFFFFFF,
-    0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0xFF4040,
-    0x8080FF, 0x400000, 0xFF0000, 0x800000, 0xAAAAAA, 0xFFFFFF, 0xFFFFFF};
+constexpr std::uint32_t kDefaults[21] = {0x000000, 0x888888, 0xFFFFFF, 0xFFFFFF, 0x888888, 0xFFFFFF,
+                                         0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000,
+                                         0xFFFFFF, 0xFF4040, 0x8080FF, 0x400000, 0xFF0000, 0x800000,
+                                         0xAAAAAA, 0xFFFFFF, 0xFFFFFF};
 
 constexpr int kNone = -1, kFixed = -2;
 struct Tint {
@@ -44,8 +44,7 @@ QImage LayerImage(const Picture& p) {
   return img;
 }
 
-QImage Screen(const Pictures& pics, const char* prefix, const std::vector<Tint>& tints,
-              const QImage* photo) {
+QImage Screen(const Pictures& pics, const char* prefix, const std::vector<Tint>& tints, const QImage* photo) {
   QImage out;
   for (std::size_t i = 0; i < tints.size(); ++i) {
     char name[16];
@@ -55,7 +54,8 @@ QImage Screen(const Pictures& pics, const char* prefix, const std::vector<Tint>&
       out = QImage(layer.size(), QImage::Format_ARGB32);
       out.fill(qRgba(0, 0, 0, 255) | kDefaults[0]);
     }
-    if (i == 0 && photo) layer = photo->scaled(layer.size());
+    if (i == 0 && photo)
+      layer = photo->scaled(layer.size());
     else if (tints[i].element != kNone) {
       const std::uint32_t t = TintValue(tints[i]);
       for (int y = 0; y < layer.height(); ++y) {
@@ -85,16 +85,16 @@ QImage Screen(const Pictures& pics, const char* prefix, const std::vector<Tint>&
 
 void ComposeScreens(const Pictures& pics, const std::string& dir) {
   const std::vector<Tint> port = {
-      {0, 0xFE000000}, {kFixed, 0xA0FFFFFF}, {kNone, 0}, {9, 0x65000000}, {7, 0x7F000000},
-      {10, 0xFE000000}, {kFixed, 0xA0FFFFFF}, {kNone, 0}, {4, 0xFE000000}, {3, 0xCB000000},
-      {7, 0xFE000000}, {6, 0xFE000000}, {kFixed, 0x80000000}, {kNone, 0}};
-  const std::vector<Tint> land = {
-      {0, 0xFE000000}, {16, 0xFE000000}, {17, 0xFE000000}, {15, 0xFE000000},
-      {20, 0xEF000000}, {3, 0xFE000000}, {3, 0xFE000000}, {kFixed, 0xFEFFFFFF},
-      {0, 0xFE000000}, {18, 0xFE000000}, {kFixed, 0x7F000000}, {kFixed, 0xFEFFFFFF}};
-  const std::vector<Tint> srch = {
-      {0, 0xFE000000}, {0, 0xCB000000}, {3, 0xFE000000}, {1, 0xFE000000}, {13, 0xFE000000},
-      {4, 0xFE000000}, {3, 0xFE000000}, {kNone, 0}, {kFixed, 0x80000000}, {kNone, 0}};
+      {0, 0xFE000000},  {kFixed, 0xA0FFFFFF}, {kNone, 0},           {9, 0x65000000}, {7, 0x7F000000},
+      {10, 0xFE000000}, {kFixed, 0xA0FFFFFF}, {kNone, 0},           {4, 0xFE000000}, {3, 0xCB000000},
+      {7, 0xFE000000},  {6, 0xFE000000},      {kFixed, 0x80000000}, {kNone, 0}};
+  const std::vector<Tint> land = {{0, 0xFE000000},  {16, 0xFE000000},     {17, 0xFE000000},
+                                  {15, 0xFE000000}, {20, 0xEF000000},     {3, 0xFE000000},
+                                  {3, 0xFE000000},  {kFixed, 0xFEFFFFFF}, {0, 0xFE000000},
+                                  {18, 0xFE000000}, {kFixed, 0x7F000000}, {kFixed, 0xFEFFFFFF}};
+  const std::vector<Tint> srch = {{0, 0xFE000000},      {0, 0xCB000000}, {3, 0xFE000000}, {1, 0xFE000000},
+                                  {13, 0xFE000000},     {4, 0xFE000000}, {3, 0xFE000000}, {kNone, 0},
+                                  {kFixed, 0x80000000}, {kNone, 0}};
 
   // A stand-in for a user's background picture.
   QImage photo(320, 320, QImage::Format_ARGB32);

@@ -1,8 +1,8 @@
 // The portrait player screen, 240x320: a gallery list with the history bar.
 #include <QLinearGradient>
-#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "resources/art/art.h"
 
@@ -15,8 +15,8 @@ constexpr int W = 240, H = 320;
 QPen Outline(QColor c, double w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // Soft-key labels sharing one baseline, set pixels from y `top`, `height` tall.
-Bits SoftKeys(const QString& left, const QString& mid, const QString& right, int top, int height,
-              int x0, int x1) {
+Bits SoftKeys(const QString& left, const QString& mid, const QString& right, int top, int height, int x0,
+              int x1) {
   Font f{true, 0, 1};
   f.px = FitHeight({left, mid, right}, f, height);
   Text l = RenderText(left, f), m = RenderText(mid, f), r = RenderText(right, f);

@@ -71,8 +71,7 @@ void DrawSearch(Pictures& out) {
         const double px = x + 0.5, py = y + 0.5;
         bool in = true;
         if (px > cx && py < cyTop) in = (px - cx) * (px - cx) + (py - cyTop) * (py - cyTop) <= r * r;
-        if (px > cx && py > cyBottom)
-          in = (px - cx) * (px - cx) + (py - cyBottom) * (py - cyBottom) <= r * r;
+        if (px > cx && py > cyBottom) in = (px - cx) * (px - cx) + (py - cyBottom) * (py - cyBottom) <= r * r;
         b.Set(x, y, in);
       }
     out.AddMask("srch03", b, 255, {0, 24, 179, 43});

@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QLabel>
+#include <QtTest>
 
 #include "about/about_form.h"
 #include "shell/decoration.h"
@@ -95,8 +95,7 @@ class AboutFormTest : public QObject {
     }
     // The body is the window colour; the title has its grey shadow and halo.
     QCOMPARE(shot.pixelColor(420, 50).rgb(), QColor(kWindowColor).rgb());
-    QImage title(shot.copy(QRect(form.Label1->pos() - QPoint(2, 2),
-                                 form.Label1->size() + QSize(6, 6))));
+    QImage title(shot.copy(QRect(form.Label1->pos() - QPoint(2, 2), form.Label1->size() + QSize(6, 6))));
     bool shadow = false, dark = false;
     for (int y = 0; y < title.height(); ++y)
       for (int x = 0; x < title.width(); ++x) {

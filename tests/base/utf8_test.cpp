@@ -17,14 +17,20 @@ TEST(Utf8, ValidatesAndReadsStrayBytesAsLatin1) {
     std::string utf8;
   } cases[] = {
       {"ascii", "abc", true, "abc"},
-      {"two to four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+      {"two to four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true,
+       "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
       {"highest code point", "\xF4\x8F\xBF\xBF", true, "\xF4\x8F\xBF\xBF"},
       {"overlong two bytes", "\xC0\xAF", false, "\xC3\x80\xC2\xAF"},
       {"overlong three bytes", "\xE0\x80\xAF", false, "\xC3\xA0\xC2\x80\xC2\xAF"},
       {"surrogate", "\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xC2\x80"},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", false, "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
       {"cut short at the end", "a\xE2\x82", false, "a\xC3\xA2\xC2\x82"},
-      {"lead byte then ascii", "\xC3" "a", false, "\xC3\x83" "a"},
+      {"lead byte then ascii",
+       "\xC3"
+       "a",
+       false,
+       "\xC3\x83"
+       "a"},
       {"lone continuation byte", "\x80", false, "\xC2\x80"},
       {"lead byte F8", "\xF8\x88\x80\x80\x80", false, "\xC3\xB8\xC2\x88\xC2\x80\xC2\x80\xC2\x80"},
   };

@@ -13,7 +13,9 @@ namespace {
 
 class CheckImageCli : public ::testing::Test {
  protected:
-  RunResult Cli(const std::string& args) { return RunCli(std::string("check-image ").append(args), dir_.path()); }
+  RunResult Cli(const std::string& args) {
+    return RunCli(std::string("check-image ").append(args), dir_.path());
+  }
 
   std::string Picture(const std::string& name, int w, int h) {
     Bitmap32 b(w, h);
@@ -48,7 +50,8 @@ TEST_F(CheckImageCli, RefusalsAndFaultsExitWithOne) {
       {"'" + portrait + "' landscape",
        "velmora-cli check-image: ERROR! Image dimensions must be 320x240 pixels. The picture is 240x320.\n"},
       // Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + string.
-      {ShellQuote(dir_.Path("two.bin")).append(" portrait"), "velmora-cli check-image: ERROR. The file format is not supported: two.bin\n"},
+      {ShellQuote(dir_.Path("two.bin")).append(" portrait"),
+       "velmora-cli check-image: ERROR. The file format is not supported: two.bin\n"},
       {ShellQuote(dir_.Path("cut.png")).append(" portrait"), "velmora-cli check-image: Invalid PNG picture"},
       {ShellQuote(dir_.Path("none.png")).append(" portrait"), "none.png"},
   };
@@ -63,11 +66,12 @@ TEST_F(CheckImageCli, RefusalsAndFaultsExitWithOne) {
 
 TEST_F(CheckImageCli, BadArgumentsAreUsageErrors) {
   const std::string portrait = Picture("back.png", 240, 320);
-  for (const std::string& args : {std::string("'") + portrait + "' sideways", std::string("'") + portrait + "'",
-                                  std::string("")}) {
+  for (const std::string& args :
+       {std::string("'") + portrait + "' sideways", std::string("'") + portrait + "'", std::string("")}) {
     const RunResult r = Cli(args);
     EXPECT_EQ(r.status, 2) << args;
-    EXPECT_NE(r.err.find("Usage: velmora-cli check-image FILE portrait|landscape"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Usage: velmora-cli check-image FILE portrait|landscape"), std::string::npos)
+        << r.err;
   }
 }
 

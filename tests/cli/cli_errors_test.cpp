@@ -33,8 +33,9 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
   WriteArchiveFile(Path("other.thm"), {{"Theme.xml", "<Other_theme version=\"4.6\"/>"}});
   const std::string png = PngBytes(240, 320);
   WriteArchiveFile(Path("cut-picture.thm"),
-                   {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\"><Media_portrait_background_image "
-                                  "Source=\"bg.png\"/></Sony_Ericsson_theme>"},
+                   {{"Theme.xml",
+                     "<Sony_Ericsson_theme version=\"4.6\"><Media_portrait_background_image "
+                     "Source=\"bg.png\"/></Sony_Ericsson_theme>"},
                     {"bg.png", png.substr(0, png.size() - 20)}});
   Bitmap32 big(1200, 1600);
   big.Fill(0xFF336699u);
@@ -51,16 +52,21 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
     const char* err;  // the whole of stderr, or with a trailing '*' its start
   } cases[] = {
       {"info notes.txt", 1, "velmora-cli info: Error in theme file notes.txt: not a tar archive\n"},
-      {"render empty.thm portrait x.png", 1, "velmora-cli render: Error in theme file empty.thm: the file is empty\n"},
+      {"render empty.thm portrait x.png", 1,
+       "velmora-cli render: Error in theme file empty.thm: the file is empty\n"},
       {"xml-lines 'long notes.txt'", 1,
        "velmora-cli xml-lines: No XML in the theme file long notes.txt: not a tar archive\n"},
-      {"info pictures.thm", 1, "velmora-cli info: No XML in the theme file pictures.thm: it holds no .xml file\n"},
-      {"info broken.thm", 1, "velmora-cli info: Error in XML file broken.thm: Theme.xml is not well-formed XML\n"},
+      {"info pictures.thm", 1,
+       "velmora-cli info: No XML in the theme file pictures.thm: it holds no .xml file\n"},
+      {"info broken.thm", 1,
+       "velmora-cli info: Error in XML file broken.thm: Theme.xml is not well-formed XML\n"},
       {"info other.thm", 1,
        "velmora-cli info: Error in XML file other.thm: Theme.xml has no Sony_Ericsson_theme element\n"},
       {"check-image big.png portrait", 1,
-       "velmora-cli check-image: ERROR! Image dimensions must be 240x320 pixels. The picture is 1200x1600.\n"},
-      {"check-image cut.jpg portrait", 1, "velmora-cli check-image: Invalid JPEG picture: the file is cut short\n"},
+       "velmora-cli check-image: ERROR! Image dimensions must be 240x320 pixels. The picture is "
+       "1200x1600.\n"},
+      {"check-image cut.jpg portrait", 1,
+       "velmora-cli check-image: Invalid JPEG picture: the file is cut short\n"},
       {"edit t.thm u.thm --landscape big.png", 1,
        "velmora-cli edit: ERROR! Image dimensions must be 320x240 pixels. The picture is 1200x1600.\n"},
       {"info missing.thm", 1, "velmora-cli info: *"},
@@ -68,7 +74,8 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
       {"info cut-picture.thm", 0, "velmora-cli info: bg.png: Invalid PNG picture: the file is cut short\n"},
       {"preview t.thm x.gif", 2, "velmora-cli preview: cannot tell the format of 'x.gif': *"},
       {"preview t.thm x.png --quality 50", 2,
-       "velmora-cli preview: --quality applies to JPEG only\nvelmora-cli preview: Usage: velmora-cli preview *"},
+       "velmora-cli preview: --quality applies to JPEG only\nvelmora-cli preview: Usage: velmora-cli preview "
+       "*"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -88,7 +95,8 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
 TEST_F(CliErrorsTest, HelpSaysHowThePreviewIsLaidOut) {
   const RunResult r = Run("--help");
   ASSERT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("portrait and search side by side at the top, landscape below them"), std::string::npos)
+  EXPECT_NE(r.out.find("portrait and search side by side at the top, landscape below them"),
+            std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("follows OUT's extension (.png, .jpg, .jpeg)"), std::string::npos) << r.out;
 }

@@ -31,16 +31,18 @@ std::string Utf16(const std::string& latin1) {
 }
 
 TEST_F(CliFilesTest, Utf16DescriptionIsSavedAsUtf8) {
-  WriteArchiveFile(Path("wide.thm"),
-                   {{"Theme.xml", Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- caf\xe9 -->"
-                                        "<Sony_Ericsson_theme version=\"4.7\"><Media_icon Color=\"0xff0000\"/>"
-                                        "</Sony_Ericsson_theme>")}});
+  WriteArchiveFile(
+      Path("wide.thm"),
+      {{"Theme.xml", Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- caf\xe9 -->"
+                           "<Sony_Ericsson_theme version=\"4.7\"><Media_icon Color=\"0xff0000\"/>"
+                           "</Sony_Ericsson_theme>")}});
   const RunResult r = Run("edit wide.thm out.thm --color Media_text=00ff00");
   ASSERT_EQ(r.status, 0) << r.err;
   std::string description;
   for (const Member& m : ArchiveMembers(ReadFile(Path("out.thm"))))
     if (m.name == "Theme.xml") description = m.data;
-  EXPECT_EQ(description.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- caf\xc3\xa9 -->\r\n", 0), 0u)
+  EXPECT_EQ(description.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- caf\xc3\xa9 -->\r\n", 0),
+            0u)
       << description;
   const RunResult info = Run("info out.thm");
   EXPECT_NE(info.out.find("color\tMedia_icon\tFF0000\n"), std::string::npos) << info.out << info.err;

@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
+#include "base/stream.h"
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
-#include "base/stream.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"
@@ -54,7 +54,8 @@ TEST_F(CliFitTest, FitsTheGivenPicturesAndStoresThemInTheirOwnKind) {
   RunResult r = Run("edit t.thm t.thm --portrait photo.jpg --fit --landscape logo.gif");
   ASSERT_EQ(r.status, 0) << r.err;
   const RunResult info = Run("info t.thm");
-  EXPECT_NE(info.out.find("image\tportrait\tphoto.jpg\nimage\tlandscape\tlogo.png\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("image\tportrait\tphoto.jpg\nimage\tlandscape\tlogo.png\n"), std::string::npos)
+      << info.out;
   std::map<std::string, Stored> stored = Pictures("t.thm");
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored["photo.jpg"].kind, liJPEG);

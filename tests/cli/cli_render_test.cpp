@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "base/stream.h"
 #include "picture/bitmap32.h"
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
-#include "theme/element_catalogue.h"
-#include "base/stream.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"
+#include "theme/element_catalogue.h"
 
 namespace velmora {
 namespace {
@@ -75,8 +75,8 @@ TEST_F(CliRenderTest, BackgroundPictureUnlessNoImages) {
   // The list area (srch01, Media_background at CB) lies over the picture.
   const std::uint32_t bg = DefaultBackground();
   const auto mix = [](std::uint32_t s, std::uint32_t d) { return (s * 0xCB + d * (255 - 0xCB)) / 255; };
-  const std::uint32_t want = 0xFF000000u | mix((bg >> 16) & 0xFF, 0x20) << 16 | mix((bg >> 8) & 0xFF, 0x40) << 8 |
-                             mix(bg & 0xFF, 0x60);
+  const std::uint32_t want = 0xFF000000u | mix((bg >> 16) & 0xFF, 0x20) << 16 |
+                             mix((bg >> 8) & 0xFF, 0x40) << 8 | mix(bg & 0xFF, 0x60);
   EXPECT_EQ(search.Pixel(200, 285), want);
   ASSERT_EQ(Run("render t.thm landscape l.png").status, 0);
   EXPECT_EQ(Load("l.png", alpha).Pixel(5, 5), bg) << "the landscape slot is empty";

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "picture/png_codec.h"
 #include "base/stream.h"
-#include "theme/xml_document.h"
+#include "picture/png_codec.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"
+#include "theme/xml_document.h"
 
 namespace velmora {
 namespace {
@@ -61,13 +61,15 @@ TEST_F(CliThemeTest, EditColoursAndBackgroundsInPlace) {
   ASSERT_EQ(Run("new t.thm").status, 0);
   Picture("my bg.png", 240, 320);
   Picture("land.png", 320, 240);
-  RunResult r = Run("edit t.thm t.thm --color Media_icon=ff0000 --color media_text=12AB3c --portrait 'my bg.png' "
-                    "--landscape land.png");
+  RunResult r =
+      Run("edit t.thm t.thm --color Media_icon=ff0000 --color media_text=12AB3c --portrait 'my bg.png' "
+          "--landscape land.png");
   ASSERT_EQ(r.status, 0) << r.err;
   const RunResult info = Run("info t.thm");
   EXPECT_NE(info.out.find("color\tMedia_icon\tFF0000\n"), std::string::npos);
   EXPECT_NE(info.out.find("color\tMedia_text\t12AB3C\n"), std::string::npos);
-  EXPECT_NE(info.out.find("image\tportrait\tmy bg.png\nimage\tlandscape\tland.png\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("image\tportrait\tmy bg.png\nimage\tlandscape\tland.png\n"), std::string::npos)
+      << info.out;
   EXPECT_NE(Description("t.thm").find("<Media_portrait_background_image Source=\"my+ACA-bg.png\"/>"),
             std::string::npos);
 
@@ -81,8 +83,9 @@ TEST_F(CliThemeTest, EditColoursAndBackgroundsInPlace) {
 
 TEST_F(CliThemeTest, EditStoresAPictureUnderAFreeNameAndLeavesTheOtherOne) {
   Picture("bg.png", 176, 220);
-  WriteArchiveFile(Path("t.thm"), {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.7\">"
-                                                 "<Desktop_wallpaper Source=\"bg.png\"/></Sony_Ericsson_theme>"},
+  WriteArchiveFile(Path("t.thm"), {{"Theme.xml",
+                                    "<Sony_Ericsson_theme version=\"4.7\">"
+                                    "<Desktop_wallpaper Source=\"bg.png\"/></Sony_Ericsson_theme>"},
                                    {"bg.png", ReadFile(Path("bg.png"))}});
   const std::string wallpaper = ReadFile(Path("bg.png"));
   Picture("bg.png", 240, 320);
@@ -91,7 +94,8 @@ TEST_F(CliThemeTest, EditStoresAPictureUnderAFreeNameAndLeavesTheOtherOne) {
   EXPECT_NE(Run("info t.thm").out.find("image\tportrait\tbg_2.png\n"), std::string::npos);
   const std::string description = Description("t.thm");
   EXPECT_NE(description.find("<Desktop_wallpaper Source=\"bg.png\"/>"), std::string::npos);
-  EXPECT_NE(description.find("<Media_portrait_background_image Source=\"bg+AF8-2.png\"/>"), std::string::npos);
+  EXPECT_NE(description.find("<Media_portrait_background_image Source=\"bg+AF8-2.png\"/>"),
+            std::string::npos);
   for (const Member& m : ArchiveMembers(ReadFile(Path("t.thm")))) {
     if (m.name == "bg.png") {
       EXPECT_EQ(m.data, wallpaper);
@@ -101,9 +105,10 @@ TEST_F(CliThemeTest, EditStoresAPictureUnderAFreeNameAndLeavesTheOtherOne) {
 
 TEST_F(CliThemeTest, ThemeFileCutShortIsToldAndFailsInfoAndEdit) {
   Picture("p.png", 240, 320);
-  const std::string whole = ArchiveBytes({{"Theme.xml", "<Sony_Ericsson_theme version=\"4.7\">"
-                                                        "<Media_portrait_background_image Source=\"p.png\"/>"
-                                                        "</Sony_Ericsson_theme>"},
+  const std::string whole = ArchiveBytes({{"Theme.xml",
+                                           "<Sony_Ericsson_theme version=\"4.7\">"
+                                           "<Media_portrait_background_image Source=\"p.png\"/>"
+                                           "</Sony_Ericsson_theme>"},
                                           {"p.png", ReadFile(Path("p.png"))}});
   WriteFile(Path("cut.thm"), whole.substr(0, whole.rfind("p.png") + 512 + 100));
   const auto told = [](const std::string& command) {
@@ -145,7 +150,8 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
       {"edit t.thm t.thm --portrait wide.png", 1,
        "velmora-cli edit: ERROR! Image dimensions must be 240x320 pixels. The picture is 320x240.\n"},
       {"edit t.thm t.thm --landscape absent.png", 1, "absent.png"},
-      {"edit t.thm t.thm --landscape huge.png", 1, "too large for a background picture (more than 256 MB)\nvelmora-cli edit: huge.png"},
+      {"edit t.thm t.thm --landscape huge.png", 1,
+       "too large for a background picture (more than 256 MB)\nvelmora-cli edit: huge.png"},
       {"edit t.thm t.thm --landscape huge.png --fit", 1,
        "too large for a background picture (more than 256 MB)\nvelmora-cli edit: huge.png"},
       {"info", 2, "expects one theme file"},
@@ -172,11 +178,12 @@ TEST_F(CliThemeTest, RefusedThemeAndBadPictureInATheme) {
   EXPECT_EQ(ReadFile(Path("out.txt")), "");
   EXPECT_EQ(ReadFile(Path("out.thm")), "");
 
-  WriteArchiveFile(Path("bad.thm"),
-                   {{"Theme.xml",
-                     "<Sony_Ericsson_theme version=\"4.7\"><Media_landscape_background_image Source=\"b.png\"/>"
-                     "</Sony_Ericsson_theme>"},
-                    {"b.png", "not a picture"}});
+  WriteArchiveFile(
+      Path("bad.thm"),
+      {{"Theme.xml",
+        "<Sony_Ericsson_theme version=\"4.7\"><Media_landscape_background_image Source=\"b.png\"/>"
+        "</Sony_Ericsson_theme>"},
+       {"b.png", "not a picture"}});
   const RunResult r = Run("info bad.thm");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "velmora-cli info: ERROR. The file format is not supported: b.png\n");

@@ -41,15 +41,33 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
       QRect at;  // an empty size: only the position counts (labels)
       QString text;
     } controls[] = {
-        {form.Label3, form.sbPortrait->Content(), {8, 8, 0, 0}, QStringLiteral("MediaPlayer Portrait View (240x320)")},
+        {form.Label3,
+         form.sbPortrait->Content(),
+         {8, 8, 0, 0},
+         QStringLiteral("MediaPlayer Portrait View (240x320)")},
         {form.pImage, form.sbPortrait->Content(), {8, 26, 240, 320}, {}},
-        {form.lbPortraitFileName, form.sbPortrait->Content(), {8, 354, 0, 0}, QStringLiteral("File: (No image)")},
-        {form.btnPortraitImport, form.sbPortrait->Content(), {8, 372, 100, 21}, QStringLiteral("Import Image ...")},
+        {form.lbPortraitFileName,
+         form.sbPortrait->Content(),
+         {8, 354, 0, 0},
+         QStringLiteral("File: (No image)")},
+        {form.btnPortraitImport,
+         form.sbPortrait->Content(),
+         {8, 372, 100, 21},
+         QStringLiteral("Import Image ...")},
         {form.btnPortraitRemove, form.sbPortrait->Content(), {115, 372, 75, 21}, QStringLiteral("Remove")},
-        {form.Label5, form.sbLandscape->Content(), {8, 8, 0, 0}, QStringLiteral("MediaPlayer Landscape View (320x240)")},
+        {form.Label5,
+         form.sbLandscape->Content(),
+         {8, 8, 0, 0},
+         QStringLiteral("MediaPlayer Landscape View (320x240)")},
         {form.lImage, form.sbLandscape->Content(), {8, 26, 320, 240}, {}},
-        {form.lbLandscapeFileName, form.sbLandscape->Content(), {8, 273, 0, 0}, QStringLiteral("File: (No image)")},
-        {form.btnLandscapeImport, form.sbLandscape->Content(), {8, 291, 100, 21}, QStringLiteral("Import Image ...")},
+        {form.lbLandscapeFileName,
+         form.sbLandscape->Content(),
+         {8, 273, 0, 0},
+         QStringLiteral("File: (No image)")},
+        {form.btnLandscapeImport,
+         form.sbLandscape->Content(),
+         {8, 291, 100, 21},
+         QStringLiteral("Import Image ...")},
         {form.btnLandscapeRemove, form.sbLandscape->Content(), {115, 291, 75, 21}, QStringLiteral("Remove")},
     };
     for (const auto& c : controls) {
@@ -90,8 +108,8 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     QFETCH(QString, message);
     TMainForm& form = Open();
     // A picture already there stays.
-    const QString good = f_->WriteFile(QStringLiteral("good.png"),
-                                       index == 0 ? EditorFixture::Png(240, 320) : EditorFixture::Png(320, 240));
+    const QString good = f_->WriteFile(
+        QStringLiteral("good.png"), index == 0 ? EditorFixture::Png(240, 320) : EditorFixture::Png(320, 240));
     QPushButton* import = index == 0 ? form.btnPortraitImport : form.btnLandscapeImport;
     QPushButton* remove = index == 0 ? form.btnPortraitRemove : form.btnLandscapeRemove;
     QLabel* line = index == 0 ? form.lbPortraitFileName : form.lbLandscapeFileName;
@@ -117,11 +135,13 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
 
   void importReplacesAndRemoveEmpties() {
     TMainForm& form = Open();
-    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("back.png"), EditorFixture::Png(240, 320, 0xFF112233))};
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("back.png"), EditorFixture::Png(240, 320, 0xFF112233))};
     form.btnPortraitImport->click();
     const FileDialogOptions& asked = Dialogs().shown.front().file;
-    QCOMPARE(asked.filter, QStringLiteral("All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
-                                          "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif"));
+    QCOMPARE(asked.filter,
+             QStringLiteral("All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
+                            "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif"));
     QCOMPARE(asked.defaultExt, QStringLiteral(".png"));
     QCOMPARE(f_->Texts(), QStringList());  // "Show Images" is on: no hint
     QVERIFY(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: back.png (PNG, 240x320, ")));
@@ -134,7 +154,8 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     QCOMPARE(form.Stack(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFF112233u);
     QVERIFY(Contains(Description(), "<Media_portrait_background_image Source=\"back.png\"/>"));
 
-    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("other.png"), EditorFixture::Png(240, 320, 0xFF445566))};
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("other.png"), EditorFixture::Png(240, 320, 0xFF445566))};
     form.btnPortraitImport->click();
     QVERIFY(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: other.png (PNG")));
     QCOMPARE(form.ImageBitmap(0).Pixel(0, 0), 0xFF445566u);
@@ -159,7 +180,8 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     form.mvShowImg->setChecked(false);
     Bitmap32 before;
     form.RenderLayers(ScreenId::Landscape, before);
-    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("wide.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("wide.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
     form.btnLandscapeImport->click();
     QCOMPARE(f_->Texts(), QStringList{kHint});
     QCOMPARE(Dialogs().Last()->icon, MessageKind::Information);
@@ -178,8 +200,9 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     form.mvShowImg->setChecked(false);
     const QString path = f_->WriteTheme(
         QStringLiteral("Both.thm"),
-        {{"Theme.xml", EditorFixture::Description("  <Media_portrait_background_image Source=\"p.png\"/>\n"
-                                                  "  <Media_landscape_background_image Source=\"l.png\"/>\n")},
+        {{"Theme.xml",
+          EditorFixture::Description("  <Media_portrait_background_image Source=\"p.png\"/>\n"
+                                     "  <Media_landscape_background_image Source=\"l.png\"/>\n")},
          {"l.png", EditorFixture::Png(320, 240)},
          {"p.png", EditorFixture::Png(240, 320)}});
     Dialogs().fileAnswers = {path};
@@ -199,22 +222,24 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     form.mvShowImg->setChecked(false);
     const std::string whole = EditorFixture::Archive(
-        {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n"
-                                                  "  <Media_portrait_background_image Source=\"p.png\"/>\n"
-                                                  "  <Media_landscape_background_image Source=\"l.png\"/>\n")},
+        {{"Theme.xml",
+          EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n"
+                                     "  <Media_portrait_background_image Source=\"p.png\"/>\n"
+                                     "  <Media_landscape_background_image Source=\"l.png\"/>\n")},
          {"l.png", EditorFixture::Png(320, 240)},
          {"p.png", EditorFixture::Png(320, 240)},
          {"z.png", EditorFixture::Png(240, 320)}});
     // Cut short inside z.png, the last file.
-    const QString path = f_->WriteFile(QStringLiteral("Wrong.thm"), whole.substr(0, whole.rfind("z.png") + 600));
+    const QString path =
+        f_->WriteFile(QStringLiteral("Wrong.thm"), whole.substr(0, whole.rfind("z.png") + 600));
     struct Seen {
       QString text, title, portrait, landscape;
       TColor panel;
     };
     std::vector<Seen> seen;
     Dialogs().onMessage = [&](const FakeDialogs::Shown& shown) {
-      seen.push_back({shown.text, form.windowTitle(), form.lbPortraitFileName->text(), form.lbLandscapeFileName->text(),
-                      form.Panels()[0]->Color1()});
+      seen.push_back({shown.text, form.windowTitle(), form.lbPortraitFileName->text(),
+                      form.lbLandscapeFileName->text(), form.Panels()[0]->Color1()});
     };
     Dialogs().fileAnswers = {path};
     form.mfLoad->trigger();
@@ -265,8 +290,8 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
          {"p.png", EditorFixture::Png(320, 240)}});
     Dialogs().fileAnswers = {path};
     form.mfLoad->trigger();
-    QCOMPARE(f_->Texts(), QStringList{QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") + kCr +
-                                      QStringLiteral("Choose the correct file, please")});
+    QCOMPARE(f_->Texts(), QStringList{QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") +
+                                      kCr + QStringLiteral("Choose the correct file, please")});
     QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: "));
     QVERIFY(form.btnPortraitRemove->isEnabled());
     QVERIFY(form.ImageBitmap(0).Empty());

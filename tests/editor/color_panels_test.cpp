@@ -10,8 +10,8 @@
 
 #include "editor/scroll_box.h"
 #include "editor/tool_bar.h"
-#include "tests/support/masked_edit_input.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/masked_edit_input.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
 #include "theme/xml_writer.h"
@@ -60,12 +60,14 @@ class ColorPanelsTest : public QObject, private FreshEditor {
         {landscape, "Navigation wheel", 18, -1, "Color", "Color", none, true, false, 316, 56},
         {landscape, "Progress bar", 15, 16, "Background", "Color", none, true, false, 372, 56},
         {landscape, "Progress bar", 17, -1, "Buffering", "Color", none, true, false, 428, 56},
-        {landscape, "Player modes (equalizer, shuffle, loop)", 20, -1, "Color", "Color", none, true, false, 484, 56},
+        {landscape, "Player modes (equalizer, shuffle, loop)", 20, -1, "Color", "Color", none, true, false,
+         484, 56},
         {landscape, "Player state icons", 19, -1, "Color", "Color", noEffect, true, true, 540, 71},
         {search, "Selected track", 13, -1, "Color", "Color", none, false, false, 0, 56},
         {search, "Multiletter search", 1, 8, "Background", "Text", none, true, true, 56, 58},
         {search, "Flying bubbles", 11, -1, "Color", "Color", noEffect, true, false, 144, 69},  // 30 below
-        {search, "Media galleries' icons color", 5, 2, "Selected item", "List items", noEffect, true, false, 213, 69},
+        {search, "Media galleries' icons color", 5, 2, "Selected item", "List items", noEffect, true, false,
+         213, 69},
         {search, "Walkman icon", 12, -1, "Color", "Color", noEffect, true, true, 282, 71},
     };
     const QList<TColorPanel*> panels = form.Panels();
@@ -199,7 +201,8 @@ class ColorPanelsTest : public QObject, private FreshEditor {
       QCOMPARE(p->Color1(), DefaultElementColor(p->Color1Index()));
       if (p->Color2Index() >= 0) QCOMPARE(p->Color2(), DefaultElementColor(p->Color2Index()));
     }
-    QVERIFY(form.Memo1->toPlainText().contains(QStringLiteral("<Media_walkman_highlight Color=\"0xff4040\"/>")));
+    QVERIFY(
+        form.Memo1->toPlainText().contains(QStringLiteral("<Media_walkman_highlight Color=\"0xff4040\"/>")));
     QVERIFY(DescriptionText(form).find("Color=\"0x010101\"") == std::string::npos);
   }
 

@@ -36,8 +36,9 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
   static void Edit(TMainForm& form, TColor color = 0x00FF00) { form.Panels()[0]->SetColor1(color); }
 
   QString GoodTheme(const QString& name = QStringLiteral("Good.thm")) {
-    return f_->WriteTheme(name, {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n")},
-                                 {"other.txt", "carried over"}});
+    return f_->WriteTheme(
+        name, {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n")},
+               {"other.txt", "carried over"}});
   }
 
  private slots:
@@ -127,8 +128,10 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QTest::addColumn<QString>("message");
     QTest::newRow("version 4.5") << QByteArray("4.5")
                                  << (QStringLiteral("You're trying to load the theme version 4.5") + kCr +
-                                     QStringLiteral("The Velmora supports themes ver 4.6 and ver 4.7 only. "));
-    QTest::newRow("no description") << QByteArray("noxml") << QStringLiteral("No XML in the theme file Bad.thm");
+                                     QStringLiteral(
+                                         "The Velmora supports themes ver 4.6 and ver 4.7 only. "));
+    QTest::newRow("no description") << QByteArray("noxml")
+                                    << QStringLiteral("No XML in the theme file Bad.thm");
     QTest::newRow("empty file") << QByteArray("empty") << QStringLiteral("Error in theme file Bad.thm");
     QTest::newRow("cannot be read") << QByteArray("missing") << QString();
   }

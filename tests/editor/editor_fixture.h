@@ -11,10 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "base/stream.h"
 #include "editor/message_sink_qt.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/support/theme_archives.h"
-#include "base/stream.h"
 #include "theme/theme_model.h"
 #include "theme/xml_writer.h"
 
@@ -44,7 +44,9 @@ struct EditorFixture {
 
   static std::string Archive(const FileList& files) { return ArchiveBytes(files); }
 
-  QString WriteTheme(const QString& name, const FileList& files) const { return WriteFile(name, Archive(files)); }
+  QString WriteTheme(const QString& name, const FileList& files) const {
+    return WriteFile(name, Archive(files));
+  }
 
   // A PNG of one colour (0xAARRGGBB).
   static std::string Png(int width, int height, std::uint32_t pixel = 0xFF336699) {
@@ -56,7 +58,8 @@ struct EditorFixture {
     TMemoryStream data;
     data.LoadFromFile(QFile::encodeName(path).toStdString());
     for (const Member& m : ArchiveMembers(std::string(data.Bytes().begin(), data.Bytes().end())))
-      if (m.name.size() > 4 && QString::fromStdString(m.name).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
+      if (m.name.size() > 4 &&
+          QString::fromStdString(m.name).endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
         return m.data;
     return {};
   }

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "about/about_form.h"
-#include "shell/decoration.h"
 #include "preview/preview_form.h"
+#include "shell/decoration.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/preview/fake_preview_host.h"
 #include "widgets/color_panel.h"
@@ -77,13 +77,14 @@ class FixedTextsFitTest : public QObject {
     Family(preview.lbFormat);
     Add(preview.lbFormat->text(), Advance(preview.lbFormat, preview.lbFormat->text()),
         preview.lbFormat->x() + preview.lbFormat->width() - preview.gbJPEG->x());
-    Add(preview.lbQuality->text(), preview.lbQuality->x() + Advance(preview.lbQuality, preview.lbQuality->text()),
-        preview.Edit1->x());
+    Add(preview.lbQuality->text(),
+        preview.lbQuality->x() + Advance(preview.lbQuality, preview.lbQuality->text()), preview.Edit1->x());
     Add(preview.cbImages->text(), CheckBoxNeeds(preview.cbImages), preview.cbImages->width());
     Add(preview.cbTransparent->text(), CheckBoxNeeds(preview.cbTransparent), preview.cbTransparent->width());
     for (const QGroupBox* group : {preview.gbJPEG, preview.gbPNG, preview.gbBackground})
       Add(group->title(), Advance(group, group->title()) + 16, group->width());
-    Add(preview.btnSave->text(), Advance(preview.btnSave, preview.btnSave->text()) + 6, preview.btnSave->width());
+    Add(preview.btnSave->text(), Advance(preview.btnSave, preview.btnSave->text()) + 6,
+        preview.btnSave->width());
   }
 
   void theDesignedFontIsUsedWhereItCanBeHad() {

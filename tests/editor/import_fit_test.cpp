@@ -21,7 +21,9 @@ namespace {
 
 const QChar kCr(13);
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 std::string JpegBytes(int width, int height, std::uint32_t pixel) {
   Bitmap32 b(width, height);
@@ -45,7 +47,6 @@ Bitmap32 Decode(const std::string& bytes) {
 
 class ImportFitTest : public QObject, private FreshEditor {
   Q_OBJECT
-
 
   std::string Entry(const std::string& name) {
     for (const auto& [entry, data] : Archive())
@@ -113,7 +114,8 @@ class ImportFitTest : public QObject, private FreshEditor {
     const int height = index == 0 ? 320 : 240;
     QCOMPARE(GetImageFileName(index), stored.toStdString());
     const char* element = index == 0 ? "Media_portrait_background_image" : "Media_landscape_background_image";
-    QVERIFY(Contains(Description(), "<" + std::string(element) + " Source=\"" + stored.toStdString() + "\"/>"));
+    QVERIFY(
+        Contains(Description(), "<" + std::string(element) + " Source=\"" + stored.toStdString() + "\"/>"));
     const Bitmap32 entry = Decode(Entry(stored.toStdString()));
     QCOMPARE(entry.Width(), width);
     QCOMPARE(entry.Height(), height);
@@ -127,7 +129,8 @@ class ImportFitTest : public QObject, private FreshEditor {
       QVERIFY2(std::abs(got - want) <= 4, qPrintable(QString::number(middle, 16)));
     }
     QLabel* line = index == 0 ? form.lbPortraitFileName : form.lbLandscapeFileName;
-    QVERIFY2(line->text().startsWith(QStringLiteral("File: %1 (%2, %3x%4, ").arg(stored, kind).arg(width).arg(height)),
+    QVERIFY2(line->text().startsWith(
+                 QStringLiteral("File: %1 (%2, %3x%4, ").arg(stored, kind).arg(width).arg(height)),
              qPrintable(line->text()));
     QVERIFY((index == 0 ? form.btnPortraitRemove : form.btnLandscapeRemove)->isEnabled());
     QVERIFY(form.Modified());
@@ -146,7 +149,8 @@ class ImportFitTest : public QObject, private FreshEditor {
 
   void fittedImportIsOneStepThatUndoTakesBack() {
     TMainForm& form = Open();
-    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("old.png"), EditorFixture::Png(240, 320, 0xFF112233))};
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("old.png"), EditorFixture::Png(240, 320, 0xFF112233))};
     form.btnPortraitImport->click();
     form.SetModified(false);
     form.UndoStack->setClean();
@@ -156,7 +160,8 @@ class ImportFitTest : public QObject, private FreshEditor {
     const std::vector<std::uint32_t> pixels = form.ImageBitmap(0).Pixels();
     const int steps = form.UndoStack->count();
 
-    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("big.png"), EditorFixture::Png(480, 640, 0xFF445566))};
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("big.png"), EditorFixture::Png(480, 640, 0xFF445566))};
     form.btnPortraitImportFit->click();
     QCOMPARE(form.UndoStack->count(), steps + 1);
     QVERIFY(form.meUndo->text().startsWith(QStringLiteral("Undo Import")));

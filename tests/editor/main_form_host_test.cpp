@@ -9,9 +9,9 @@
 #include "editor/main_form.h"
 #include "editor/main_form_host.h"
 #include "preview/preview_form.h"
+#include "shell/settings_store.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_settings.h"
-#include "shell/settings_store.h"
 
 using namespace velmora;
 

@@ -11,12 +11,12 @@
 #include <QtTest>
 
 #include "about/about_form.h"
-#include "shell/screen_view.h"
+#include "editor/main_form_host.h"
 #include "editor/scroll_box.h"
 #include "editor/tool_bar.h"
-#include "editor/main_form_host.h"
-#include "preview/preview_form.h"
 #include "picture/bitmap32.h"
+#include "preview/preview_form.h"
+#include "shell/screen_view.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/support/files.h"
 #include "theme/element_catalogue.h"
@@ -98,7 +98,8 @@ class MainFormTest : public QObject {
       QCOMPARE(i.item->shortcut(), i.keys);
     }
     QCOMPARE(form.mfExport->title(), QStringLiteral("Save Preview of"));
-    QCOMPARE(VisibleItems(form.mfExport), (QStringList{"mfExportPortrait", "mfExportLandscape", "mfExportSearch"}));
+    QCOMPARE(VisibleItems(form.mfExport),
+             (QStringList{"mfExportPortrait", "mfExportLandscape", "mfExportSearch"}));
   }
 
   void viewsSwitchByKeyMenuAndButton_data() {
@@ -122,8 +123,10 @@ class MainFormTest : public QObject {
     QWidget* pages[] = {form.tsPortrait, form.tsLandscape, form.tsSearch, form.tsXML};
     TScreenView* screens[] = {form.pPreview, form.lPreview, form.sPreview, nullptr};
     const char* captions[] = {"Portrait", "Landscape", "Search", "XML Lines"};
-    const QStringList popup[] = {{"SavePortrait", "pCopy2CB"}, {"SaveLandscape", "lCopy2CB"},
-                                 {"SaveSearch", "sCopy2CB"}, {"SavePortrait", "pCopy2CB"}};
+    const QStringList popup[] = {{"SavePortrait", "pCopy2CB"},
+                                 {"SaveLandscape", "lCopy2CB"},
+                                 {"SaveSearch", "sCopy2CB"},
+                                 {"SavePortrait", "pCopy2CB"}};
     if (how == 0) QTest::keyClick(&form, keys[view]);
     if (how == 1) items[view]->trigger();
     if (how == 2) QTest::mouseClick(buttons[view], Qt::LeftButton);
@@ -143,7 +146,8 @@ class MainFormTest : public QObject {
       const Bitmap32 frame = LoadResourcePicture(layout.frame);
       QCOMPARE(form.Shadow->Picture(), frame);
       // The screen covers the frame's window exactly.
-      const QPoint frameWindow = form.Shadow->pos() + QPoint((360 - frame.Width()) / 2 + 20, (360 - frame.Height()) / 2 + 20);
+      const QPoint frameWindow =
+          form.Shadow->pos() + QPoint((360 - frame.Width()) / 2 + 20, (360 - frame.Height()) / 2 + 20);
       QCOMPARE(screens[view]->geometry(), QRect(frameWindow, QSize(layout.width, layout.height)));
     }
   }
@@ -339,8 +343,8 @@ class MainFormTest : public QObject {
     QScrollBar* bar = form.sbPortrait->verticalScrollBar();
     QVERIFY(bar->maximum() > 300);
     const auto wheel = [&](int delta) {
-      QWheelEvent e(QPointF(10, 10), form.sbPortrait->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, delta},
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QWheelEvent e(QPointF(10, 10), form.sbPortrait->viewport()->mapToGlobal(QPointF(10, 10)), {},
+                    {0, delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
       QCoreApplication::sendEvent(form.sbPortrait->viewport(), &e);
     };
     wheel(-120);

@@ -9,9 +9,9 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "shell/screen_view.h"
 #include "editor/startup_argument.h"
 #include "editor/tool_bar.h"
+#include "shell/screen_view.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
@@ -61,8 +61,9 @@ class OpeningFilesTest : public QObject, private FreshEditor {
 
   QUrl Url(const QString& path) { return QUrl::fromLocalFile(path); }
   QString GoodTheme() {
-    return f_->WriteTheme(QStringLiteral("Dropped.thm"),
-                          {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n")}});
+    return f_->WriteTheme(
+        QStringLiteral("Dropped.thm"),
+        {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n")}});
   }
 
  private slots:
@@ -107,7 +108,7 @@ class OpeningFilesTest : public QObject, private FreshEditor {
   }
 
   void droppedPictureImportsForItsPage_data() {
-    QTest::addColumn<int>("view");  // the tool-bar button: 0 Portrait, 1 Landscape, 2 Search
+    QTest::addColumn<int>("view");   // the tool-bar button: 0 Portrait, 1 Landscape, 2 Search
     QTest::addColumn<int>("place");  // 0 the page, 1 the screen
     QTest::addColumn<int>("width");  // 0: a text file named as a picture
     QTest::addColumn<int>("height");
@@ -121,9 +122,9 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QTest::newRow("landscape page") << 1 << 0 << 320 << 240 << 1 << none;
     QTest::newRow("landscape screen") << 1 << 1 << 320 << 240 << 1 << none;
     QTest::newRow("wrong size") << 0 << 0 << 320 << 240 << -1 << portraitSize;
-    QTest::newRow("not a picture inside") << 0 << 0 << 0 << 0 << -1
-                                          << QStringLiteral("ERROR. The file format is not supported") + kCr +
-                                                 QStringLiteral("Pic.PNG");
+    QTest::newRow("not a picture inside")
+        << 0 << 0 << 0 << 0 << -1
+        << QStringLiteral("ERROR. The file format is not supported") + kCr + QStringLiteral("Pic.PNG");
     QTest::newRow("search page refuses") << 2 << 0 << 240 << 320 << -1 << none;
     QTest::newRow("search screen refuses") << 2 << 1 << 240 << 320 << -1 << none;
   }
@@ -136,8 +137,9 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QFETCH(int, imported);
     QFETCH(QString, message);
     TMainForm& form = Open();
-    const QString picture = f_->WriteFile(QStringLiteral("Pic.PNG"),
-                                          width > 0 ? EditorFixture::Png(width, height) : std::string("just some text"));
+    const QString picture =
+        f_->WriteFile(QStringLiteral("Pic.PNG"),
+                      width > 0 ? EditorFixture::Png(width, height) : std::string("just some text"));
     form.ToolBar1->Buttons()[view]->click();
     QWidget* pages[] = {form.tsPortrait, form.tsLandscape, form.tsSearch};
     QWidget* screens[] = {form.pPreview, form.lPreview, form.sPreview};
@@ -149,8 +151,10 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QCOMPARE(r.dropped, !refusedByPlace);
     QCOMPARE(f_->Texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(form.Modified(), imported >= 0);
-    QCOMPARE(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: Pic.PNG (PNG, 240x320")), imported == 0);
-    QCOMPARE(form.lbLandscapeFileName->text().startsWith(QStringLiteral("File: Pic.PNG (PNG, 320x240")), imported == 1);
+    QCOMPARE(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: Pic.PNG (PNG, 240x320")),
+             imported == 0);
+    QCOMPARE(form.lbLandscapeFileName->text().startsWith(QStringLiteral("File: Pic.PNG (PNG, 320x240")),
+             imported == 1);
     QCOMPARE(form.btnPortraitRemove->isEnabled(), imported == 0);
     QCOMPARE(form.btnLandscapeRemove->isEnabled(), imported == 1);
   }
@@ -217,10 +221,12 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QCOMPARE(form.windowTitle(), QStringLiteral("Dropped - Velmora"));
     QVERIFY(Dialogs().shown.empty());
 
-    const QString damaged = f_->WriteTheme(QStringLiteral("Old.thm"), {{"Theme.xml", EditorFixture::Description("", "4.5")}});
+    const QString damaged =
+        f_->WriteTheme(QStringLiteral("Old.thm"), {{"Theme.xml", EditorFixture::Description("", "4.5")}});
     form.OpenThemeFile(damaged);
-    QCOMPARE(f_->Texts(), QStringList{QStringLiteral("You're trying to load the theme version 4.5") + kCr +
-                                      QStringLiteral("The Velmora supports themes ver 4.6 and ver 4.7 only. ")});
+    QCOMPARE(f_->Texts(),
+             QStringList{QStringLiteral("You're trying to load the theme version 4.5") + kCr +
+                         QStringLiteral("The Velmora supports themes ver 4.6 and ver 4.7 only. ")});
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     QVERIFY(!form.Modified());
     QCOMPARE(form.Panels()[0]->Color1(), DefaultElementColor(0));

@@ -52,7 +52,8 @@ class PictureColorsTest : public QObject, private FreshEditor {
 
     const QString theme = f_->WriteTheme(
         QStringLiteral("Blocks.thm"),
-        {{"Theme.xml", EditorFixture::Description("<Media_portrait_background_image Source=\"blocks.png\"/>")},
+        {{"Theme.xml",
+          EditorFixture::Description("<Media_portrait_background_image Source=\"blocks.png\"/>")},
          {"blocks.png", TwoBlockPortrait(0xFF102030, 0xFFC0A080)}});
     Dialogs().fileAnswers = {theme};
     form.mfLoad->trigger();
@@ -62,7 +63,8 @@ class PictureColorsTest : public QObject, private FreshEditor {
 
     // The landscape picture counts too, by its number of pixels; any panel's
     // dialog offers them.
-    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("land.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("land.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
     form.btnLandscapeImport->click();
     QVERIFY(OpenPanelDialog(10) == (std::vector<std::uint32_t>{0x00FF00, 0x302010, 0x80A0C0}));
 

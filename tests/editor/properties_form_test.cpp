@@ -27,7 +27,8 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     const QString path = f_->WriteTheme(
         QStringLiteral("Blue night.thm"),
-        {{"Theme.xml", EditorFixture::Description("<Media_portrait_background_image Source=\"back.png\"/>", "4.7")},
+        {{"Theme.xml",
+          EditorFixture::Description("<Media_portrait_background_image Source=\"back.png\"/>", "4.7")},
          {"back.png", EditorFixture::Png(240, 320)},
          {"readme.txt", std::string(1536, 'x')}});
     Dialogs().fileAnswers = {path};
@@ -57,7 +58,8 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     form.Properties1->trigger();  // returns once the window is shut
     QVERIFY(shut);
     QCOMPARE(fields.size(), 4);
-    QCOMPARE(fields.mid(0, 3), (QStringList{QStringLiteral("Blue night.thm"), QStringLiteral("4.7"), QStringLiteral("C902")}));
+    QCOMPARE(fields.mid(0, 3),
+             (QStringList{QStringLiteral("Blue night.thm"), QStringLiteral("4.7"), QStringLiteral("C902")}));
     QVERIFY(fields[3].endsWith(QStringLiteral(" kb")));
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0][0], QStringLiteral("Theme.xml"));
@@ -78,7 +80,8 @@ class PropertiesFormTest : public QObject, private FreshEditor {
         if (element < 0) continue;
         ++shown;
         const QString tip = panel->SlotEdit(slot)->toolTip();
-        QVERIFY2(tip.startsWith(QString::fromStdString(ElementName(element)) + QLatin1Char(':')), qPrintable(tip));
+        QVERIFY2(tip.startsWith(QString::fromStdString(ElementName(element)) + QLatin1Char(':')),
+                 qPrintable(tip));
         QCOMPARE(panel->SlotSwatch(slot)->toolTip(), tip);
         QCOMPARE(tip, ColorTip(element));
       }

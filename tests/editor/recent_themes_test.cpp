@@ -15,7 +15,8 @@ class RecentThemesTest : public QObject, private FreshEditor {
 
   QStringList Captions() {
     QStringList captions;
-    for (QAction* a : f_->h.form->mfRecent->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : f_->h.form->mfRecent->actions())
+      captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return captions;
   }
   QStringList Tips() {
@@ -45,7 +46,8 @@ class RecentThemesTest : public QObject, private FreshEditor {
     QCOMPARE(list.size(), 8);
     QCOMPARE(list.first(), QStringLiteral("/t/5.thm"));
     QCOMPARE(list.count(QStringLiteral("/t/5.thm")), 1);
-    QCOMPARE(RecentThemeCaption(3, QStringLiteral("/a/Rock & roll.thm")), QStringLiteral("&3 Rock && roll.thm"));
+    QCOMPARE(RecentThemeCaption(3, QStringLiteral("/a/Rock & roll.thm")),
+             QStringLiteral("&3 Rock && roll.thm"));
   }
 
   void sitsAfterSaveAsAndStartsEmpty() {
@@ -67,8 +69,9 @@ class RecentThemesTest : public QObject, private FreshEditor {
     Dialogs().fileAnswers = {c};
     form.mfSaveAs->trigger();
     Load(a);
-    QCOMPARE(Captions(), (QStringList{QStringLiteral("&1 Alpha.thm"), QStringLiteral("&2 Gamma.thm"),
-                                      QStringLiteral("&3 Beta.thm"), QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QCOMPARE(Captions(),
+             (QStringList{QStringLiteral("&1 Alpha.thm"), QStringLiteral("&2 Gamma.thm"),
+                          QStringLiteral("&3 Beta.thm"), QStringLiteral("-"), QStringLiteral("Clear List")}));
     QCOMPARE(Tips(), (QStringList{a, c, b}));
     // In the store already, not only at exit.
     QCOMPARE(f_->h.store.ReadList(QStringLiteral("RecentThemes")), (QStringList{a, c, b}));

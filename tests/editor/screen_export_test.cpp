@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/screen_view.h"
+#include "base/stream.h"
 #include "editor/tool_bar.h"
 #include "picture/png_codec.h"
+#include "shell/screen_view.h"
 #include "tests/editor/main_form_harness.h"
 #include "theme/element_catalogue.h"
-#include "base/stream.h"
 
 using namespace velmora;
 

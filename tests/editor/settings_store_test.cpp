@@ -1,7 +1,7 @@
 // The settings store on a temporary INI file: raw values, window placement
 // round trips and the preview options value.
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
 
 #include "shell/settings_store.h"
 #include "tests/support/temp_settings.h"

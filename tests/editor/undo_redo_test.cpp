@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "editor/tool_bar.h"
-#include "tests/support/masked_edit_input.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/masked_edit_input.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
 #include "theme/xml_writer.h"
@@ -24,13 +24,14 @@ using namespace velmora;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
 class UndoRedoTest : public QObject, private FreshEditor {
   Q_OBJECT
-
 
  private slots:
   void cleanup() { f_.reset(); }
@@ -47,7 +48,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QVERIFY(!form.meUndo->isEnabled() && !form.meRedo->isEnabled());
     QCOMPARE(form.meUndo->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QCOMPARE(form.meRedo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                             QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)}));
+                                                            QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)}));
     // Building the panels made no step.
     QCOMPARE(form.UndoStack->count(), 0);
   }
@@ -167,7 +168,8 @@ class UndoRedoTest : public QObject, private FreshEditor {
     const QString loadedLine = form.lbPortraitFileName->text();
     const std::vector<std::uint32_t> loadedPixels = form.ImageBitmap(0).Pixels();
 
-    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("new.png"), EditorFixture::Png(240, 320, 0xFF445566))};
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("new.png"), EditorFixture::Png(240, 320, 0xFF445566))};
     form.btnPortraitImport->click();
     QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Import Portrait Image"));
     const auto imported = Archive();

@@ -114,7 +114,8 @@ class XmlLinesPageTest : public QObject {
     emit form.PopupMenu1->aboutToShow();
     QVERIFY(form.CopyText->isEnabled());
     form.CopyText->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<Media_background Color=\"0x000000\"/>\r\n<Media"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("<Media_background Color=\"0x000000\"/>\r\n<Media"));
     QVERIFY(!form.Memo1->textCursor().hasSelection());
 
     // Select all through its shortcut on the memo, then copy through Ctrl+C.

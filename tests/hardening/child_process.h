@@ -31,8 +31,8 @@ inline constexpr rlim_t kChildAddressSpace = rlim_t{1} << 30;  // 1 GiB
 struct ChildOutcome {
   bool reported = false;  // the child wrote its line and exited normally
   bool timedOut = false;
-  int signal = 0;         // the signal that ended the child, if any
-  std::string text;       // what the child reported
+  int signal = 0;    // the signal that ended the child, if any
+  std::string text;  // what the child reported
 
   std::string Describe() const {
     if (timedOut) return "hung (killed after the time bound)";
@@ -89,8 +89,10 @@ inline ChildOutcome RunInChild(const std::function<std::string()>& work, int tim
     if (ready < 0) continue;
     char buf[4096];
     const ssize_t n = read(fds[0], buf, sizeof buf);
-    if (n <= 0) open = false;
-    else received.append(buf, static_cast<std::size_t>(n));
+    if (n <= 0)
+      open = false;
+    else
+      received.append(buf, static_cast<std::size_t>(n));
   }
   close(fds[0]);
   if (open) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
 #include "picture/bitmap32.h"
 #include "picture/image_check.h"
 #include "picture/image_file_info.h"
@@ -17,7 +18,6 @@
 #include "settings/preview_options_record.h"
 #include "tests/hardening/child_process.h"
 #include "theme/element_catalogue.h"
-#include "base/messages.h"
 #include "theme/theme_model.h"
 
 using namespace velmora;
@@ -42,8 +42,10 @@ std::string LoadTheme(TStream* stream, const std::string& path, bool saveAgain) 
   SetMessageSink(&messages);
   ResetElementState();
   TTheme theme;
-  if (stream) theme.LoadFromStream(*stream);
-  else theme.LoadFromFile(path);
+  if (stream)
+    theme.LoadFromStream(*stream);
+  else
+    theme.LoadFromFile(path);
   if (!theme.HasFile()) return "message: " + messages.shown;
   std::string result = "loaded " + std::to_string(theme.Files().Count()) + " files";
   if (saveAgain) {
@@ -84,8 +86,9 @@ std::string DecodeSetting(const std::string& file, bool placement) {
     const TPlacementChoice c = ChoosePlacement(value, TWorkArea{0, 0, 1280, 1024}, 780, 560);
     if (c.isDefault) return "default placement";
     const TPlacementRect& r = c.record.normal;
-    return "placement " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
-           "," + std::to_string(r.bottom) + " state " + std::to_string(c.record.windowState);
+    return "placement " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + " state " +
+           std::to_string(c.record.windowState);
   }
   const auto o = DecodePreviewOptions(value);
   if (!o) return "default options";
@@ -137,8 +140,10 @@ TEST(HostileCorpus, ThemeArchives) {
 
 TEST(HostileCorpus, Pictures) {
   const Case cases[] = {
-      {"png-100000x100000.png", "exception: Invalid PNG picture: the picture is too large (100000x100000 pixels)"},
-      {"png-bad-idat.png", "exception: Invalid PNG picture: the file is too short for the picture it declares"},
+      {"png-100000x100000.png",
+       "exception: Invalid PNG picture: the picture is too large (100000x100000 pixels)"},
+      {"png-bad-idat.png",
+       "exception: Invalid PNG picture: the file is too short for the picture it declares"},
       // The frame is used at its own size wherever it claims to stand; the
       // logical screen decides the check.
       {"gif-frame-outside-screen.gif", "accepted 10x10"},
@@ -146,8 +151,10 @@ TEST(HostileCorpus, Pictures) {
        "exception: Invalid GIF picture: the first frame (300x10) is larger than the picture (240x320)"},
       {"gif-no-frame.gif", "exception: Invalid GIF picture: the file holds no picture"},
       // Past libjpeg's own limit, and within it but past ours.
-      {"jpeg-65535x65535.jpg", "exception: Invalid JPEG picture: the picture is too large (65535x65535 pixels)"},
-      {"jpeg-30000x30000.jpg", "exception: Invalid JPEG picture: the picture is too large (30000x30000 pixels)"},
+      {"jpeg-65535x65535.jpg",
+       "exception: Invalid JPEG picture: the picture is too large (65535x65535 pixels)"},
+      {"jpeg-30000x30000.jpg",
+       "exception: Invalid JPEG picture: the picture is too large (30000x30000 pixels)"},
       {"jpeg-cut-short.jpg", "exception: Invalid JPEG picture: the file is cut short"},
   };
   for (const Case& c : cases) {
@@ -221,7 +228,8 @@ void AddEntry(std::string& tar, const std::string& name, const std::string& data
 }
 
 std::string Description(const std::string& inside) {
-  return "<?xml version=\"1.0\"?>\r\n<Sony_Ericsson_theme version=\"4.7\">" + inside + "</Sony_Ericsson_theme>";
+  return "<?xml version=\"1.0\"?>\r\n<Sony_Ericsson_theme version=\"4.7\">" + inside +
+         "</Sony_Ericsson_theme>";
 }
 
 std::string LoadMadeTheme(const std::string& tar, bool saveAgain) {
@@ -301,7 +309,8 @@ std::vector<std::uint8_t> BombPng(std::uint32_t width, std::uint32_t height, std
     const std::size_t start = png.size();
     png.insert(png.end(), type, type + 4);
     png.insert(png.end(), data.begin(), data.end());
-    const auto crc = static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start)));
+    const auto crc =
+        static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start)));
     for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<std::uint8_t>(crc >> s));
   };
   std::vector<std::uint8_t> ihdr;
@@ -331,7 +340,8 @@ TEST(HostileCorpus, ZlibBombs) {
     return CheckPicture(data);
   });
   EXPECT_TRUE(large.reported) << large.Describe();
-  EXPECT_EQ(large.text, "message: ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please");
+  EXPECT_EQ(large.text,
+            "message: ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please");
 }
 
 }  // namespace

@@ -17,13 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "base/messages.h"
 #include "picture/bitmap32.h"
 #include "picture/image_file_info.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
 #include "tests/hardening/child_process.h"
 #include "theme/element_catalogue.h"
-#include "base/messages.h"
 #include "theme/theme_model.h"
 
 using namespace velmora;
@@ -86,7 +86,8 @@ void MakeTheme(TTheme& theme, std::size_t size, std::uint32_t seed) {
 }
 
 // The entries a theme file holds, names and data.
-std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Entries(const std::vector<std::uint8_t>& archive) {
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Entries(
+    const std::vector<std::uint8_t>& archive) {
   TMemoryStream stream(archive);
   TThemeFileList list;
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> out;
@@ -135,17 +136,20 @@ void KillDuringSave(const std::function<void()>& save, std::chrono::microseconds
 
 // Kills save at moments spread over [0, 1.3 x its own duration], restoring
 // the old file before each run. isOld/isNew classify the file left behind.
-void KillAtManyMoments(const TempDir& dir, const std::string& target, const std::vector<std::uint8_t>& oldBytes,
-                       const std::function<void()>& save,
+void KillAtManyMoments(const TempDir& dir, const std::string& target,
+                       const std::vector<std::uint8_t>& oldBytes, const std::function<void()>& save,
                        const std::function<bool(const std::vector<std::uint8_t>&)>& isNew) {
   // The duration of a whole save, in a child like the killed ones.
   WriteAll(target, oldBytes);
   const auto start = std::chrono::steady_clock::now();
-  const auto timed = RunInChild([&] {
-    save();
-    return std::string("saved");
-  }, 300, false);
-  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  const auto timed = RunInChild(
+      [&] {
+        save();
+        return std::string("saved");
+      },
+      300, false);
+  const auto whole =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   ASSERT_EQ(timed.text, "saved") << timed.Describe();
   ASSERT_TRUE(isNew(ReadAll(target)));
 
@@ -169,7 +173,8 @@ void KillAtManyMoments(const TempDir& dir, const std::string& target, const std:
         ++oldSeen;
       } else {
         ASSERT_TRUE(isNew(now)) << "killed after " << delay.count()
-                                << " us: the file is neither the old nor the new one (" << now.size() << " bytes)";
+                                << " us: the file is neither the old nor the new one (" << now.size()
+                                << " bytes)";
         ++newSeen;
       }
       // Clear away anything a kill left, so the next run starts clean.
@@ -211,10 +216,11 @@ TEST(SurvivingSaves, ThemeKilledAtAnyMoment) {
   const auto newEntries = Entries(expected.Bytes());
   ASSERT_EQ(newEntries.size(), 2u);
 
-  KillAtManyMoments(dir, target, oldBytes, [&] { fresh.SaveToFile(target); },
-                    [&](const std::vector<std::uint8_t>& bytes) {
-                      return bytes.size() == expected.Bytes().size() && Entries(bytes) == newEntries;
-                    });
+  KillAtManyMoments(
+      dir, target, oldBytes, [&] { fresh.SaveToFile(target); },
+      [&](const std::vector<std::uint8_t>& bytes) {
+        return bytes.size() == expected.Bytes().size() && Entries(bytes) == newEntries;
+      });
   SetMessageSink(nullptr);
 }
 
@@ -230,15 +236,17 @@ TEST(SurvivingSaves, PicturesKilledAtAnyMoment) {
   SavePNGToFile(oldPicture, png, false);
   TMemoryStream newPng;
   SavePNGToStream(newPicture, newPng, false);
-  KillAtManyMoments(dir, png, ReadAll(png), [&] { SavePNGToFile(newPicture, png, false); },
-                    [&](const std::vector<std::uint8_t>& bytes) { return bytes == newPng.Bytes(); });
+  KillAtManyMoments(
+      dir, png, ReadAll(png), [&] { SavePNGToFile(newPicture, png, false); },
+      [&](const std::vector<std::uint8_t>& bytes) { return bytes == newPng.Bytes(); });
 
   const std::string jpeg = jpegDir.File("screen.jpg");
   SaveJPEGToFile(oldPicture, jpeg);
   TMemoryStream newJpeg;
   SaveJPEGToStream(newPicture, newJpeg);
-  KillAtManyMoments(jpegDir, jpeg, ReadAll(jpeg), [&] { SaveJPEGToFile(newPicture, jpeg); },
-                    [&](const std::vector<std::uint8_t>& bytes) { return bytes == newJpeg.Bytes(); });
+  KillAtManyMoments(
+      jpegDir, jpeg, ReadAll(jpeg), [&] { SaveJPEGToFile(newPicture, jpeg); },
+      [&](const std::vector<std::uint8_t>& bytes) { return bytes == newJpeg.Bytes(); });
 }
 
 TEST(SurvivingSaves, TheTemporaryHasNoNameUntilCommit) {
@@ -337,7 +345,8 @@ TEST(SurvivingSaves, ReadOnlyFolderKeepsTheOldFile) {
       return std::string("saved");
     });
     ASSERT_TRUE(outcome.reported) << outcome.Describe();
-    EXPECT_EQ(outcome.text.rfind("exception: Cannot create file \"" + target + "\". ", 0), 0u) << outcome.text;
+    EXPECT_EQ(outcome.text.rfind("exception: Cannot create file \"" + target + "\". ", 0), 0u)
+        << outcome.text;
     EXPECT_EQ(ReadAll(target), old);
     EXPECT_EQ(dir.Names(), std::set<std::string>{"old.file"});
   }

@@ -12,9 +12,7 @@ namespace {
 
 std::uint32_t Formula(std::uint32_t s, std::uint32_t d) {
   const std::uint32_t a = s >> 24;
-  auto ch = [&](int shift) {
-    return (((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * (255 - a)) / 255;
-  };
+  auto ch = [&](int shift) { return (((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * (255 - a)) / 255; };
   const std::uint32_t alpha = a + ((d >> 24) * (255 - a)) / 255;
   return alpha << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
 }

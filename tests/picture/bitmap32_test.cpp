@@ -80,7 +80,8 @@ TEST(Bitmap32, BlendFollowsTheRuleForEveryValue) {
 TEST(Bitmap32, DrawClipsToTheTargetAndOpaqueCopiesAlpha) {
   Bitmap32 src(3, 3);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) src.SetPixel(x, y, 0x10000000u * static_cast<std::uint32_t>(y * 3 + x) | 0xABCDEFu);
+    for (int x = 0; x < 3; ++x)
+      src.SetPixel(x, y, 0x10000000u * static_cast<std::uint32_t>(y * 3 + x) | 0xABCDEFu);
   struct Case {
     int x, y;
   };

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "picture/image_file_info.h"
 #include "base/stream.h"
+#include "picture/image_file_info.h"
 #include "tests/picture/refused_picture.h"
 
 namespace velmora {
@@ -95,7 +95,8 @@ TEST_F(GifTest, DamagedFilesFailAndTouchNothing) {
       {"no frames", {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0, 0, 0, ';'}, "no picture"},
       // giflib's own words never reach the user.
       {"header only", {'G', 'I', 'F'}, ": the file is cut short"},
-      {"a record of no known kind", {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0, 0, 0, 0x99},
+      {"a record of no known kind",
+       {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0, 0, 0, 0x99},
        ": the picture data is damaged"},
       {"truncated in the data", Bytes(anim.begin(), anim.begin() + 0x3C), ": the file is cut short"},
       {"frame larger than the screen", tinyScreen, "larger than the picture"},

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
 #include "picture/gif_codec.h"
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
-#include "base/messages.h"
 
 namespace velmora {
 namespace {
@@ -62,9 +62,21 @@ TEST(FileSizeText, KilobytesWithOneDecimalHalvesToEven) {
     std::int64_t bytes;
     const char* text;
   } cases[] = {
-      {0, "0.0"},      {1280, "1.2"},     {1536, "1.5"},  {1792, "1.8"},          {2047, "2.0"},
-      {12800, "12.5"}, {1023, "1.0"},     {1075, "1.0"},  {1076, "1.1"},          {51, "0.0"},
-      {52, "0.1"},     {89395, "87.3"},   {1331, "1.3"},  {1024 * 1024, "1024.0"}, {INT64_MAX, "9007199254740992.0"},
+      {0, "0.0"},
+      {1280, "1.2"},
+      {1536, "1.5"},
+      {1792, "1.8"},
+      {2047, "2.0"},
+      {12800, "12.5"},
+      {1023, "1.0"},
+      {1075, "1.0"},
+      {1076, "1.1"},
+      {51, "0.0"},
+      {52, "0.1"},
+      {89395, "87.3"},
+      {1331, "1.3"},
+      {1024 * 1024, "1024.0"},
+      {INT64_MAX, "9007199254740992.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(FileSizeText(c.bytes), c.text) << c.bytes;
 }

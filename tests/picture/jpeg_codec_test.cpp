@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/stream.h"
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
-#include "base/stream.h"
 #include "tests/picture/refused_picture.h"
 #include "tests/support/four_channel_jpeg.h"
 
@@ -83,8 +83,8 @@ TEST_F(JpegTest, WriterUsesTheQualityBaselineAndRoundTrips) {
   EXPECT_EQ(FirstQuantValue(q50), 16);
   EXPECT_EQ(FirstQuantValue(q100), 1);
   EXPECT_EQ(FirstQuantValue(q0), FirstQuantValue(Encode(b, 1)));  // clamped to 1
-  EXPECT_TRUE(HasMarker(q50, 0xC0));   // baseline
-  EXPECT_FALSE(HasMarker(q50, 0xC2));  // not progressive
+  EXPECT_TRUE(HasMarker(q50, 0xC0));                              // baseline
+  EXPECT_FALSE(HasMarker(q50, 0xC2));                             // not progressive
   EXPECT_EQ(q50[q50.size() - 2], 0xFF);
   EXPECT_EQ(q50.back(), 0xD9);
 
@@ -105,8 +105,9 @@ TEST_F(JpegTest, WriterUsesTheQualityBaselineAndRoundTrips) {
 
 bool HasAdobeMarker(const Bytes& jpeg) {
   for (std::size_t i = 0; i + 10 < jpeg.size(); ++i)
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xEE && std::string(jpeg.begin() + static_cast<long>(i) + 4,
-                                                             jpeg.begin() + static_cast<long>(i) + 9) == "Adobe")
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xEE &&
+        std::string(jpeg.begin() + static_cast<long>(i) + 4, jpeg.begin() + static_cast<long>(i) + 9) ==
+            "Adobe")
       return true;
   return false;
 }
@@ -165,11 +166,13 @@ TEST_F(JpegTest, DamagedFilesFailAndTouchNothing) {
   } cases[] = {
       // libjpeg's own words never reach the user.
       {"start marker only", {0xFF, 0xD8, 0xFF}, ": the file is cut short"},
-      {"garbage after the start", {0xFF, 0xD8, 0xFF, 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'g'},
+      {"garbage after the start",
+       {0xFF, 0xD8, 0xFF, 'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'g'},
        ": the picture data is damaged"},
       {"truncated in the data", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() * 3 / 4)),
        ": the file is cut short"},
-      {"truncated progressive", Bytes(progressive.begin(), progressive.begin() + static_cast<long>(progressive.size() / 2)),
+      {"truncated progressive",
+       Bytes(progressive.begin(), progressive.begin() + static_cast<long>(progressive.size() / 2)),
        ": the file is cut short"},
       {"more than the pixel limit", WithSize(good, 30000, 30000), "too large"},
       {"more pixels than the file can hold", WithSize(good, 8000, 8000), "too short"},

@@ -42,12 +42,12 @@ TEST(LayerPack, RoundTripsRunsLiteralsAndTheirMixes) {
 TEST(LayerPack, UnpackRefusesWordsThatDoNotFitThePicture) {
   Bitmap32 b(2, 2);
   const std::vector<std::vector<std::uint32_t>> bad = {
-      {},                            // nothing for four pixels
-      {0x80000003u, 1},              // one short
-      {0x80000005u, 1},              // one too many
-      {0x80000004u},                 // a run without its value
-      {4, 1, 2, 3},                  // literals cut short
-      {2, 1, 2, 0x80000003u, 0},     // the run overflows
+      {},                         // nothing for four pixels
+      {0x80000003u, 1},           // one short
+      {0x80000005u, 1},           // one too many
+      {0x80000004u},              // a run without its value
+      {4, 1, 2, 3},               // literals cut short
+      {2, 1, 2, 0x80000003u, 0},  // the run overflows
   };
   for (const auto& words : bad) EXPECT_FALSE(UnpackPixels(words, b)) << words.size();
   EXPECT_TRUE(UnpackPixels(std::vector<std::uint32_t>{2, 1, 2, 0x80000002u, 0}, b));

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/stream.h"
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
-#include "base/stream.h"
 
 namespace velmora {
 namespace {
@@ -126,15 +126,11 @@ TEST_F(PictureFitTest, ResultIsNamedAfterTheSourceInItsOwnKind) {
     const char* stored;
     std::uint8_t kind;
   } cases[] = {
-      {&jpeg, "photo.jpg", "photo.jpg", liJPEG},
-      {&jpeg, "photo.jpeg", "photo.jpeg", liJPEG},
+      {&jpeg, "photo.jpg", "photo.jpg", liJPEG},  {&jpeg, "photo.jpeg", "photo.jpeg", liJPEG},
       {&jpeg, "shot.png", "shot.jpg", liJPEG},  // the content decides the kind
-      {&jpeg, "camera", "camera.jpg", liJPEG},
-      {&png, "logo.png", "logo.png", liPNG},
-      {&png, "/tmp/logo.PNG", "logo.PNG", liPNG},
-      {&png, "logo.jpg", "logo.png", liPNG},
-      {&gif, "logo.gif", "logo.png", liPNG},
-      {&gif, "pics\\two.dots.GIF", "two.dots.png", liPNG},
+      {&jpeg, "camera", "camera.jpg", liJPEG},    {&png, "logo.png", "logo.png", liPNG},
+      {&png, "/tmp/logo.PNG", "logo.PNG", liPNG}, {&png, "logo.jpg", "logo.png", liPNG},
+      {&gif, "logo.gif", "logo.png", liPNG},      {&gif, "pics\\two.dots.GIF", "two.dots.png", liPNG},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,10 +148,8 @@ TEST_F(PictureFitTest, PngKeepsTransparencyOnlyWhereTheSourceHadIt) {
     const char* file;
     std::uint8_t transparency;  // of the fitted PNG
   } cases[] = {
-      {"transparent.gif", itAlphaChannel},
-      {"rgba.png", itAlphaChannel},
-      {"rgb-trns.png", itAlphaChannel},
-      {"anim.gif", itNone},
+      {"transparent.gif", itAlphaChannel}, {"rgba.png", itAlphaChannel},
+      {"rgb-trns.png", itAlphaChannel},    {"anim.gif", itNone},
       {"mask-1bit.png", itNone},  // its alpha is only how masks are read
   };
   for (const auto& c : cases) {
@@ -165,7 +159,8 @@ TEST_F(PictureFitTest, PngKeepsTransparencyOnlyWhereTheSourceHadIt) {
     EXPECT_EQ(d.info.Transparency, c.transparency);
   }
   // The GIF's transparent white background stays see-through, its red dot not.
-  const Decoded gif = Decode(FitPicture(ReadFileBytes(kImages + "transparent.gif"), "t.gif", BackgroundSize(0)).bytes);
+  const Decoded gif =
+      Decode(FitPicture(ReadFileBytes(kImages + "transparent.gif"), "t.gif", BackgroundSize(0)).bytes);
   EXPECT_EQ(gif.picture.Pixel(0, 0) >> 24, 0u);
 }
 

@@ -13,12 +13,14 @@ inline void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 
 // Length, type, data and the CRC over type and data.
-inline void AddChunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
+inline void AddChunk(std::vector<std::uint8_t>& png, const char* type,
+                     const std::vector<std::uint8_t>& data) {
   PutU32(png, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = png.size();
   png.insert(png.end(), type, type + 4);
   png.insert(png.end(), data.begin(), data.end());
-  PutU32(png, static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+  PutU32(png,
+         static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
 }
 
 // zlib at its default level.

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
-#include "picture/image_file_info.h"
 #include "base/stream.h"
+#include "picture/image_file_info.h"
 #include "tests/picture/png_chunks.h"
 #include "tests/picture/refused_picture.h"
 
@@ -25,7 +25,8 @@ using Bytes = std::vector<std::uint8_t>;
 const std::string kImages = std::string(VELMORA_FIXTURES) + "/images/";
 
 std::uint32_t GetU32(const Bytes& b, std::size_t at) {
-  return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 | b[at + 3];
+  return std::uint32_t{b[at]} << 24 | std::uint32_t{b[at + 1]} << 16 | std::uint32_t{b[at + 2]} << 8 |
+         b[at + 3];
 }
 
 // A PNG with the given header facts, packed rows (filter bytes are added),
@@ -44,7 +45,8 @@ Bytes MakePng(std::uint32_t w, std::uint32_t h, std::uint8_t depth, std::uint8_t
   Bytes raw;
   for (std::uint32_t y = 0; y < h; ++y) {
     raw.push_back(0);
-    raw.insert(raw.end(), rows.begin() + static_cast<long>(y * rowBytes), rows.begin() + static_cast<long>((y + 1) * rowBytes));
+    raw.insert(raw.end(), rows.begin() + static_cast<long>(y * rowBytes),
+               rows.begin() + static_cast<long>((y + 1) * rowBytes));
   }
   AddChunk(png, "IDAT", Deflate(raw));
   AddChunk(png, "IEND", {});
@@ -89,17 +91,80 @@ TEST_F(PngTest, PaletteAlphaRules) {
   };
   const Bytes red = {255, 0, 0}, green = {0, 255, 0};
   const PaletteCase cases[] = {
-      {"white, black: alpha is the intensity", cat({white, black}), {}, 1, {0x40}, 0xFFFFFFFF, 0x00000000, itPaletteMask},
-      {"black, white: the colour decides, not the index", cat({black, white}), {}, 1, {0x40}, 0x00000000, 0xFFFFFFFF, itPaletteMask},
+      {"white, black: alpha is the intensity",
+       cat({white, black}),
+       {},
+       1,
+       {0x40},
+       0xFFFFFFFF,
+       0x00000000,
+       itPaletteMask},
+      {"black, white: the colour decides, not the index",
+       cat({black, white}),
+       {},
+       1,
+       {0x40},
+       0x00000000,
+       0xFFFFFFFF,
+       itPaletteMask},
       {"grey 230, black", cat({grey, black}), {}, 1, {0x40}, 0xE6E6E6E6, 0x00000000, itPaletteMask},
       {"two entries at 8 bits", cat({red, green}), {}, 8, {0, 1}, 0x3CFF0000, 0xAD00FF00, itPaletteMask},
-      {"three entries, no tRNS: opaque", cat({red, green, black}), {}, 8, {0, 1}, 0xFFFF0000, 0xFF00FF00, itNone},
-      {"one transparent entry keys its colour", cat({red, green, black}), {255, 0}, 8, {0, 1}, 0xFFFF0000, 0x0000FF00, itTransparentColor},
-      {"one translucent entry keys black", cat({red, black}), {128}, 8, {0, 1}, 0xFFFF0000, 0x00000000, itTransparentColor},
-      {"keyed colour hits every entry of that colour", cat({green, red, green}), {255, 255, 0}, 8, {0, 2}, 0x0000FF00, 0x0000FF00, itTransparentColor},
-      {"several translucent entries: opaque", cat({red, green, black}), {128, 64}, 8, {0, 1}, 0xFFFF0000, 0xFF00FF00, itNone},
-      {"tRNS without a translucent entry: opaque", cat({white, black}), {255, 255}, 1, {0x40}, 0xFFFFFFFF, 0xFF000000, itNone},
-      {"two entries with tRNS: the key, not the mask", cat({white, black}), {0}, 1, {0x40}, 0x00FFFFFF, 0xFF000000, itTransparentColor},
+      {"three entries, no tRNS: opaque",
+       cat({red, green, black}),
+       {},
+       8,
+       {0, 1},
+       0xFFFF0000,
+       0xFF00FF00,
+       itNone},
+      {"one transparent entry keys its colour",
+       cat({red, green, black}),
+       {255, 0},
+       8,
+       {0, 1},
+       0xFFFF0000,
+       0x0000FF00,
+       itTransparentColor},
+      {"one translucent entry keys black",
+       cat({red, black}),
+       {128},
+       8,
+       {0, 1},
+       0xFFFF0000,
+       0x00000000,
+       itTransparentColor},
+      {"keyed colour hits every entry of that colour",
+       cat({green, red, green}),
+       {255, 255, 0},
+       8,
+       {0, 2},
+       0x0000FF00,
+       0x0000FF00,
+       itTransparentColor},
+      {"several translucent entries: opaque",
+       cat({red, green, black}),
+       {128, 64},
+       8,
+       {0, 1},
+       0xFFFF0000,
+       0xFF00FF00,
+       itNone},
+      {"tRNS without a translucent entry: opaque",
+       cat({white, black}),
+       {255, 255},
+       1,
+       {0x40},
+       0xFFFFFFFF,
+       0xFF000000,
+       itNone},
+      {"two entries with tRNS: the key, not the mask",
+       cat({white, black}),
+       {0},
+       1,
+       {0x40},
+       0x00FFFFFF,
+       0xFF000000,
+       itTransparentColor},
   };
   for (const PaletteCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,7 +188,8 @@ TEST_F(PngTest, KeyColourOfGreyAndRgbAtTheFilesBitDepth) {
   EXPECT_EQ(g.bitmap.Pixels(), (std::vector<std::uint32_t>{0xFF000000, 0x00FFFFFF}));
   // 16-bit RGB: only the exact 16-bit colour is keyed, not one that merely
   // looks the same at 8 bits.
-  g = Load(MakePng(2, 1, 16, 2, {0x12, 0x34, 0, 0, 0, 0, 0x12, 0x99, 0, 0, 0, 0}, {}, {0x12, 0x34, 0, 0, 0, 0}));
+  g = Load(
+      MakePng(2, 1, 16, 2, {0x12, 0x34, 0, 0, 0, 0, 0x12, 0x99, 0, 0, 0, 0}, {}, {0x12, 0x34, 0, 0, 0, 0}));
   EXPECT_EQ(g.bitmap.Pixel(0, 0) >> 24, 0u);
   EXPECT_EQ(g.bitmap.Pixel(1, 0) >> 24, 255u);
   // A key that no pixel has still counts as transparency.
@@ -185,7 +251,7 @@ TEST_F(PngTest, DamagedFilesFailAndTouchNothing) {
   Bytes badCrc = good;
   badCrc[good.size() - 20] ^= 0x55;  // inside IDAT
   Bytes badTrns = MakePng(2, 1, 8, 2, Bytes(6, 0), {}, {0, 0, 0, 0, 0, 0});
-  badTrns[33 + 8] ^= 1;  // tRNS follows IHDR; its first data byte
+  badTrns[33 + 8] ^= 1;                                       // tRNS follows IHDR; its first data byte
   Bytes huge = MakePng(10000, 10000, 8, 6, Bytes(40000, 0));  // only one row of data
   Bytes bomb = MakePng(8000, 8000, 8, 6, Bytes(32000, 0));    // within the limit, but the file is tiny
   Bytes zeroWidth = MakePng(0, 1, 8, 2, {});
@@ -225,8 +291,9 @@ std::vector<Chunk> Chunks(const Bytes& png) {
   std::size_t at = 8;
   while (at + 12 <= png.size()) {
     const std::uint32_t len = GetU32(png, at);
-    out.push_back({std::string(png.begin() + static_cast<long>(at + 4), png.begin() + static_cast<long>(at + 8)),
-                   Bytes(png.begin() + static_cast<long>(at + 8), png.begin() + static_cast<long>(at + 8 + len))});
+    out.push_back(
+        {std::string(png.begin() + static_cast<long>(at + 4), png.begin() + static_cast<long>(at + 8)),
+         Bytes(png.begin() + static_cast<long>(at + 8), png.begin() + static_cast<long>(at + 8 + len))});
     at += 12 + len;
   }
   EXPECT_EQ(at, png.size());
@@ -282,7 +349,9 @@ TEST_F(PngTest, AlphaOnlyWhenAskedAndBlending) {
     DrawMode mode;
     bool withAlpha;
     std::uint8_t colourType;
-  } cases[] = {{DrawMode::Blend, true, 6}, {DrawMode::Opaque, true, 2}, {DrawMode::Blend, false, 2},
+  } cases[] = {{DrawMode::Blend, true, 6},
+               {DrawMode::Opaque, true, 2},
+               {DrawMode::Blend, false, 2},
                {DrawMode::Opaque, false, 2}};
   const Bitmap32 noise = Noise(7, 5, DrawMode::Opaque);
   for (const auto& c : cases) {
@@ -333,9 +402,7 @@ TEST_F(PngTest, SavingToFileReplacesOnlyWhenComplete) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string target = (dir / "shot.png").string();
-  {
-    std::ofstream(target) << "old contents";
-  }
+  { std::ofstream(target) << "old contents"; }
   SavePNGToFile(Noise(4, 4, DrawMode::Opaque), target, false);
   EXPECT_EQ(Load(ReadFileBytes(target)).bitmap.Width(), 4);
 
@@ -356,7 +423,8 @@ TEST_F(PngTest, SavingToFileReplacesOnlyWhenComplete) {
     } catch (const StreamError& e) {
       const std::string what = e.what();
       EXPECT_NE(what.find(path), std::string::npos) << what;
-      EXPECT_TRUE(what.find("directory") != std::string::npos || what.find("Is a") != std::string::npos) << what;
+      EXPECT_TRUE(what.find("directory") != std::string::npos || what.find("Is a") != std::string::npos)
+          << what;
     }
   }
   std::size_t entries = 0;

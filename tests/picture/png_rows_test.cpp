@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/stream.h"
 #include "picture/image_file_info.h"
 #include "picture/png_codec.h"
-#include "base/stream.h"
 #include "tests/picture/png_chunks.h"
 
 namespace velmora {
@@ -29,16 +29,20 @@ unsigned Channels(std::uint8_t type) { return type == 2 ? 3 : type == 4 ? 2 : ty
 
 unsigned Predict(int filter, unsigned a, unsigned b, unsigned c) {
   switch (filter) {
-    case 1: return a;
-    case 2: return b;
-    case 3: return (a + b) / 2;
+    case 1:
+      return a;
+    case 2:
+      return b;
+    case 3:
+      return (a + b) / 2;
     case 4: {
       const int p = static_cast<int>(a + b) - static_cast<int>(c);
       const int pa = std::abs(p - static_cast<int>(a)), pb = std::abs(p - static_cast<int>(b)),
                 pc = std::abs(p - static_cast<int>(c));
       return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -51,9 +55,10 @@ Bytes MakeNoisyPng(const Shape& s, std::uint32_t seed) {
   struct Pass {
     std::uint32_t x0, y0, dx, dy;
   };
-  const std::vector<Pass> passes = s.interlace ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
-                                               : std::vector<Pass>{{0, 0, 1, 1}};
+  const std::vector<Pass> passes =
+      s.interlace ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                  : std::vector<Pass>{{0, 0, 1, 1}};
   Bytes raw;
   int filter = 0;
   for (const Pass& p : passes) {
@@ -115,7 +120,8 @@ std::vector<std::uint32_t> Reference(const Bytes& png, const Shape& s) {
   spng_set_png_buffer(ctx, png.data(), png.size());
   const bool keyed = !s.trns.empty() && (s.type == 0 || s.type == 2);
   Bytes rgba(std::size_t{s.w} * s.h * 4);
-  const int ret = spng_decode_image(ctx, rgba.data(), rgba.size(), SPNG_FMT_RGBA8, keyed ? SPNG_DECODE_TRNS : 0);
+  const int ret =
+      spng_decode_image(ctx, rgba.data(), rgba.size(), SPNG_FMT_RGBA8, keyed ? SPNG_DECODE_TRNS : 0);
   spng_ctx_free(ctx);
   EXPECT_EQ(ret, 0) << spng_strerror(ret);
   std::vector<std::uint32_t> out(std::size_t{s.w} * s.h);
@@ -131,13 +137,26 @@ std::vector<std::uint32_t> Reference(const Bytes& png, const Shape& s) {
 
 TEST(PngRows, EveryColourTypeDepthFilterAndInterlacingDecodesAsTheReference) {
   const Shape shapes[] = {
-      {13, 11, 1, 0, 0, 0, {}},  {13, 11, 2, 0, 0, 0, {}},   {13, 11, 4, 0, 0, 0, {}},
-      {13, 11, 8, 0, 0, 0, {}},  {13, 11, 16, 0, 0, 0, {}},  {13, 11, 8, 0, 0, 0, {0, 3}},
-      {7, 5, 2, 0, 0, 0, {0, 1}}, {13, 11, 16, 0, 0, 0, {0, 9}},
-      {13, 11, 8, 2, 0, 0, {}},  {13, 11, 16, 2, 0, 0, {}},  {9, 7, 8, 2, 0, 0, {0, 1, 0, 2, 0, 1}},
-      {13, 11, 1, 3, 0, 2, {}},  {13, 11, 2, 3, 0, 4, {}},   {13, 11, 4, 3, 0, 16, {}},
-      {13, 11, 8, 3, 0, 200, {}}, {13, 11, 8, 4, 0, 0, {}},  {13, 11, 16, 4, 0, 0, {}},
-      {13, 11, 8, 6, 0, 0, {}},  {13, 11, 16, 6, 0, 0, {}},  {300, 90, 8, 6, 0, 0, {}},
+      {13, 11, 1, 0, 0, 0, {}},
+      {13, 11, 2, 0, 0, 0, {}},
+      {13, 11, 4, 0, 0, 0, {}},
+      {13, 11, 8, 0, 0, 0, {}},
+      {13, 11, 16, 0, 0, 0, {}},
+      {13, 11, 8, 0, 0, 0, {0, 3}},
+      {7, 5, 2, 0, 0, 0, {0, 1}},
+      {13, 11, 16, 0, 0, 0, {0, 9}},
+      {13, 11, 8, 2, 0, 0, {}},
+      {13, 11, 16, 2, 0, 0, {}},
+      {9, 7, 8, 2, 0, 0, {0, 1, 0, 2, 0, 1}},
+      {13, 11, 1, 3, 0, 2, {}},
+      {13, 11, 2, 3, 0, 4, {}},
+      {13, 11, 4, 3, 0, 16, {}},
+      {13, 11, 8, 3, 0, 200, {}},
+      {13, 11, 8, 4, 0, 0, {}},
+      {13, 11, 16, 4, 0, 0, {}},
+      {13, 11, 8, 6, 0, 0, {}},
+      {13, 11, 16, 6, 0, 0, {}},
+      {300, 90, 8, 6, 0, 0, {}},
       {300, 90, 8, 2, 0, 0, {}},
   };
   for (const Shape& base : shapes) {
@@ -203,7 +222,8 @@ TEST(PngRows, DamagedDataAndTrailingChunksAreRefused) {
   // What is sound is accepted: more data than the rows need, ancillary and
   // unknown chunks after the data, a palette index past the palette (black).
   const Bytes more = Deflate({0, 1, 2, 3, 4, 5, 6, 0, 9, 9, 9, 9, 9, 9});
-  for (const Bytes& ok : {png({{"IEND", {}}}, 0, more), png({{"tEXt", {'a', 0, 'b'}}, {"zzZz", {7}}, {"IEND", {}}})}) {
+  for (const Bytes& ok :
+       {png({{"IEND", {}}}, 0, more), png({{"tEXt", {'a', 0, 'b'}}, {"zzZz", {7}}, {"IEND", {}}})}) {
     TMemoryStream stream(ok);
     Bitmap32 b;
     bool t = false;

@@ -43,8 +43,9 @@ TEST(MainColorsTest, NearShadesAverageAndASmallDistinctColourStillShows) {
   Bitmap32 picture(10, 100);
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 10; ++x)
-      picture.SetPixel(x, y, y < 90 ? ColorToPixel(0xC04020 + 0x010000 * static_cast<std::uint32_t>(y % 5) * 8)
-                                    : ColorToPixel(0x10E0F0));
+      picture.SetPixel(x, y,
+                       y < 90 ? ColorToPixel(0xC04020 + 0x010000 * static_cast<std::uint32_t>(y % 5) * 8)
+                              : ColorToPixel(0x10E0F0));
   const Colors two = MainColors({&picture}, 2);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[0], 0xD04020u);  // blue 0xC0 + the mean of 0, 8, 16, 24, 32

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/stream.h"
 #include "picture/bitmap32.h"
 #include "picture/image_file_info.h"
-#include "base/stream.h"
 
 namespace velmora {
 

@@ -21,12 +21,25 @@ constexpr std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, 
 
 TEST(FitToCoverTest, HalvingAveragesEachTwoByTwoBlock) {
   // Each 2x2 block averages on its own; halves round up.
-  const Bitmap32 source = FromRows(4, 4, {
-      Argb(255, 0, 255, 0),   Argb(255, 20, 255, 0),   Argb(255, 100, 0, 200), Argb(255, 100, 10, 0),
-      Argb(255, 40, 255, 0),  Argb(255, 60, 255, 100), Argb(0, 100, 20, 200),  Argb(0, 100, 30, 0),
-      Argb(255, 1, 0, 255),   Argb(255, 2, 0, 255),    Argb(255, 255, 7, 9),   Argb(255, 0, 7, 9),
-      Argb(255, 3, 0, 255),   Argb(255, 4, 0, 255),    Argb(255, 0, 7, 9),     Argb(255, 0, 7, 10),
-  });
+  const Bitmap32 source = FromRows(4, 4,
+                                   {
+                                       Argb(255, 0, 255, 0),
+                                       Argb(255, 20, 255, 0),
+                                       Argb(255, 100, 0, 200),
+                                       Argb(255, 100, 10, 0),
+                                       Argb(255, 40, 255, 0),
+                                       Argb(255, 60, 255, 100),
+                                       Argb(0, 100, 20, 200),
+                                       Argb(0, 100, 30, 0),
+                                       Argb(255, 1, 0, 255),
+                                       Argb(255, 2, 0, 255),
+                                       Argb(255, 255, 7, 9),
+                                       Argb(255, 0, 7, 9),
+                                       Argb(255, 3, 0, 255),
+                                       Argb(255, 4, 0, 255),
+                                       Argb(255, 0, 7, 9),
+                                       Argb(255, 0, 7, 10),
+                                   });
   Bitmap32 target;
   FitToCover(source, target, 2, 2);
   EXPECT_EQ(target.Pixels(), (std::vector<std::uint32_t>{Argb(255, 30, 255, 25), Argb(128, 100, 15, 100),
@@ -47,8 +60,9 @@ TEST(FitToCoverTest, ShrinkingByAThirdWeighsPartlyCoveredPixels) {
 
 TEST(FitToCoverTest, EnlargingInterpolatesBetweenPixelCentres) {
   // Red grows to the right, green downwards, blue only in the bottom-right.
-  const Bitmap32 source = FromRows(2, 2, {Argb(255, 0, 0, 0), Argb(255, 200, 0, 0),  //
-                                          Argb(255, 0, 100, 0), Argb(255, 200, 100, 160)});
+  const Bitmap32 source = FromRows(2, 2,
+                                   {Argb(255, 0, 0, 0), Argb(255, 200, 0, 0),  //
+                                    Argb(255, 0, 100, 0), Argb(255, 200, 100, 160)});
   Bitmap32 target;
   FitToCover(source, target, 4, 4);
   // Target centres fall at -0.25, 0.25, 0.75 and 1.25 source pixels: the
@@ -77,7 +91,7 @@ Bitmap32 Striped(int w, int h, bool rows) {
 TEST(FitToCoverTest, CropsTheMiddleOfTallAndWidePictures) {
   const struct {
     int w, h;
-    bool rows;  // stripes run across (tall picture) or down (wide one)
+    bool rows;                    // stripes run across (tall picture) or down (wide one)
     std::uint32_t first, second;  // red of the two kept stripes
   } cases[] = {
       {2, 6, true, 20, 30},   // tall, same scale: rows 2 and 3
@@ -106,7 +120,8 @@ TEST(FitToCoverTest, LandscapePhotoOnThePortraitScreenKeepsItsMiddleColumns) {
   ASSERT_EQ(photo.Height(), 320);
   EXPECT_EQ(photo.GetDrawMode(), DrawMode::Blend);
   for (int y : {0, 159, 319})
-    for (int x : {0, 135, 136, 239}) EXPECT_EQ(photo.Pixel(x, y), Argb(255, (x + 120) % 256, y % 256, (x + 120) / 256));
+    for (int x : {0, 135, 136, 239})
+      EXPECT_EQ(photo.Pixel(x, y), Argb(255, (x + 120) % 256, y % 256, (x + 120) / 256));
 }
 
 TEST(FitToCoverTest, RefusesEmptyPicturesAndSizes) {

@@ -3,9 +3,9 @@
 // the element state, a "Show Images" flag, scripted dialogs, a save dialog.
 #include <QString>
 
-#include "preview/preview_host.h"
 #include "picture/bitmap32.h"
 #include "picture/image_file_info.h"
+#include "preview/preview_host.h"
 #include "shell/settings_store.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_settings.h"

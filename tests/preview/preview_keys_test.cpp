@@ -37,24 +37,31 @@ class PreviewKeysTest : public QObject, private PreviewParts {
   void cleanup() { DropParts(); }
 
   void qualityTyping_data() {
-    QTest::addColumn<QString>("start");   // set by code: the quality follows it when valid
+    QTest::addColumn<QString>("start");  // set by code: the quality follows it when valid
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("text");    // the edit afterwards, blanks trimmed
+    QTest::addColumn<QString>("text");  // the edit afterwards, blanks trimmed
     QTest::addColumn<int>("quality");
     QTest::addColumn<int>("beeps");
 
-    QTest::newRow("10 then 0 makes 100") << "10" << 2 << "0" << "100" << 100 << 0;
+    QTest::newRow("10 then 0 makes 100") << "10" << 2 << "0"
+                                         << "100" << 100 << 0;
     for (const char* d : {"0", "1", "5", "9"})
       QTest::newRow(qPrintable(QStringLiteral("75 then %1 refused").arg(QLatin1String(d))))
           << "75" << 2 << d << "75" << 75 << 1;
     // Each digit moves the slider, which must not move the caret back.
-    QTest::newRow("100 typed into an empty edit") << "" << 0 << "100" << "100" << 100 << 0;
-    QTest::newRow("0 into an empty edit") << "" << 0 << "0" << "0" << 75 << 0;
-    QTest::newRow("over the first digit") << "75" << 0 << "1" << "15" << 15 << 0;
-    QTest::newRow("2 over the 1 of 100 refused") << "100" << 0 << "2" << "100" << 100 << 1;
-    QTest::newRow("letters refused") << "50" << 2 << "a" << "50" << 50 << 1;
-    QTest::newRow("signs refused") << "50" << 2 << "-" << "50" << 50 << 1;
+    QTest::newRow("100 typed into an empty edit") << "" << 0 << "100"
+                                                  << "100" << 100 << 0;
+    QTest::newRow("0 into an empty edit") << "" << 0 << "0"
+                                          << "0" << 75 << 0;
+    QTest::newRow("over the first digit") << "75" << 0 << "1"
+                                          << "15" << 15 << 0;
+    QTest::newRow("2 over the 1 of 100 refused") << "100" << 0 << "2"
+                                                 << "100" << 100 << 1;
+    QTest::newRow("letters refused") << "50" << 2 << "a"
+                                     << "50" << 50 << 1;
+    QTest::newRow("signs refused") << "50" << 2 << "-"
+                                   << "50" << 50 << 1;
   }
 
   void qualityTyping() {
@@ -134,13 +141,13 @@ class PreviewKeysTest : public QObject, private PreviewParts {
     form->clEdit->SetText(QString());
     EnterAt(form->clEdit, 0);
     QTest::keyClicks(form->clEdit, QStringLiteral("ff00ff"));
-    QCOMPARE(form->BGColor(), TColor(0x4F4F4F));  // not before Enter
+    QCOMPARE(form->BGColor(), TColor(0x4F4F4F));         // not before Enter
     QCOMPARE(form->clPanel->Color(), TColor(0xFF00FF));  // the swatch follows the text at once
     QTest::keyClick(form->clEdit, Qt::Key_Return);
     QCOMPARE(form->BGColor(), TColor(0xFF00FF));
     QCOMPARE(form->clEdit->Text(), QStringLiteral("FF00FF"));
     QCOMPARE(form->Picture().Preview().Pixel(400, 500), 0xFFFF00FFu);  // redrawn on it
-    QVERIFY(form->isVisible());  // Enter does not close the window
+    QVERIFY(form->isVisible());                                        // Enter does not close the window
     QCOMPARE(dialogs().shown.size(), 0u);
   }
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QSlider>
 #include <QTest>
@@ -77,16 +77,16 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
     QTest::newRow("size field 21") << wrongSize << 0 << true << 75 << 0x4F4F4Fu << true;
     QTest::newRow("empty") << QByteArray() << 0 << true << 75 << 0x4F4F4Fu << true;
     // Fields out of range are made fit rather than shown as nonsense.
-    QTest::newRow("format 7 shows PNG") << OptionsBytes(PreviewOptions(7, true, 50, 0)) << 0 << true << 50 << 0u
-                                        << false;
-    QTest::newRow("format -1 shows PNG") << OptionsBytes(PreviewOptions(-1, false, 50, 0)) << 0 << false << 50
-                                         << 0u << false;
-    QTest::newRow("quality 0 held to 1") << OptionsBytes(PreviewOptions(1, false, 0, 0)) << 1 << false << 1 << 0u
-                                         << false;
-    QTest::newRow("quality low byte 300 = 44") << OptionsBytes(PreviewOptions(1, false, 300, 0)) << 1 << false
-                                               << 44 << 0u << false;
-    QTest::newRow("quality low byte 200 held to 100") << OptionsBytes(PreviewOptions(1, false, 200, 0)) << 1
-                                                      << false << 100 << 0u << false;
+    QTest::newRow("format 7 shows PNG")
+        << OptionsBytes(PreviewOptions(7, true, 50, 0)) << 0 << true << 50 << 0u << false;
+    QTest::newRow("format -1 shows PNG")
+        << OptionsBytes(PreviewOptions(-1, false, 50, 0)) << 0 << false << 50 << 0u << false;
+    QTest::newRow("quality 0 held to 1")
+        << OptionsBytes(PreviewOptions(1, false, 0, 0)) << 1 << false << 1 << 0u << false;
+    QTest::newRow("quality low byte 300 = 44")
+        << OptionsBytes(PreviewOptions(1, false, 300, 0)) << 1 << false << 44 << 0u << false;
+    QTest::newRow("quality low byte 200 held to 100")
+        << OptionsBytes(PreviewOptions(1, false, 200, 0)) << 1 << false << 100 << 0u << false;
   }
 
   void storedRecordIsAppliedOrReplaced() {
@@ -100,8 +100,10 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
     auto window = MakeForm();
     const TPreviewOptions want = PreviewOptions(format, transparent, quality, bg);
     CheckShown(*window, want);
-    if (rewritten) QCOMPARE(StoredOptions(*store), OptionsBytes(want));
-    else QCOMPARE(StoredOptions(*store), stored);
+    if (rewritten)
+      QCOMPARE(StoredOptions(*store), OptionsBytes(want));
+    else
+      QCOMPARE(StoredOptions(*store), stored);
     QVERIFY(!window->SizeText().isEmpty());
   }
 
@@ -160,7 +162,8 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
   }
 
   void setDefaultOptionsStoresAtOnce() {
-    store->WriteValue(QString::fromLatin1(kPreviewOptions), OptionsBytes(PreviewOptions(1, false, 10, 0xFFFFFF)));
+    store->WriteValue(QString::fromLatin1(kPreviewOptions),
+                      OptionsBytes(PreviewOptions(1, false, 10, 0xFFFFFF)));
     auto window = MakeForm();
     window->SetDefaultOptions();
     const TPreviewOptions defaults = PreviewOptions(kPreviewFormatPng, true, 75, 0x4F4F4F);

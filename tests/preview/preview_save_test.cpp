@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "preview/preview_form.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
+#include "preview/preview_form.h"
 #include "tests/preview/preview_parts.h"
 
 using namespace velmora;

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "picture/image_io.h"
 #include "preview/preview_form.h"
 #include "preview/preview_view.h"
-#include "picture/image_io.h"
 #include "tests/preview/preview_parts.h"
 
 using namespace velmora;
@@ -24,9 +24,7 @@ namespace {
 constexpr QRgb kDark = qRgb(204, 204, 204);
 constexpr QRgb kLight = qRgb(240, 240, 240);
 
-QRgb ViewPixel(TPreviewView& view, QPoint at) {
-  return view.viewport()->grab().toImage().pixel(at);
-}
+QRgb ViewPixel(TPreviewView& view, QPoint at) { return view.viewport()->grab().toImage().pixel(at); }
 
 }  // namespace
 
@@ -35,16 +33,19 @@ class PreviewWindowTest : public QObject, private PreviewParts {
 
  private:
  private slots:
-  void init() {
-    MakeParts();
-  }
+  void init() { MakeParts(); }
   void cleanup() { DropParts(); }
 
   void checkerboardSquares() {
     const QImage board = MakeCheckerboard(QSize(17, 9));
     QCOMPARE(board.size(), QSize(17, 9));
-    for (const auto& [x, y, want] : {std::tuple{0, 0, kDark}, {7, 7, kDark}, {8, 0, kLight}, {0, 8, kLight},
-                                     {8, 8, kDark}, {16, 8, kLight}, {16, 0, kDark}})
+    for (const auto& [x, y, want] : {std::tuple{0, 0, kDark},
+                                     {7, 7, kDark},
+                                     {8, 0, kLight},
+                                     {0, 8, kLight},
+                                     {8, 8, kDark},
+                                     {16, 8, kLight},
+                                     {16, 0, kDark}})
       QCOMPARE(board.pixel(x, y), want);
     QVERIFY(MakeCheckerboard(QSize()).isNull());
   }
@@ -86,7 +87,8 @@ class PreviewWindowTest : public QObject, private PreviewParts {
     QCOMPARE(view.Image().Pixels(), decoded.Pixels());
     int differing = 0;
     for (int y = 10; y < 330; ++y)
-      for (int x = 10; x < 250; ++x) differing += decoded.Pixel(x, y) != form->Picture().Preview().Pixel(x, y);
+      for (int x = 10; x < 250; ++x)
+        differing += decoded.Pixel(x, y) != form->Picture().Preview().Pixel(x, y);
     QVERIFY2(differing > 1000, "quality 1 should visibly change the screens");
     const QPoint inPortrait = view.ImageRect().topLeft() + QPoint(100, 100);
     QCOMPARE(ViewPixel(view, inPortrait), QRgb(decoded.Pixel(100, 100)));
@@ -99,7 +101,8 @@ class PreviewWindowTest : public QObject, private PreviewParts {
     TPreviewView& view = *form->PreviewImg;
     const QSize area = view.viewport()->size();
     QVERIFY(area.width() > 510 && area.height() > 590);
-    QCOMPARE(view.ImageRect(), QRect(QPoint((area.width() - 510) / 2, (area.height() - 590) / 2), QSize(510, 590)));
+    QCOMPARE(view.ImageRect(),
+             QRect(QPoint((area.width() - 510) / 2, (area.height() - 590) / 2), QSize(510, 590)));
     QVERIFY(!view.horizontalScrollBar()->isVisible());
     QVERIFY(!view.verticalScrollBar()->isVisible());
 
@@ -159,9 +162,11 @@ class PreviewWindowTest : public QObject, private PreviewParts {
     QStringList texts;
     for (const QAction* a : form->PopupMenu1->actions())
       texts << (a->isSeparator() ? QStringLiteral("-") : a->text() + " " + a->shortcut().toString());
-    QCOMPARE(texts, QStringList({"Show Images F10", "-", "Save Preview ... Ctrl+S", "-", "Close Preview Ctrl+X"}));
+    QCOMPARE(texts,
+             QStringList({"Show Images F10", "-", "Save Preview ... Ctrl+S", "-", "Close Preview Ctrl+X"}));
     // The shortcuts work with the menu closed.
-    for (QAction* a : {form->Showimages1, form->Savepreview1, form->Close1}) QVERIFY(form->actions().contains(a));
+    for (QAction* a : {form->Showimages1, form->Savepreview1, form->Close1})
+      QVERIFY(form->actions().contains(a));
   }
 
   void openingAppliesAndClosingStoresThePlacement() {
@@ -180,8 +185,8 @@ class PreviewWindowTest : public QObject, private PreviewParts {
     QVERIFY(!form->isVisible());
     const auto stored = store->ReadValue(name);
     QVERIFY(stored);
-    const auto record = DecodePlacement(
-        {reinterpret_cast<const std::uint8_t*>(stored->constData()), static_cast<std::size_t>(stored->size())});
+    const auto record = DecodePlacement({reinterpret_cast<const std::uint8_t*>(stored->constData()),
+                                         static_cast<std::size_t>(stored->size())});
     QVERIFY(record);
     QCOMPARE(record->normal.right - record->normal.left, placed.width());
     QCOMPARE(record->normal.bottom - record->normal.top, placed.height());

@@ -165,7 +165,8 @@ TEST_F(PreviewComposeTest, SavedBytesAreTheMeasuredEncoding) {
   p.DrawBitmap(*screens_, PreviewOptions(kPreviewFormatPng, true));
   p.SaveEncoded(path);
   std::ifstream f(path, std::ios::binary);
-  const std::vector<std::uint8_t> saved((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> saved((std::istreambuf_iterator<char>(f)),
+                                        std::istreambuf_iterator<char>());
   std::remove(path.c_str());
   EXPECT_EQ(saved, p.Encoded().Bytes());
   // A fresh encode of the composition, as the window's Save does, agrees.

@@ -83,9 +83,9 @@ struct Layer {
   const char* prefix;
   int index;
   Kind kind;
-  int level;      // grey level of a mask's set pixels
-  Box box;        // set pixels of a mask, visible pixels of an overlay
-  bool whiteOnly; // an overlay that carries only alpha (every visible pixel white)
+  int level;       // grey level of a mask's set pixels
+  Box box;         // set pixels of a mask, visible pixels of an overlay
+  bool whiteOnly;  // an overlay that carries only alpha (every visible pixel white)
 };
 
 // The screen layer tables.
@@ -141,7 +141,8 @@ TEST(ResourceArt, EveryScreenHasItsLayersInOrder) {
     int count;
   } screens[] = {{"port", 14}, {"land", 12}, {"srch", 10}};
   for (const auto& s : screens) {
-    for (int i = 0; i < s.count; ++i) EXPECT_TRUE(velmora::HasResource(LayerName(s.prefix, i))) << s.prefix << i;
+    for (int i = 0; i < s.count; ++i)
+      EXPECT_TRUE(velmora::HasResource(LayerName(s.prefix, i))) << s.prefix << i;
     EXPECT_FALSE(velmora::HasResource(LayerName(s.prefix, s.count))) << s.prefix;
   }
 }
@@ -164,7 +165,8 @@ TEST(ResourceArt, LayersHaveTheirSizeKindAndArea) {
       const spng_plte_entry& black = e[0].red == 0 ? e[0] : e[1];
       const spng_plte_entry& set = e[0].red == 0 ? e[1] : e[0];
       EXPECT_EQ((std::vector<int>{black.red, black.green, black.blue}), (std::vector<int>{0, 0, 0}));
-      EXPECT_EQ((std::vector<int>{set.red, set.green, set.blue}), (std::vector<int>{l.level, l.level, l.level}));
+      EXPECT_EQ((std::vector<int>{set.red, set.green, set.blue}),
+                (std::vector<int>{l.level, l.level, l.level}));
       const Box b = BoundsOf(png, [&](int x, int y) { return png.NotBlack(x, y); });
       EXPECT_EQ(Str(b), Str(l.box));
     } else {
@@ -324,7 +326,8 @@ TEST(ResourceArt, ToolBarImagesAndIcons) {
   for (const char* band : {"toolbar4", "toolbar5", "toolbar6"}) {
     const Png png = Decode(band);
     for (int y = 0; y < 30; ++y)
-      EXPECT_EQ(std::vector<int>(png.At(0, y), png.At(0, y) + 4), std::vector<int>(png.At(79, y), png.At(79, y) + 4))
+      EXPECT_EQ(std::vector<int>(png.At(0, y), png.At(0, y) + 4),
+                std::vector<int>(png.At(79, y), png.At(79, y) + 4))
           << band << " row " << y;
   }
 }

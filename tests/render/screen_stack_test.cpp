@@ -54,7 +54,8 @@ TEST_F(ScreenStackTest, SetupMatchesTheCatalogue) {
       const TScreenStack::Bounds& at = s.VisibleBounds(i);
       EXPECT_EQ(s.Source(i).Width(), at.width) << s.Layout().name << i;
       EXPECT_EQ(s.Source(i).Height(), at.height) << s.Layout().name << i;
-      EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + at.width <= s.Width() && at.top + at.height <= s.Height());
+      EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + at.width <= s.Width() &&
+                  at.top + at.height <= s.Height());
       if (i == 0) {
         EXPECT_TRUE(at.width == s.Width() && at.height == s.Height());
       }
@@ -85,7 +86,8 @@ TEST_F(ScreenStackTest, PackedPicturesAreTheDecodedOnes) {
       decoded.SetDrawMode(s.Source(i).GetDrawMode());
       EXPECT_TRUE(decoded == s.Source(i)) << s.Layout().name << " layer " << i;
       const TScreenStack::Bounds& kept = s.VisibleBounds(i);
-      EXPECT_TRUE(at.left == kept.left && at.top == kept.top && at.width == kept.width && at.height == kept.height)
+      EXPECT_TRUE(at.left == kept.left && at.top == kept.top && at.width == kept.width &&
+                  at.height == kept.height)
           << s.Layout().name << " layer " << i;
     }
   }
@@ -108,8 +110,8 @@ struct TintCase {
   const char* what;
   ScreenId screen;
   int layer;
-  std::function<bool(std::uint32_t)> pick;                 // on the source pixel
-  std::function<std::uint32_t(std::uint32_t)> expect;      // from the source pixel
+  std::function<bool(std::uint32_t)> pick;             // on the source pixel
+  std::function<std::uint32_t(std::uint32_t)> expect;  // from the source pixel
 };
 
 TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
@@ -121,14 +123,17 @@ TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
       {"mask set pixel, progress bar", ScreenId::Landscape, 1, opaqueWhite,
        [](std::uint32_t) { return 0xFE000000u | Rgb(16); }},
       {"mask clear pixel stays transparent", ScreenId::Search, 2, clear, [](std::uint32_t) { return 0u; }},
-      {"list texts at CB", ScreenId::Portrait, 9, opaqueWhite, [](std::uint32_t) { return 0xCB000000u | Rgb(3); }},
+      {"list texts at CB", ScreenId::Portrait, 9, opaqueWhite,
+       [](std::uint32_t) { return 0xCB000000u | Rgb(3); }},
       {"search list area at CB", ScreenId::Search, 1, opaqueWhite,
        [](std::uint32_t) { return 0xCB000000u | Rgb(0); }},
       {"white overlay takes the mode icon colour at EF", ScreenId::Landscape, 4, opaqueWhite,
        [](std::uint32_t) { return 0xEF000000u | Rgb(20); }},
       {"overlay keeps colour bits the element has", ScreenId::Landscape, 8,
-       [](std::uint32_t p) { return (p >> 24) != 0; }, [](std::uint32_t p) { return p & (0xFE000000u | Rgb(0)); }},
-      {"fixed A0FFFFFF: alpha 255 becomes A0", ScreenId::Portrait, 1, [](std::uint32_t p) { return (p >> 24) == 255; },
+       [](std::uint32_t p) { return (p >> 24) != 0; },
+       [](std::uint32_t p) { return p & (0xFE000000u | Rgb(0)); }},
+      {"fixed A0FFFFFF: alpha 255 becomes A0", ScreenId::Portrait, 1,
+       [](std::uint32_t p) { return (p >> 24) == 255; },
        [](std::uint32_t p) { return (p & 0x00FFFFFFu) | 0xA0000000u; }},
       {"fixed A0FFFFFF: a faint alpha loses its low bits", ScreenId::Portrait, 1,
        [](std::uint32_t p) { return (p >> 24) > 0 && (p >> 24) < 0x20; },
@@ -139,9 +144,10 @@ TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
        [](std::uint32_t p) { return p == 0xE6E6E6E6u; }, [](std::uint32_t) { return 0x66000000u; }},
       {"grey-253 rows take Media_text", ScreenId::Search, 2, [](std::uint32_t p) { return p == 0xFDFDFDFDu; },
        [](std::uint32_t) { return 0xFC000000u | (Rgb(3) & 0xFDFDFDu); }},
-      {"no tint: shading line as loaded", ScreenId::Portrait, 2, [](std::uint32_t p) { return (p >> 24) != 0; },
+      {"no tint: shading line as loaded", ScreenId::Portrait, 2,
+       [](std::uint32_t p) { return (p >> 24) != 0; }, [](std::uint32_t p) { return p; }},
+      {"no tint: soft-key labels as loaded", ScreenId::Search, 9, opaqueWhite,
        [](std::uint32_t p) { return p; }},
-      {"no tint: soft-key labels as loaded", ScreenId::Search, 9, opaqueWhite, [](std::uint32_t p) { return p; }},
   };
   stacks_->DrawAll(true, Bitmap32(), Bitmap32());
   for (const TintCase& c : cases) {
@@ -172,7 +178,8 @@ TEST_F(ScreenStackTest, RedrawTintsEveryLayerKind) {
 // wired to the wrong element fails even where the default colours agree.
 TEST_F(ScreenStackTest, EachLayerTakesTheElementTheTablesName) {
   for (int i = 0; i < kColorElementCount; ++i)  // 21 different colours, red 10, 1B, 26, ...
-    SetElementColor(i, static_cast<TColor>((0x10 + 11 * i) | (0xF0 - 7 * i) << 8 | (0x35 + 29 * i) % 256 << 16));
+    SetElementColor(i,
+                    static_cast<TColor>((0x10 + 11 * i) | (0xF0 - 7 * i) << 8 | (0x35 + 29 * i) % 256 << 16));
   const auto element = [](const char* name) {
     const int i = ElementIndex(name);
     EXPECT_GE(i, 0) << name;
@@ -259,7 +266,8 @@ TEST_F(ScreenStackTest, RedrawReadsTheColoursOfThatMoment) {
   EXPECT_EQ(Screen(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFE563412u);
   int x = 0, y = 0;
   const TScreenStack& land = Screen(ScreenId::Landscape);
-  ASSERT_TRUE(Find(land.Source(4), [](std::uint32_t p) { return p == 0xFFFFFFFFu; }, x, y));
+  ASSERT_TRUE(Find(
+      land.Source(4), [](std::uint32_t p) { return p == 0xFFFFFFFFu; }, x, y));
   EXPECT_EQ(land.Layer(4).Pixel(x, y), 0xEF00FF00u);
   Bitmap32 flat;
   RenderLayers(land, flat);
@@ -334,8 +342,10 @@ Bitmap32 ReferenceRender(const TScreenStack& s) {
   Bitmap32 b(s.Width(), s.Height());
   b.Fill(0xFE000000u | Rgb(0));
   for (int i = 0; i < s.LayerCount(); ++i) {
-    if (i == 0) s.Layer(0).DrawTo(b, 0, 0);
-    else WholeLayer(s, i).DrawTo(b, 0, 0);
+    if (i == 0)
+      s.Layer(0).DrawTo(b, 0, 0);
+    else
+      WholeLayer(s, i).DrawTo(b, 0, 0);
     b.SetAlpha(0xFF);
   }
   return b;
@@ -360,14 +370,17 @@ TEST_F(ScreenStackTest, RenderLayersIsOpaqueScreenSizedAndBlendsByTheRule) {
   // background, where no label covers it: (0*128 + C*127) / 255.
   const TScreenStack& p = Screen(ScreenId::Portrait);
   int x = 0, y = 0;
-  ASSERT_TRUE(Find(p.Source(12), [](std::uint32_t v) { return v == 0xE6E6E6E6u; }, x, y));
+  ASSERT_TRUE(Find(
+      p.Source(12), [](std::uint32_t v) { return v == 0xE6E6E6E6u; }, x, y));
   x += p.VisibleBounds(12).left;
   y += p.VisibleBounds(12).top;
   bool covered = false;
-  for (int i = 1; i < p.LayerCount(); ++i) covered = covered || (i != 12 && (WholeLayer(p, i).Pixel(x, y) >> 24) != 0);
+  for (int i = 1; i < p.LayerCount(); ++i)
+    covered = covered || (i != 12 && (WholeLayer(p, i).Pixel(x, y) >> 24) != 0);
   ASSERT_FALSE(covered) << "the first shadow pixel lies under another layer";
   RenderLayers(p, flat);
-  EXPECT_EQ(flat.Pixel(x, y), 0xFF000000u | ((0x60 * 127 / 255) << 16) | ((0x40 * 127 / 255) << 8) | (0x20 * 127 / 255));
+  EXPECT_EQ(flat.Pixel(x, y),
+            0xFF000000u | ((0x60 * 127 / 255) << 16) | ((0x40 * 127 / 255) << 8) | (0x20 * 127 / 255));
 }
 
 }  // namespace

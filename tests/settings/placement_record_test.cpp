@@ -142,9 +142,13 @@ TEST(PlacementRecord, TheFrameKeepsTheInsetAndEdgeRules) {
       {"title bar above the screen", thin, TPlacementRect{100, 10, 900, 700}, {100, 25, 900, 700}},
       {"left border off", thick, TPlacementRect{2, 80, 900, 700}, {9, 80, 900, 700}},
       {"right border off, wide enough", thin, TPlacementRect{100, 80, 1920, 700}, {100, 80, 1914, 700}},
-      {"bottom border off, too low: top follows", thick, TPlacementRect{100, 900, 900, 1500},
+      {"bottom border off, too low: top follows",
+       thick,
+       TPlacementRect{100, 900, 900, 1500},
        {100, 531, 900, 1031}},
-      {"right border off, too narrow: left follows", thin, TPlacementRect{1500, 80, 2400, 700},
+      {"right border off, too narrow: left follows",
+       thin,
+       TPlacementRect{1500, 80, 2400, 700},
        {1134, 80, 1914, 700}},
   };
   for (const Case& c : cases) {

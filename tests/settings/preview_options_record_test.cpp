@@ -13,8 +13,7 @@ std::vector<std::uint8_t> Value(const TPreviewOptions& o) {
 }
 
 TEST(PreviewOptionsRecord, DefaultsEncodeToTheExactTwentyBytes) {
-  const std::vector<std::uint8_t> want = {20, 0, 0, 0,  0, 0, 0, 0,  1, 0, 0, 0,
-                                          75, 0, 0, 0,  79, 79, 79, 0};
+  const std::vector<std::uint8_t> want = {20, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 75, 0, 0, 0, 79, 79, 79, 0};
   EXPECT_EQ(Value(DefaultPreviewOptions()), want);
   EXPECT_EQ(DecodePreviewOptions(want), DefaultPreviewOptions());
 }

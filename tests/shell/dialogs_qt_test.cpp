@@ -3,16 +3,16 @@
 // sink adapter.
 #include <stdexcept>
 
-#include <QtTest>
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QtTest>
 #include <functional>
 
+#include "editor/message_sink_qt.h"
 #include "shell/command_guard.h"
 #include "shell/dialogs_qt.h"
-#include "editor/message_sink_qt.h"
 #include "tests/support/fake_dialogs.h"
 
 using namespace velmora;
@@ -44,8 +44,8 @@ class DialogsQtTest : public QObject {
     QTest::newRow("four entries, the first without patterns in its text")
         << "All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
            "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif"
-        << QStringList{"All supported graphics files (*.png *.jpg *.jpeg *.gif)",
-                       "PNG files (*.png)", "JPEG files (*.jpg *.jpeg)", "GIF files (*.gif)"};
+        << QStringList{"All supported graphics files (*.png *.jpg *.jpeg *.gif)", "PNG files (*.png)",
+                       "JPEG files (*.jpg *.jpeg)", "GIF files (*.gif)"};
     QTest::newRow("description naming other patterns keeps them as text")
         << "Pictures (all)|*.png" << QStringList{"Pictures (all) (*.png)"};
     QTest::newRow("dangling description and empty patterns are dropped")
@@ -117,7 +117,8 @@ class DialogsQtTest : public QObject {
     dialogs.SetCustomColors({0x00332211u, 0x000000FFu});
     QCOMPARE(QColorDialog::customColor(0), QColor(0x11, 0x22, 0x33));
     QCOMPARE(QColorDialog::customColor(1), QColor(0xFF, 0, 0));
-    for (int i = 2; i < QColorDialog::customCount(); ++i) QCOMPARE(QColorDialog::customColor(i), QColor(Qt::white));
+    for (int i = 2; i < QColorDialog::customCount(); ++i)
+      QCOMPARE(QColorDialog::customColor(i), QColor(Qt::white));
     // More colours than the dialog holds: the first ones fill it.
     std::vector<std::uint32_t> many(static_cast<std::size_t>(QColorDialog::customCount()) + 4, 0x00010203u);
     dialogs.SetCustomColors(many);
@@ -184,9 +185,9 @@ class DialogsQtTest : public QObject {
     QObject sender;
     int runs = 0;
     connect(&sender, &QObject::objectNameChanged, &sender, Guarded(dialogs, [&] {
-              ++runs;
-              throw std::runtime_error("boom");
-            }));
+      ++runs;
+      throw std::runtime_error("boom");
+    }));
     sender.setObjectName("a");
     sender.setObjectName("b");
     QCOMPARE(runs, 2);

@@ -31,7 +31,7 @@ class FakeDialogs : public Dialogs {
 
   // Scripted answers, consumed front first.
   std::deque<bool> yesNoAnswers;
-  std::deque<std::optional<QString>> fileAnswers;  // nothing = cancel
+  std::deque<std::optional<QString>> fileAnswers;         // nothing = cancel
   std::deque<std::optional<std::uint32_t>> colorAnswers;  // nothing = cancel
 
   std::vector<Shown> shown;

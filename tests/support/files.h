@@ -2,11 +2,11 @@
 // Whole files in and out, and a scratch folder, for the core tests.
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <cstdint>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -39,7 +39,8 @@ class TempDir {
     std::string tmpl = "/tmp/";
     tmpl += prefix;
     tmpl += "XXXXXX";
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error(std::string("cannot make a folder like ").append(tmpl));
+    if (!mkdtemp(tmpl.data()))
+      throw std::runtime_error(std::string("cannot make a folder like ").append(tmpl));
     path_ = tmpl;
   }
   ~TempDir() {

@@ -14,8 +14,8 @@ namespace velmora {
 // A four-channel JPEG as print and photo tools write it, made with libjpeg
 // itself: every pixel the inks C, M, Y, K. Adobe's programs store the inks
 // inverted and say so with their APP14 marker; YCCK is always written so.
-inline std::vector<std::uint8_t> FourChannelJpeg(unsigned width, unsigned height, std::array<std::uint8_t, 4> inks,
-                                                 bool adobe, bool ycck) {
+inline std::vector<std::uint8_t> FourChannelJpeg(unsigned width, unsigned height,
+                                                 std::array<std::uint8_t, 4> inks, bool adobe, bool ycck) {
   jpeg_compress_struct c{};
   jpeg_error_mgr errors{};
   c.err = jpeg_std_error(&errors);

@@ -18,9 +18,7 @@ class TempSettings {
   bool IsValid() const { return dir_.isValid(); }
   QString Path() const { return dir_.path(); }
   // A file of its own inside the folder, for a SettingsStore(QString).
-  QString File(const QString& name = QStringLiteral("settings.ini")) const {
-    return dir_.filePath(name);
-  }
+  QString File(const QString& name = QStringLiteral("settings.ini")) const { return dir_.filePath(name); }
 
  private:
   QTemporaryDir dir_;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "picture/bitmap32.h"
-#include "picture/png_codec.h"
 #include "base/date_time.h"
 #include "base/stream.h"
+#include "picture/bitmap32.h"
+#include "picture/png_codec.h"
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
 

@@ -60,28 +60,32 @@ TEST(TtvColorsList, IndexOutOfBoundsNamesTheIndex) {
 
 TEST(TtvColorsList, SortsByLowerCasedNames) {
   TtvColorsList list;
-  for (const char* name : {"Media_progressbar_background", "Media_history_bar", "Media_progressbar",
-                           "Media_highlight_text_background", "media_Background", "Media_Z", "Media_a",
-                           "Media_[", "Media__"})
+  for (const char* name :
+       {"Media_progressbar_background", "Media_history_bar", "Media_progressbar",
+        "Media_highlight_text_background", "media_Background", "Media_Z", "Media_a", "Media_[", "Media__"})
     list.Add(name, 0);
   list.SortByName();
   // '[' (91) and '_' (95) sort between the upper- and lower-case letters,
   // and lower-casing puts Z among the letters.
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Media_[", "Media__", "Media_a", "media_Background",
-                                                   "Media_highlight_text_background", "Media_history_bar",
-                                                   "Media_progressbar", "Media_progressbar_background",
-                                                   "Media_Z"}));
+  EXPECT_EQ(Names(list),
+            (std::vector<std::string>{"Media_[", "Media__", "Media_a", "media_Background",
+                                      "Media_highlight_text_background", "Media_history_bar",
+                                      "Media_progressbar", "Media_progressbar_background", "Media_Z"}));
 }
 
 // Names that tie after lower-casing keep their order; names alike in their
 // first 16 bytes, names that start others and bytes above 127 sort as the
 // lower-cased text compared byte by byte says.
 TEST(TtvColorsList, SortMatchesAStableSortOfLowerCasedNames) {
-  const std::vector<std::string> parts = {"a", "A", "b", "Element_", "element_", "7", "_", "\xC3\xA9", "z",
-                                          "Media_progressbar", std::string(1, '\0')};
+  const std::vector<std::string> parts = {"a", "A",        "b", "Element_",          "element_",          "7",
+                                          "_", "\xC3\xA9", "z", "Media_progressbar", std::string(1, '\0')};
   std::uint32_t seed = 5;
-  std::vector<std::string> names = {"", "Element_12345678", "ELEMENT_12345678", "element_12345678x",
-                                    "Element_1234567", "element_12345678\x80"};
+  std::vector<std::string> names = {"",
+                                    "Element_12345678",
+                                    "ELEMENT_12345678",
+                                    "element_12345678x",
+                                    "Element_1234567",
+                                    "element_12345678\x80"};
   for (int i = 0; i < 400; ++i) {
     std::string name;
     for (int k = (seed = seed * 1664525u + 1013904223u) >> 29; k >= 0; --k)
@@ -97,9 +101,11 @@ TEST(TtvColorsList, SortMatchesAStableSortOfLowerCasedNames) {
 
   list.SortByName();
   ASSERT_EQ(list.Count(), static_cast<int>(names.size()));
-  for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
   list.SortByName();  // already in order: nothing moves
-  for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    ASSERT_EQ(list[static_cast<int>(k)].Value(), expected[k]) << k;
 
   // Added in order but for the last one, or in order after a sort.
   TtvColorsList late;
@@ -113,17 +119,18 @@ TEST(TtvColorsList, SortMatchesAStableSortOfLowerCasedNames) {
 
 TEST(TtvColorsList, MergingKeepsTheFirstNameOfEachWithTheLastValue) {
   TtvColorsList list;
-  const std::pair<const char*, TColor> added[] = {
-      {"Media_line", 1}, {"Element_longer_than_sixteen_b", 2}, {"MEDIA_LINE", 3}, {"Element_longer_than_sixteen_a", 4},
-      {"media_Line", 5}, {"Element_LONGER_than_sixteen_b", 6}, {"Media_icon", 7}};
+  const std::pair<const char*, TColor> added[] = {{"Media_line", 1}, {"Element_longer_than_sixteen_b", 2},
+                                                  {"MEDIA_LINE", 3}, {"Element_longer_than_sixteen_a", 4},
+                                                  {"media_Line", 5}, {"Element_LONGER_than_sixteen_b", 6},
+                                                  {"Media_icon", 7}};
   for (const auto& [name, value] : added) list.Add(name, value);
   list.SortAndMergeNames();
   std::vector<std::pair<std::string, TColor>> got;
   for (int i = 0; i < list.Count(); ++i) got.emplace_back(list[i].Name(), list[i].Value());
   EXPECT_EQ(got, (std::vector<std::pair<std::string, TColor>>{{"Element_longer_than_sixteen_a", 4},
-                                                                {"Element_longer_than_sixteen_b", 6},
-                                                                {"Media_icon", 7},
-                                                                {"Media_line", 5}}));
+                                                              {"Element_longer_than_sixteen_b", 6},
+                                                              {"Media_icon", 7},
+                                                              {"Media_line", 5}}));
   EXPECT_EQ(list.IndexOf("MEDIA_LINE"), 3);
 }
 
@@ -137,7 +144,8 @@ TEST(TtvColorValue, WriteToElementLeavesOneColorAttribute) {
   // A comment is left alone.
   value.WriteToElement(root.LastChild());
   value.WriteToElement(XmlNode());
-  EXPECT_EQ(XmlDocumentText(doc), "<r>\r\n  <Media_walkman_particle Color=\"0x8080ff\"/>\r\n  <!--note-->\r\n</r>");
+  EXPECT_EQ(XmlDocumentText(doc),
+            "<r>\r\n  <Media_walkman_particle Color=\"0x8080ff\"/>\r\n  <!--note-->\r\n</r>");
   value.SetValue(0x000000);
   EXPECT_EQ(value.Value(), 0u);
 }

@@ -6,12 +6,16 @@ namespace velmora {
 namespace {
 
 TEST(ColorText, ConvertsBothWays) {
-  struct Case { const char* text; TColor want; };
+  struct Case {
+    const char* text;
+    TColor want;
+  };
   const Case cases[] = {
-      {"FF4040", 0x4040FF},   {"ff4040", 0x4040FF}, {"0xff4040", 0x4040FF},
-      {"zzFF4040", 0x4040FF},  // the two leading characters are not looked at
-      {"#FF4040", 0},         {"", 0},              {"0xFF40G0", 0},
-      {"123", 0},             {"0000FF", 0xFF0000},
+      {"FF4040", 0x4040FF},   {"ff4040", 0x4040FF},
+      {"0xff4040", 0x4040FF}, {"zzFF4040", 0x4040FF},  // the two leading characters are not looked at
+      {"#FF4040", 0},         {"", 0},
+      {"0xFF40G0", 0},        {"123", 0},
+      {"0000FF", 0xFF0000},
   };
   for (const Case& c : cases) EXPECT_EQ(ColorTextToColor(c.text), c.want) << c.text;
   EXPECT_EQ(ColorToColorText(0x4040FF), "FF4040");
@@ -41,19 +45,33 @@ TEST(ElementNames, IndicesAndLookups) {
 // their default colour; the images are positions 0 and 1, element index i is
 // position i + 2.
 TEST(ElementNames, TheWholeCatalogue) {
-  struct Row { const char* name; const char* color; };
+  struct Row {
+    const char* name;
+    const char* color;
+  };
   const Row rows[23] = {
-      {"Media_portrait_background_image", nullptr}, {"Media_landscape_background_image", nullptr},
-      {"Media_background", "000000"},              {"Media_background_search", "888888"},
-      {"Media_icon", "FFFFFF"},                    {"Media_text", "FFFFFF"},
-      {"Media_text_background", "888888"},         {"Media_highlight_icon", "FFFFFF"},
-      {"Media_highlight_text", "FFFFFF"},          {"Media_highlight_text_background", "000000"},
-      {"Media_multiletter_search", "FFFFFF"},      {"Media_history_bar", "000000"},
-      {"Media_line", "FFFFFF"},                    {"Media_particle", "000000"},
-      {"Media_walkman_icon", "FFFFFF"},            {"Media_walkman_highlight", "FF4040"},
-      {"Media_walkman_particle", "8080FF"},        {"Media_progressbar_background", "400000"},
-      {"Media_progressbar", "FF0000"},             {"Media_progressbar_buffer", "800000"},
-      {"Media_wheel_icon", "AAAAAA"},              {"Media_walkman_state_icon", "FFFFFF"},
+      {"Media_portrait_background_image", nullptr},
+      {"Media_landscape_background_image", nullptr},
+      {"Media_background", "000000"},
+      {"Media_background_search", "888888"},
+      {"Media_icon", "FFFFFF"},
+      {"Media_text", "FFFFFF"},
+      {"Media_text_background", "888888"},
+      {"Media_highlight_icon", "FFFFFF"},
+      {"Media_highlight_text", "FFFFFF"},
+      {"Media_highlight_text_background", "000000"},
+      {"Media_multiletter_search", "FFFFFF"},
+      {"Media_history_bar", "000000"},
+      {"Media_line", "FFFFFF"},
+      {"Media_particle", "000000"},
+      {"Media_walkman_icon", "FFFFFF"},
+      {"Media_walkman_highlight", "FF4040"},
+      {"Media_walkman_particle", "8080FF"},
+      {"Media_progressbar_background", "400000"},
+      {"Media_progressbar", "FF0000"},
+      {"Media_progressbar_buffer", "800000"},
+      {"Media_wheel_icon", "AAAAAA"},
+      {"Media_walkman_state_icon", "FFFFFF"},
       {"Media_walkman_mode_icon", "FFFFFF"},
   };
   ResetElementState();

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "base/stream.h"
-#include "theme/tar_archive.h"
-#include "theme/theme_file_list.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
+#include "theme/tar_archive.h"
+#include "theme/theme_file_list.h"
 
 namespace velmora {
 namespace {
@@ -56,7 +56,8 @@ TEST(TarInterop, ArchivesOfGnuTarAndBsdtarLoadExactly) {
     const char* tool;
     const char* format;
   } cases[] = {
-      {"tar", "ustar"}, {"tar", "gnu"}, {"tar", "pax"}, {"bsdtar", "ustar"}, {"bsdtar", "gnutar"}, {"bsdtar", "pax"},
+      {"tar", "ustar"},    {"tar", "gnu"},       {"tar", "pax"},
+      {"bsdtar", "ustar"}, {"bsdtar", "gnutar"}, {"bsdtar", "pax"},
   };
   int ran = 0;
   for (const auto& c : cases) {
@@ -75,9 +76,9 @@ TEST(TarInterop, ArchivesOfGnuTarAndBsdtarLoadExactly) {
       names += ShellQuote(name);
     }
     const std::string archive = tmp.path() + "/made.tar";
-    const RunResult made = Shell(std::string(c.tool) + " --format " + c.format + " -cf " + ShellQuote(archive) + " -C " +
-                                   ShellQuote(tmp.path()) + names,
-                               tmp);
+    const RunResult made = Shell(std::string(c.tool) + " --format " + c.format + " -cf " +
+                                     ShellQuote(archive) + " -C " + ShellQuote(tmp.path()) + names,
+                                 tmp);
     ASSERT_EQ(made.status, 0) << made.err;
 
     TFileStream in(archive, TFileStream::Mode::Read);
@@ -173,7 +174,8 @@ TEST(TarInterop, ArchivesWeWriteAreListedAndExtractedByBothTools) {
       const std::string& line = lines[static_cast<std::size_t>(i)];
       const std::string name = list[i].ArchiveName();
       EXPECT_EQ(line.substr(0, 10), "-rw-r--r--") << line;
-      EXPECT_TRUE(line.size() > name.size() && line.compare(line.size() - name.size(), name.size(), name) == 0)
+      EXPECT_TRUE(line.size() > name.size() &&
+                  line.compare(line.size() - name.size(), name.size(), name) == 0)
           << line << " should end with " << name;
       std::istringstream fields(line);
       std::string mode, a, b, c;

@@ -34,7 +34,9 @@ HeaderBytes Regular(const std::string& name, std::int64_t size, char type = '0')
   std::snprintf(sz, sizeof sz, "%011llo", static_cast<long long>(size));
   HeaderBytes h;
   h.Put(0, name).Put(100, "0000644").Put(124, sz).Put(136, "00000000000").Put(156, std::string(1, type));
-  h.Put(257, std::string("ustar\0" "00", 8));
+  h.Put(257, std::string("ustar\0"
+                         "00",
+                         8));
   return h;
 }
 
@@ -63,9 +65,10 @@ TEST(TarReader, DecodesEveryField) {
   EXPECT_EQ(rec.EntryName, "dir/file.txt");
   EXPECT_EQ(rec.DataSize, 5);
   EXPECT_DOUBLE_EQ(rec.ModTime, 25569.0 + 1234567890.0 / 86400.0);
-  EXPECT_EQ(rec.AccessBits, (TTarPermissions{TTarPermission::ReadByOwner, TTarPermission::WriteByOwner,
-                                             TTarPermission::ExecuteByOwner, TTarPermission::ReadByGroup,
-                                             TTarPermission::ExecuteByGroup, TTarPermission::ExecuteByOther}));
+  EXPECT_EQ(rec.AccessBits,
+            (TTarPermissions{TTarPermission::ReadByOwner, TTarPermission::WriteByOwner,
+                             TTarPermission::ExecuteByOwner, TTarPermission::ReadByGroup,
+                             TTarPermission::ExecuteByGroup, TTarPermission::ExecuteByOther}));
   EXPECT_EQ(rec.SpecialBits, TTarSpecials{TTarSpecial::SetUserId});
   EXPECT_EQ(rec.Kind, TTarKind::CharFile);
   EXPECT_STREQ(TarKindName(rec.Kind), "Char File");
@@ -110,15 +113,15 @@ TEST(TarReader, NumericFieldsReadOctalDigitsUpToTheFirstOther) {
     std::uint32_t want;
   } cases[] = {
       {std::string("0001750\0", 8), 01750},
-      {"   1750 ", 01750},              // blanks around
+      {"   1750 ", 01750},                // blanks around
       {std::string("\t17\n\0", 5), 017},  // control characters trimmed
-      {"17 50", 017},                   // stops at an inner space
-      {"12x45", 012},                   // stops at junk
-      {"98", 0},                        // not octal at all
+      {"17 50", 017},                     // stops at an inner space
+      {"12x45", 012},                     // stops at junk
+      {"98", 0},                          // not octal at all
       {"-1", 0},
       {std::string("\x80\0\0\0\0\0\x01\x00", 8), 0},  // GNU base-256
       {"", 0},
-      {"77777777", 077777777},          // all 8 bytes, no NUL
+      {"77777777", 077777777},  // all 8 bytes, no NUL
   };
   for (const auto& c : cases) {
     HeaderBytes h = Regular("n", 0);
@@ -138,11 +141,13 @@ TEST(TarReader, TypeFlagsBecomeKindsAndDecideWhetherDataFollows) {
     TTarKind kind;
     bool data;
   } cases[] = {
-      {'\0', TTarKind::Regular, true},      {'0', TTarKind::Regular, true},   {'x', TTarKind::Regular, true},
-      {'L', TTarKind::Regular, true},       {'1', TTarKind::Link, false},     {'2', TTarKind::SymbolicLink, false},
-      {'3', TTarKind::CharFile, true},      {'4', TTarKind::BlockFile, true}, {'5', TTarKind::Directory, false},
-      {'6', TTarKind::FIFO, false},         {'7', TTarKind::Contiguous, true}, {'D', TTarKind::DirDump, true},
-      {'M', TTarKind::Multivol, true},      {'V', TTarKind::VolumeHeader, false},
+      {'\0', TTarKind::Regular, true},   {'0', TTarKind::Regular, true},
+      {'x', TTarKind::Regular, true},    {'L', TTarKind::Regular, true},
+      {'1', TTarKind::Link, false},      {'2', TTarKind::SymbolicLink, false},
+      {'3', TTarKind::CharFile, true},   {'4', TTarKind::BlockFile, true},
+      {'5', TTarKind::Directory, false}, {'6', TTarKind::FIFO, false},
+      {'7', TTarKind::Contiguous, true}, {'D', TTarKind::DirDump, true},
+      {'M', TTarKind::Multivol, true},   {'V', TTarKind::VolumeHeader, false},
   };
   for (const auto& c : cases) {
     // A size of one block on every header: kinds without data must not skip it.
@@ -218,7 +223,8 @@ TEST(TarReader, DataShorterThanItsSizeIsAReadErrorWithoutCopying) {
   for (const auto& c : cases) {
     HeaderBytes h = Regular("short", 0);
     char sz[16];
-    std::snprintf(sz, sizeof sz, c.claimed > 077777777777 ? "%012llo" : "%011llo", static_cast<long long>(c.claimed));
+    std::snprintf(sz, sizeof sz, c.claimed > 077777777777 ? "%012llo" : "%011llo",
+                  static_cast<long long>(c.claimed));
     h.Put(124, sz);
     TMemoryStream s = StreamOf(h.b + c.data);
     TTarArchive tar(s);

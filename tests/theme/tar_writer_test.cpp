@@ -68,7 +68,8 @@ TEST(TarWriter, WritesGnuUstarHeaderDataBlocksAndOneEndBlock) {
     w.WriteEndMarker();
   }
   ASSERT_EQ(out.Size(), 512 + 1024 + 512);
-  const std::string want = ExpectedHeader("my+AF8-bg.png", "0000644", "00000001130", "11145401322", "W910", "nogroup");
+  const std::string want =
+      ExpectedHeader("my+AF8-bg.png", "0000644", "00000001130", "11145401322", "W910", "nogroup");
   const std::string got = Bytes(out, 0, 512);
   EXPECT_EQ(got, want) << HexDiff(got, want);
   EXPECT_EQ(Bytes(out, 512, 600), payload);
@@ -80,9 +81,9 @@ TEST(TarWriter, DefaultsEmptySourceAndTimes) {
   TMemoryStream empty;
   TMemoryStream out;
   {
-    TTarWriter w(out);  // all nine flags, ids 0, empty names, "ustar"
+    TTarWriter w(out);                                        // all nine flags, ids 0, empty names, "ustar"
     w.AddEntryFromStream(empty, "e", UnixToDateTime(-5000));  // before 1970: 0
-  }  // destruction ends the archive
+  }                                                           // destruction ends the archive
   ASSERT_EQ(out.Size(), 1024);
   const std::string want = ExpectedHeader("e", "0000777", "00000000000", "00000000000", "", "");
   EXPECT_EQ(Bytes(out, 0, 512), want) << HexDiff(Bytes(out, 0, 512), want);
@@ -97,12 +98,12 @@ TEST(TarWriter, TimesPast2038RoundTrip) {
     const char* field;
     std::int64_t readBack;
   } cases[] = {
-      {2147483647, "17777777777", 2147483647},    // 2038-01-19 03:14:07, the last 32-bit second
-      {2147483648, "20000000000", 2147483648},    // one second later
-      {4102444800, "36441453400", 4102444800},    // 2100-01-01
-      {7258118400, "66047414400", 7258118400},    // 2200-01-01, past 32 unsigned bits
-      {8589934591, "77777777777", 8589934591},    // the last second the field holds
-      {10000000000, "77777777777", 8589934591},   // beyond it: the latest
+      {2147483647, "17777777777", 2147483647},   // 2038-01-19 03:14:07, the last 32-bit second
+      {2147483648, "20000000000", 2147483648},   // one second later
+      {4102444800, "36441453400", 4102444800},   // 2100-01-01
+      {7258118400, "66047414400", 7258118400},   // 2200-01-01, past 32 unsigned bits
+      {8589934591, "77777777777", 8589934591},   // the last second the field holds
+      {10000000000, "77777777777", 8589934591},  // beyond it: the latest
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "picture/image_file_info.h"
-#include "theme/element_catalogue.h"
 #include "base/messages.h"
-#include "theme/theme_model.h"
-#include "theme/xml_writer.h"
+#include "picture/image_file_info.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/theme_archives.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
+#include "theme/xml_writer.h"
 
 namespace velmora {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/theme_archives.h"
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
 #include "theme/theme_file_list.h"
-#include "tests/support/theme_archives.h"
 
 namespace velmora {
 namespace {
@@ -47,7 +47,8 @@ std::vector<TTarDirRec> Headers(TMemoryStream& archive, std::vector<std::string>
 
 TEST(ThemeFileList, SortsDescriptionsFirstThenByNameWithoutExtension) {
   TThemeFileList list;
-  for (const char* n : {"Theme.xml", "a.png", "B.png", "icons.xml", "a-b.png", "b.jpg", "noext", "dir.x\\file"})
+  for (const char* n :
+       {"Theme.xml", "a.png", "B.png", "icons.xml", "a-b.png", "b.jpg", "noext", "dir.x\\file"})
     list.Add(Entry(n));
   list.SortEntries();
   // "a" < "a-b" decides before the whole names would ('-' < '.').
@@ -116,7 +117,7 @@ TEST(ThemeFileList, FindsByFileOrArchiveNameIgnoringCaseAndFolders) {
     int index;
   } cases[] = {
       {"my_bg.png", 1}, {"MY+af8-BG.PNG", 1}, {"folder\\bg.png", 2}, {"c:bg.png", 2},
-      {"BG.PNG", 2},    {"theme.XML", 0},     {"missing.png", -1},  {"", -1},
+      {"BG.PNG", 2},    {"theme.XML", 0},     {"missing.png", -1},   {"", -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(list.IndexOfName(c.name), c.index) << c.name;
@@ -133,15 +134,15 @@ TEST(ThemeFileList, LoadsNamesAndWritesThemBackByteForByte) {
       {"Theme.xml", "Theme.xml", true},
       {"my_bg.png", "my_bg.png", false},
       {"my+AF8-bg.png", "my_bg.png", true},
-      {"a+b.png", "a+b.png", false},           // decodes to nothing: keeps the name as read
+      {"a+b.png", "a+b.png", false},  // decodes to nothing: keeps the name as read
       {"C++ notes.txt", "C++ notes.txt", false},
-      {"a+b-c.png", "ac.png", false},          // a run that decodes to nothing
-      {"caf\xE9.png", "caf\xC3\xA9.png", false},  // Latin-1 from another tool
+      {"a+b-c.png", "ac.png", false},                 // a run that decodes to nothing
+      {"caf\xE9.png", "caf\xC3\xA9.png", false},      // Latin-1 from another tool
       {"caf\xC3\xA9.png", "caf\xC3\xA9.png", false},  // UTF-8 from another tool
       {"caf+AOk-.png", "caf\xC3\xA9.png", true},
-      {"images/", "images/", true},           // a directory: an empty entry
+      {"images/", "images/", true},  // a directory: an empty entry
       {"dup.png", "dup.png", true},
-      {"dup.png", "dup.png", true},           // both copies kept and written
+      {"dup.png", "dup.png", true},  // both copies kept and written
   };
   std::vector<Member> members;
   for (const auto& c : cases) members.push_back({c.raw, "<" + c.raw + ">", ""});
@@ -181,7 +182,8 @@ TEST(ThemeFileList, LoadsNamesAndWritesThemBackByteForByte) {
 }
 
 TEST(ThemeFileList, RenamingOrChoosingTheNameFormDropsTheNameAsRead) {
-  TMemoryStream archive = Archive({{"my_bg.png", "1", ""}, {"a+b-c.png", "2", ""}, {"old_name.png", "3", ""}});
+  TMemoryStream archive =
+      Archive({{"my_bg.png", "1", ""}, {"a+b-c.png", "2", ""}, {"old_name.png", "3", ""}});
   TThemeFileList list;
   ASSERT_EQ(list.LoadFromStream(archive), 3);
   list[0].SetUtf7Name(true);  // as the theme does for a background it uses
@@ -209,7 +211,8 @@ TEST(ThemeFileList, UserNameOfTheLastHeaderThatHasOne) {
 }
 
 TEST(ThemeFileList, LoadAppendsAndKeepsWhatWasReadBeforeAFailure) {
-  TMemoryStream good = Archive({{"one.png", std::string(1000, '1'), ""}, {"two.png", std::string(1000, '2'), ""}});
+  TMemoryStream good =
+      Archive({{"one.png", std::string(1000, '1'), ""}, {"two.png", std::string(1000, '2'), ""}});
   TThemeFileList list;
   list.Add(Entry("already.png"));
   ASSERT_EQ(list.LoadFromStream(good), 2);

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "picture/png_codec.h"
-#include "theme/element_catalogue.h"
 #include "base/messages.h"
-#include "theme/theme_model.h"
+#include "picture/png_codec.h"
 #include "tests/support/files.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
 
 namespace velmora {
 namespace {
@@ -63,12 +63,12 @@ TEST(ThemeInterop, GnuTarThemeLoadsEditsAndUnpacks) {
   EXPECT_EQ(ReadFile(dir + "/out/land.png"), ReadFile(dir + "/in/land.png"));
   const std::string text = ReadFile(dir + "/out/Theme.xml");
   const std::string head =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-            "<Sony_Ericsson_theme version=\"4.7\">\r\n"
-            "  <Desktop_background Color=\"0x102030\"/>\r\n"
-            "  <!-- These lines added with Velmora -->\r\n"
-            "  <Media_landscape_background_image Source=\"land.png\"/>\r\n"
-            "  <Media_background Color=\"0x123456\"/>";
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+      "<Sony_Ericsson_theme version=\"4.7\">\r\n"
+      "  <Desktop_background Color=\"0x102030\"/>\r\n"
+      "  <!-- These lines added with Velmora -->\r\n"
+      "  <Media_landscape_background_image Source=\"land.png\"/>\r\n"
+      "  <Media_background Color=\"0x123456\"/>";
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_EQ(text.substr(text.size() - 24), "\r\n</Sony_Ericsson_theme>");
 

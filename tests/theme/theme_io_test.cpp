@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
 #include "picture/image_file_info.h"
 #include "picture/png_codec.h"
+#include "tests/support/files.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/theme_archives.h"
 #include "theme/element_catalogue.h"
-#include "base/messages.h"
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
 #include "theme/theme_document.h"
 #include "theme/theme_model.h"
 #include "theme/xml_lines.h"
 #include "theme/xml_writer.h"
-#include "tests/support/files.h"
-#include "tests/support/recording_messages.h"
-#include "tests/support/theme_archives.h"
 
 namespace velmora {
 namespace {
@@ -119,7 +119,8 @@ TEST_F(ThemeIoTest, LoadedThemeIsWrittenBackWithItsMediaItemsAtTheEnd) {
   ASSERT_EQ(backgrounds.got.size(), 1u);
   EXPECT_EQ(backgrounds.got[0].index, 0);
   EXPECT_EQ(backgrounds.got[0].width, 240);
-  EXPECT_EQ(backgrounds.got[0].info.rfind("bg_portrait.png (PNG, 240x320, ", 0), 0u) << backgrounds.got[0].info;
+  EXPECT_EQ(backgrounds.got[0].info.rfind("bg_portrait.png (PNG, 240x320, ", 0), 0u)
+      << backgrounds.got[0].info;
 
   std::string want =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
@@ -179,7 +180,8 @@ TEST_F(ThemeIoTest, RefusedThemesShowTheirMessageAndEndEmpty) {
   } cases[] = {
       {"empty file", "", "Error in theme file t.thm"},
       {"not a tar", "just some text, shorter than a tar block", "Error in theme file t.thm"},
-      {"pictures only", ArchiveBytes({{"a.png", PngBytes(2, 2), ""}, {"b.gif", "GIF89a", ""}}), "No XML in the theme file t.thm"},
+      {"pictures only", ArchiveBytes({{"a.png", PngBytes(2, 2), ""}, {"b.gif", "GIF89a", ""}}),
+       "No XML in the theme file t.thm"},
       {"no root", ArchiveBytes({{"Theme.xml", "<other version=\"4.6\"/>", ""}}), "Error in XML file t.thm"},
       {"root not at top", ArchiveBytes({{"Theme.xml", "<a><Sony_Ericsson_theme version=\"4.6\"/></a>", ""}}),
        "Error in XML file t.thm"},
@@ -189,7 +191,8 @@ TEST_F(ThemeIoTest, RefusedThemesShowTheirMessageAndEndEmpty) {
        "You're trying to load the theme version 4.5" + tail},
       {"version 4,7", ArchiveBytes({{"Theme.xml", Theme("", "4,7"), ""}}),
        "You're trying to load the theme version 4,7" + tail},
-      {"empty version", ArchiveBytes({{"Theme.xml", Theme("", ""), ""}}), "You're trying to load the theme version " + tail},
+      {"empty version", ArchiveBytes({{"Theme.xml", Theme("", ""), ""}}),
+       "You're trying to load the theme version " + tail},
       {"no version", ArchiveBytes({{"Theme.xml", "<Sony_Ericsson_theme Version=\"4.6\"/>", ""}}),
        "You're trying to load the theme version " + tail},
   };
@@ -218,12 +221,14 @@ TEST_F(ThemeIoTest, LoadFromStreamMessagesHaveNoFileName) {
 }
 
 TEST_F(ThemeIoTest, ThemeFileCutShortLoadsTheRestAndNamesTheMissingFileOnce) {
-  const std::string whole = ArchiveBytes({{"Theme.xml", Theme("<Media_portrait_background_image Source=\"p.png\"/>"
-                                                              "<Media_landscape_background_image Source=\"wide+ACA-bg.png\"/>"
-                                                              "<Media_icon Color=\"0xff0000\"/>"),
-                                           ""},
-                                          {"p.png", PngBytes(320, 240), ""},
-                                          {"wide+ACA-bg.png", PngBytes(320, 240), ""}});
+  const std::string whole =
+      ArchiveBytes({{"Theme.xml",
+                     Theme("<Media_portrait_background_image Source=\"p.png\"/>"
+                           "<Media_landscape_background_image Source=\"wide+ACA-bg.png\"/>"
+                           "<Media_icon Color=\"0xff0000\"/>"),
+                     ""},
+                    {"p.png", PngBytes(320, 240), ""},
+                    {"wide+ACA-bg.png", PngBytes(320, 240), ""}});
   const std::string cut = whole.substr(0, whole.rfind("wide+ACA-bg.png") + 512 + 40);
   Load(cut, "short.thm");
   ASSERT_TRUE(theme.HasFile());
@@ -254,10 +259,11 @@ TEST_F(ThemeIoTest, ThemeFileCutShortLoadsTheRestAndNamesTheMissingFileOnce) {
 }
 
 TEST_F(ThemeIoTest, LoadSequenceLeavesANewThemeWhenTheLoadFails) {
-  WriteFile(dir + "/good.thm",
-            ArchiveBytes({{"Theme.xml", Theme("<Media_icon Color=\"0x123456\"/>"
-                                              "<Media_portrait_background_image Source=\"p.png\"/>"), ""},
-                          {"p.png", PngBytes(240, 320), ""}}));
+  WriteFile(dir + "/good.thm", ArchiveBytes({{"Theme.xml",
+                                              Theme("<Media_icon Color=\"0x123456\"/>"
+                                                    "<Media_portrait_background_image Source=\"p.png\"/>"),
+                                              ""},
+                                             {"p.png", PngBytes(240, 320), ""}}));
   WriteFile(dir + "/old.thm", ArchiveBytes({{"Theme.xml", Theme("", "4.5"), ""}}));
   const auto isNewTheme = [&] {
     EXPECT_FALSE(theme.HasFile());
@@ -291,7 +297,8 @@ TEST_F(ThemeIoTest, UnopenableFileThrows) {
 }
 
 TEST_F(ThemeIoTest, DescriptionIsTheFirstXmlInSortOrder) {
-  Load(ArchiveBytes({{"Theme.xml", Theme("", "4.5"), ""}, {"a.xml", Theme("", "4.7"), ""}, {"0.png", "x", ""}}));
+  Load(ArchiveBytes(
+      {{"Theme.xml", Theme("", "4.5"), ""}, {"a.xml", Theme("", "4.7"), ""}, {"0.png", "x", ""}}));
   ASSERT_TRUE(theme.HasFile());
   EXPECT_EQ(theme.Version(), 470);
 
@@ -313,7 +320,8 @@ TEST_F(ThemeIoTest, ArchiveUserNameOrVersionDefault) {
     ASSERT_TRUE(theme.HasFile());
     TMemoryStream out;
     theme.SaveToStream(out);
-    EXPECT_EQ(ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end()))[0].user, c.want) << c.version << c.user;
+    EXPECT_EQ(ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end()))[0].user, c.want)
+        << c.version << c.user;
   }
 }
 
@@ -325,7 +333,8 @@ TEST_F(ThemeIoTest, BadBackgroundIsReportedHandedOverEmptyAndKept) {
     std::string data;
     std::string message;  // empty: any text
   } cases[] = {
-      {"wrong size", PngBytes(320, 240), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
+      {"wrong size", PngBytes(320, 240),
+       "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
       {"damaged", damaged, ""},
       {"not a picture", "hello", "ERROR. The file format is not supported\rbg.png"},
   };
@@ -334,25 +343,29 @@ TEST_F(ThemeIoTest, BadBackgroundIsReportedHandedOverEmptyAndKept) {
     messages.texts.clear();
     backgrounds.got.clear();
     Load(ArchiveBytes({{"Theme.xml", Theme("<Media_portrait_background_image Source=\"bg.png\"/>"), ""},
-                  {"bg.png", c.data, ""}}));
+                       {"bg.png", c.data, ""}}));
     ASSERT_TRUE(theme.HasFile());
     ASSERT_EQ(messages.texts.size(), 1u);
-    if (!c.message.empty()) EXPECT_EQ(messages.texts[0], c.message);
-    else EXPECT_FALSE(messages.texts[0].empty());
+    if (!c.message.empty())
+      EXPECT_EQ(messages.texts[0], c.message);
+    else
+      EXPECT_FALSE(messages.texts[0].empty());
     ASSERT_EQ(backgrounds.got.size(), 1u);
     EXPECT_EQ(backgrounds.got[0].width, 0);
     EXPECT_EQ(backgrounds.got[0].info, "");
     EXPECT_EQ(GetImageFileName(0), "bg.png");
-    EXPECT_NE(SavedDescription().find("<Media_portrait_background_image Source=\"bg.png\"/>"), std::string::npos);
+    EXPECT_NE(SavedDescription().find("<Media_portrait_background_image Source=\"bg.png\"/>"),
+              std::string::npos);
   }
 }
 
 TEST_F(ThemeIoTest, SourceOfAMissingFileIsDroppedAndNoSinkIsFine) {
   theme.SetBackgroundSink(nullptr);
-  Load(ArchiveBytes({{"Theme.xml", Theme("<Media_landscape_background_image Source=\"gone.png\"/>"
-                                    "<Media_portrait_background_image Source=\"p.png\"/>"),
-                 ""},
-                {"p.png", PngBytes(240, 320), ""}}));
+  Load(ArchiveBytes({{"Theme.xml",
+                      Theme("<Media_landscape_background_image Source=\"gone.png\"/>"
+                            "<Media_portrait_background_image Source=\"p.png\"/>"),
+                      ""},
+                     {"p.png", PngBytes(240, 320), ""}}));
   ASSERT_TRUE(theme.HasFile());
   EXPECT_EQ(GetImageFileName(1), "");
   const std::string saved = SavedDescription();
@@ -389,10 +402,11 @@ TEST_F(ThemeIoTest, FailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(ThemeIoTest, RepeatedColourNamesKeepTheirFirstLetterCaseAndTakeTheLastValue) {
-  Load(ArchiveBytes({{"Theme.xml",
-                      Theme("<B_x Color=\"0x000001\"/><a_y Color=\"0x000002\"/><b_X Color=\"0x000003\"/>"
-                            "<Media_icon Color=\"0x000004\"/><B_X Color=\"0x000005\"/><MEDIA_ICON Color=\"0x000006\"/>"),
-                      ""}}));
+  Load(ArchiveBytes(
+      {{"Theme.xml",
+        Theme("<B_x Color=\"0x000001\"/><a_y Color=\"0x000002\"/><b_X Color=\"0x000003\"/>"
+              "<Media_icon Color=\"0x000004\"/><B_X Color=\"0x000005\"/><MEDIA_ICON Color=\"0x000006\"/>"),
+        ""}}));
   ASSERT_TRUE(theme.HasFile());
   ASSERT_EQ(theme.Colors().Count(), 2 + kColorElementCount);
   EXPECT_EQ(theme.Colors()[0].Name(), "a_y");
@@ -407,17 +421,19 @@ TEST_F(ThemeIoTest, RepeatedColourNamesKeepTheirFirstLetterCaseAndTakeTheLastVal
 TEST_F(ThemeIoTest, MediaElementsLeftWithOtherAttributesTakeTheColourAndSourceInPlace) {
   // The first of each name that keeps attributes gets the write; one without
   // attributes, or one taken as a colour or picture, does not.
-  Load(ArchiveBytes({{"Theme.xml",
-                      Theme("<Media_text/><Media_text a=\"1\"/><Media_text Color=\"0x010203\"/><Media_text b=\"2\"/>"
-                            "<x:Media_portrait_background_image c=\"3\"/><Media_portrait_background_image "
-                            "Source=\"p.png\"/><Media_landscape_background_image d=\"4\"/>"),
-                      ""},
-                     {"p.png", PngBytes(240, 320), ""}}));
+  Load(ArchiveBytes(
+      {{"Theme.xml",
+        Theme("<Media_text/><Media_text a=\"1\"/><Media_text Color=\"0x010203\"/><Media_text b=\"2\"/>"
+              "<x:Media_portrait_background_image c=\"3\"/><Media_portrait_background_image "
+              "Source=\"p.png\"/><Media_landscape_background_image d=\"4\"/>"),
+        ""},
+       {"p.png", PngBytes(240, 320), ""}}));
   ASSERT_TRUE(theme.HasFile());
   const std::string saved = SavedDescription();
-  for (const char* line : {"\r\n  <Media_text/>\r\n  <Media_text a=\"1\" Color=\"0x010203\"/>\r\n  <Media_text b=\"2\"/>",
-                           "\r\n  <x:Media_portrait_background_image c=\"3\" Source=\"p.png\"/>",
-                           "\r\n  <Media_landscape_background_image d=\"4\"/>\r\n"})
+  for (const char* line :
+       {"\r\n  <Media_text/>\r\n  <Media_text a=\"1\" Color=\"0x010203\"/>\r\n  <Media_text b=\"2\"/>",
+        "\r\n  <x:Media_portrait_background_image c=\"3\" Source=\"p.png\"/>",
+        "\r\n  <Media_landscape_background_image d=\"4\"/>\r\n"})
     EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
   EXPECT_EQ(saved.find("<Media_text Color="), std::string::npos) << saved;
 }

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "picture/image_file_info.h"
-#include "picture/png_codec.h"
-#include "theme/element_catalogue.h"
 #include "base/messages.h"
 #include "base/utf7.h"
-#include "theme/xml_writer.h"
+#include "picture/image_file_info.h"
+#include "picture/png_codec.h"
 #include "tests/support/files.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/theme_archives.h"
+#include "theme/element_catalogue.h"
+#include "theme/xml_writer.h"
 
 namespace velmora {
 namespace {
@@ -35,7 +35,8 @@ class ThemeModelTest : public ::testing::Test {
   std::vector<std::string> RootLines() const {
     std::vector<std::string> lines;
     for (XmlNode n : theme.Root().Children()) {
-      if (n.IsComment()) lines.push_back("<!--" + n.Value() + "-->");
+      if (n.IsComment())
+        lines.push_back("<!--" + n.Value() + "-->");
       else if (n.IsElement()) {
         std::string line = n.Name();
         // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on " " + string.
@@ -89,14 +90,42 @@ TEST(ThemeVersion, TextToNumber) {
     const char* text;
     int want;
   } cases[] = {
-      {"4.6", 460},     {"4.7", 470},       {"4.70", 470},     {"4.60", 460},  {"  4.6  ", 460},
-      {"46", 4600},     {"", 0},            {"4,7", 0},        {"4.6x", 0},    {"x4.6", 0},
-      {".", 0},         {"+", 0},           {"4.6.1", 0},      {"4 .6", 0},    {"+4.6", 460},
-      {"-4.6", -460},   {"0.465e1", 465},   {"460E-2", 460},   {"1e", 0},      {"1e+", 0},
-      {".5", 50},       {"4.", 400},        {"4.625", 462},    {"4.635", 464}, {"4.615", 462},
-      {"0.005", 0},     {"0.015", 2},       {"0.0051", 1},     {"0.00005", 0}, {"4.6250001", 463},
-      {"1e400", 0},     {"1e-400", 0},      {"21474836.47", 2147483647},       {"21474836.48", 0},
-      {"0004.6", 460},  {"4.6\t", 0},
+      {"4.6", 460},
+      {"4.7", 470},
+      {"4.70", 470},
+      {"4.60", 460},
+      {"  4.6  ", 460},
+      {"46", 4600},
+      {"", 0},
+      {"4,7", 0},
+      {"4.6x", 0},
+      {"x4.6", 0},
+      {".", 0},
+      {"+", 0},
+      {"4.6.1", 0},
+      {"4 .6", 0},
+      {"+4.6", 460},
+      {"-4.6", -460},
+      {"0.465e1", 465},
+      {"460E-2", 460},
+      {"1e", 0},
+      {"1e+", 0},
+      {".5", 50},
+      {"4.", 400},
+      {"4.625", 462},
+      {"4.635", 464},
+      {"4.615", 462},
+      {"0.005", 0},
+      {"0.015", 2},
+      {"0.0051", 1},
+      {"0.00005", 0},
+      {"4.6250001", 463},
+      {"1e400", 0},
+      {"1e-400", 0},
+      {"21474836.47", 2147483647},
+      {"21474836.48", 0},
+      {"0004.6", 460},
+      {"4.6\t", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(TTheme::VersionTextToNumber(c.text), c.want) << "'" << c.text << "'";
 }
@@ -176,7 +205,8 @@ TEST_F(ThemeModelTest, RefusedOrDamagedImportChangesNothing) {
   const std::string text = Text();
   EXPECT_FALSE(Import(0, "wide.png", PngBytes(320, 240)));
   ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_EQ(messages.texts[0], "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please");
+  EXPECT_EQ(messages.texts[0],
+            "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please");
   EXPECT_FALSE(Import(0, "notes.txt", "plain text"));
 
   std::string damaged = PngBytes(240, 320);
@@ -203,8 +233,9 @@ TEST_F(ThemeModelTest, ImportLooksAtSizeAndFirstBytesBeforeReadingTheFile) {
   EXPECT_FALSE(theme.ImportBackgroundFile(0, huge, info, image));
   EXPECT_FALSE(theme.ImportBackgroundFile(0, text, info, image));
   EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{"ERROR. The file is too large for a background picture (more than 256 MB)\rhuge.png",
-                                      "ERROR. The file format is not supported\rnotes.png"}));
+            (std::vector<std::string>{
+                "ERROR. The file is too large for a background picture (more than 256 MB)\rhuge.png",
+                "ERROR. The file format is not supported\rnotes.png"}));
   EXPECT_EQ(theme.Files().Count(), 1);
   EXPECT_EQ(GetImageFileName(0), "");
 }
@@ -320,7 +351,7 @@ TEST_F(ThemeModelTest, FreeBackgroundName) {
       {"Photo.JPG", "Photo_2.JPG"},
       {"noext", "noext_2"},
       {"Theme.xml", "Theme_2.xml"},
-      {longName, std::string(90, 'a') + "_2.png"},  // "_" is stored as +AF8-: cut to fit 100 bytes
+      {longName, std::string(90, 'a') + "_2.png"},      // "_" is stored as +AF8-: cut to fit 100 bytes
       {std::string(60, ' ') + "x.png", std::string()},  // too long as it is
   };
   for (const auto& c : cases) EXPECT_EQ(theme.FreeBackgroundName(0, c.wanted), c.free) << c.wanted;
@@ -336,10 +367,11 @@ TEST_F(ThemeModelTest, FreeBackgroundName) {
 }
 
 TEST_F(ThemeModelTest, RemoveTakesTheElementThatNamesThePicture) {
-  const std::string description = "<?xml version=\"1.0\"?><Sony_Ericsson_theme version=\"4.6\">"
-                                  "<Media_portrait_background_image/>"
-                                  "<Media_portrait_background_image Source=\"bg.png\"/>"
-                                  "</Sony_Ericsson_theme>";
+  const std::string description =
+      "<?xml version=\"1.0\"?><Sony_Ericsson_theme version=\"4.6\">"
+      "<Media_portrait_background_image/>"
+      "<Media_portrait_background_image Source=\"bg.png\"/>"
+      "</Sony_Ericsson_theme>";
   const std::string archive = ArchiveBytes({{"Theme.xml", description}, {"bg.png", PngBytes(240, 320)}});
   TMemoryStream file(archive.data(), archive.size());
   ResetElementState();

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "base/messages.h"
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
-#include "theme/element_catalogue.h"
-#include "base/messages.h"
-#include "theme/theme_model.h"
-#include "theme/xml_writer.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/theme_archives.h"
+#include "theme/element_catalogue.h"
+#include "theme/theme_model.h"
+#include "theme/xml_writer.h"
 
 namespace velmora {
 namespace {

@@ -15,14 +15,22 @@ std::vector<std::string> ChildNames(XmlNode node) {
   std::vector<std::string> names;
   for (XmlNode c : node.Children()) {
     switch (c.Type()) {
-      case XmlNodeType::Element: names.push_back(c.Name()); break;
-      case XmlNodeType::Text: names.push_back("#text:" + c.Value()); break;
-      case XmlNodeType::Comment: names.push_back("#comment:" + c.Value()); break;
+      case XmlNodeType::Element:
+        names.push_back(c.Name());
+        break;
+      case XmlNodeType::Text:
+        names.push_back("#text:" + c.Value());
+        break;
+      case XmlNodeType::Comment:
+        names.push_back("#comment:" + c.Value());
+        break;
       // Appended: g++ 12 warns falsely (-Wrestrict) on "?" + string.
       case XmlNodeType::ProcessingInstruction:
         names.push_back(std::string("?").append(c.Name()).append(":").append(c.Value()));
         break;
-      default: names.push_back("?"); break;
+      default:
+        names.push_back("?");
+        break;
     }
   }
   return names;
@@ -35,7 +43,10 @@ std::vector<std::string> AttributeNames(XmlNode node) {
 }
 
 TEST(XmlDocumentLoad, FoldsAndTrimsText) {
-  struct Case { const char* in; std::vector<std::string> children; };
+  struct Case {
+    const char* in;
+    std::vector<std::string> children;
+  };
   const std::vector<Case> cases = {
       {"<a>  one \t two\r\n\r\n three  </a>", {"#text:one two three"}},
       {"<a>\n  <b/>\n  <c/>\n</a>", {"b", "c"}},
@@ -55,8 +66,9 @@ TEST(XmlDocumentLoad, FoldsAndTrimsText) {
 
 TEST(XmlDocumentLoad, KeepsCommentsPisAndAttributeWhiteSpaceRules) {
   XmlDocument doc;
-  ASSERT_TRUE(doc.Load("<?xml version='1.0'?>\n<!--  top  -->\n<?app  some data ?>\n"
-                       "<r a=\"x\ty\nz\" b=\"&#10;\"/>"));
+  ASSERT_TRUE(
+      doc.Load("<?xml version='1.0'?>\n<!--  top  -->\n<?app  some data ?>\n"
+               "<r a=\"x\ty\nz\" b=\"&#10;\"/>"));
   EXPECT_EQ(ChildNames(doc.Node()),
             (std::vector<std::string>{"?xml:version=\"1.0\"", "#comment:  top  ", "?app:some data ", "r"}));
   XmlNode r = doc.DocumentElement();
@@ -65,8 +77,16 @@ TEST(XmlDocumentLoad, KeepsCommentsPisAndAttributeWhiteSpaceRules) {
 }
 
 TEST(XmlDocumentLoad, WhatDoesNotParseLeavesTheDocumentEmpty) {
-  const char* cases[] = {"", "   ", "not xml", "<a>", "<a></b>", "<a x=1/>", "<a x=\"1\" x=\"",
-                         "<!-- only a comment -->", "<?xml version=\"1.0\"?>", "<a/>\xff<",
+  const char* cases[] = {"",
+                         "   ",
+                         "not xml",
+                         "<a>",
+                         "<a></b>",
+                         "<a x=1/>",
+                         "<a x=\"1\" x=\"",
+                         "<!-- only a comment -->",
+                         "<?xml version=\"1.0\"?>",
+                         "<a/>\xff<",
                          "\xfe\xff\x00<"};
   for (const char* in : cases) {
     XmlDocument doc;
@@ -78,7 +98,11 @@ TEST(XmlDocumentLoad, WhatDoesNotParseLeavesTheDocumentEmpty) {
 }
 
 TEST(XmlDocumentLoad, FollowsTheEncoding) {
-  struct Case { const char* name; std::string bytes; std::string want; };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string want;
+  };
   const std::string e = "\xc3\xa9";  // U+00E9 in UTF-8
   const std::vector<Case> cases = {
       {"utf-8 declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a v=\"\xc3\xa9\"/>", e},
@@ -89,7 +113,8 @@ TEST(XmlDocumentLoad, FollowsTheEncoding) {
       {"latin-1 declared, utf-8 bytes", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a v=\"\xc3\xa9\"/>",
        "\xc3\x83\xc2\xa9"},
       // Bytes that are not UTF-8 are read as Latin-1, valid sequences as UTF-8.
-      {"utf-8 declared, stray byte", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a v=\"\xe9\xc3\xa9\"/>", e + e},
+      {"utf-8 declared, stray byte", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a v=\"\xe9\xc3\xa9\"/>",
+       e + e},
       {"nothing declared, stray bytes", "<a v=\"\xe9\xc3\"/>", e + "\xc3\x83"},
       {"utf-8 bom beats the declaration",
        "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a v=\"\xc3\xa9\"/>", e},
@@ -122,8 +147,9 @@ TEST(XmlDocumentLoad, LoadFromStreamReadsFromThePosition) {
 
 TEST(XmlDocumentTree, LookupsUseLocalNamesAndIgnoreCase) {
   XmlDocument doc;
-  ASSERT_TRUE(doc.Load("<t:Sony_Ericsson_theme><!--x--><other/><s:Media_icon x:COLOR=\"1\" version=\"v\"/>"
-                       "<Media_ICON/></t:Sony_Ericsson_theme>"));
+  ASSERT_TRUE(
+      doc.Load("<t:Sony_Ericsson_theme><!--x--><other/><s:Media_icon x:COLOR=\"1\" version=\"v\"/>"
+               "<Media_ICON/></t:Sony_Ericsson_theme>"));
   XmlNode root = doc.DocumentElement();
   EXPECT_EQ(root.Name(), "t:Sony_Ericsson_theme");
   EXPECT_EQ(root.LocalName(), "Sony_Ericsson_theme");
@@ -294,8 +320,9 @@ TEST(XmlDocumentHostile, LargeDescriptionLoadsAndWrites) {
   const std::string written =
       "\r\n  <Media_item Color=\"0x123456\" name=\"caf&#233; &amp; more\">some text here</Media_item>"
       "\r\n  <!-- a comment -->";
-  EXPECT_EQ(out.size(), std::string("<?xml version=\"1.0\"?>\r\n<Sony_Ericsson_theme version=\"4.7\">").size() +
-                            count * written.size() + std::string("\r\n</Sony_Ericsson_theme>").size());
+  EXPECT_EQ(out.size(),
+            std::string("<?xml version=\"1.0\"?>\r\n<Sony_Ericsson_theme version=\"4.7\">").size() +
+                count * written.size() + std::string("\r\n</Sony_Ericsson_theme>").size());
   EXPECT_NE(out.find(written), std::string::npos);
 }
 

@@ -8,10 +8,10 @@
 #include <iterator>
 #include <string>
 
-#include "theme/color_values.h"
-#include "theme/element_catalogue.h"
 #include "base/stream.h"
 #include "base/utf8.h"
+#include "theme/color_values.h"
+#include "theme/element_catalogue.h"
 #include "theme/xml_document.h"
 
 namespace velmora {
@@ -31,10 +31,16 @@ std::string Diff(const std::string& got, const std::string& want) {
     std::string out;
     for (std::size_t k = i < 20 ? 0 : i - 20; k < s.size() && k < i + 20; ++k) {
       const unsigned char c = static_cast<unsigned char>(s[k]);
-      if (c == '\r') out += "\\r";
-      else if (c == '\n') out += "\\n";
-      else if (c < 32 || c > 126) { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); out += b; }
-      else out += static_cast<char>(c);
+      if (c == '\r')
+        out += "\\r";
+      else if (c == '\n')
+        out += "\\n";
+      else if (c < 32 || c > 126) {
+        char b[8];
+        std::snprintf(b, sizeof b, "\\x%02X", c);
+        out += b;
+      } else
+        out += static_cast<char>(c);
     }
     return out;
   };
@@ -75,7 +81,10 @@ TEST(XmlWriter, NewThemeDescriptionIsByteExact) {
 }
 
 TEST(XmlWriter, LayoutOfChildren) {
-  struct Case { const char* in; const char* want; };
+  struct Case {
+    const char* in;
+    const char* want;
+  };
   const Case cases[] = {
       {"<a/>", "<a/>"},
       {"<a></a>", "<a/>"},
@@ -88,8 +97,7 @@ TEST(XmlWriter, LayoutOfChildren) {
       {"<a><b>x</b></a>", "<a>\r\n  <b>x</b>\r\n</a>"},
       // Text right after a comment starts on a new line without indentation.
       {"<a><!--c-->after</a>", "<a>\r\n  <!--c-->\r\nafter</a>"},
-      {"<a><b><!--c-->x<c/></b></a>",
-       "<a>\r\n  <b>\r\n    <!--c-->\r\nx\r\n    <c/>\r\n  </b>\r\n</a>"},
+      {"<a><b><!--c-->x<c/></b></a>", "<a>\r\n  <b>\r\n    <!--c-->\r\nx\r\n    <c/>\r\n  </b>\r\n</a>"},
       {"<a><?pi data?></a>", "<a>\r\n  <?pi data?>\r\n</a>"},
       {"<!--top--><?pi x?><a/><!--end-->", "<!--top-->\r\n<?pi x?>\r\n<a/>\r\n<!--end-->"},
       {"<a x=\"1\"  y = '2'/>", "<a x=\"1\" y=\"2\"/>"},
@@ -102,7 +110,10 @@ TEST(XmlWriter, LayoutOfChildren) {
 }
 
 TEST(XmlWriter, DeclarationIsRebuiltFromItsParts) {
-  struct Case { const char* in; const char* want; };
+  struct Case {
+    const char* in;
+    const char* want;
+  };
   const Case cases[] = {
       {"<?xml version='1.0'?><a/>", "<?xml version=\"1.0\"?>\r\n<a/>"},
       {"<?xml version=\"1.0\"   encoding='iso-8859-1' ?><a/>",
@@ -144,7 +155,12 @@ TEST(XmlWriter, WideDescriptionIsSavedAsUtf8) {
   const std::string body =
       "\r\n<!-- caf\xc3\xa9 \xe2\x82\xac -->\r\n<Sony_Ericsson_theme version=\"4.7\">\r\n"
       "  <N\xc3\xa9 v=\"&#233;\"/>\r\n</Sony_Ericsson_theme>";
-  struct Case { const char* declared; int unitBytes; bool bigEndian; const char* written; };
+  struct Case {
+    const char* declared;
+    int unitBytes;
+    bool bigEndian;
+    const char* written;
+  };
   const Case cases[] = {
       {"encoding=\"UTF-16\"", 2, false, "encoding=\"UTF-8\""},
       {"encoding=\"utf-16be\" standalone=\"yes\"", 2, true, "encoding=\"UTF-8\" standalone=\"yes\""},
@@ -175,14 +191,14 @@ TEST(XmlWriter, WideDescriptionIsSavedAsUtf8) {
 TEST(XmlWriter, SavedUtf16DescriptionPassesAnOutsideParser) {
   if (std::system("python3 -c pass 2>/dev/null") != 0) GTEST_SKIP() << "python3 not found";
   XmlDocument doc;
-  ASSERT_TRUE(doc.Load(Wide("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- caf\xc3\xa9 --><r/>", 2, false)));
+  ASSERT_TRUE(
+      doc.Load(Wide("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- caf\xc3\xa9 --><r/>", 2, false)));
   const std::string path = ::testing::TempDir() + "velmora_utf16_saved.xml";
-  {
-    std::ofstream(path, std::ios::binary) << XmlDocumentText(doc);
-  }
+  { std::ofstream(path, std::ios::binary) << XmlDocumentText(doc); }
   const std::string check =
       "python3 -c \"import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]); "
-      "sys.exit(d.childNodes[0].data != ' caf\\u00e9 ')\" " + path;
+      "sys.exit(d.childNodes[0].data != ' caf\\u00e9 ')\" " +
+      path;
   EXPECT_EQ(std::system(check.c_str()), 0) << check;
   std::remove(path.c_str());
 }
@@ -212,7 +228,10 @@ TEST(XmlWriter, EscapedValuesReadBackUnchanged) {
 
 // Names, comments and processing instructions carry their characters raw.
 TEST(XmlWriter, RawCharactersFollowTheDeclaredEncoding) {
-  struct Case { const char* declaration; const char* want; };
+  struct Case {
+    const char* declaration;
+    const char* want;
+  };
   const Case cases[] = {
       {"version=\"1.0\" encoding=\"ISO-8859-1\"", "\xe9"},
       {"version=\"1.0\" encoding=\"latin1\"", "\xe9"},
@@ -238,12 +257,17 @@ TEST(XmlWriter, RawCharactersFollowTheDeclaredEncoding) {
 }
 
 TEST(XmlWriter, RefusesWhatCannotBeWrittenBeforeWritingAnything) {
-  struct Case { const char* name; void (*build)(XmlNode top); };
+  struct Case {
+    const char* name;
+    void (*build)(XmlNode top);
+  };
   const Case cases[] = {
       {"element name above 255", [](XmlNode top) { top.AppendElement("a").AppendElement("x\xe2\x82\xac"); }},
-      {"attribute name above 255", [](XmlNode top) { top.AppendElement("a").SetAttribute("\xe4\xb8\xad", "1"); }},
+      {"attribute name above 255",
+       [](XmlNode top) { top.AppendElement("a").SetAttribute("\xe4\xb8\xad", "1"); }},
       {"comment above 255", [](XmlNode top) { top.AppendElement("a").AppendComment("\xe2\x82\xac"); }},
-      {"pi above 255", [](XmlNode top) { top.AppendElement("a").AppendProcessingInstruction("p", "\xf0\x9f\x98\x80"); }},
+      {"pi above 255",
+       [](XmlNode top) { top.AppendElement("a").AppendProcessingInstruction("p", "\xf0\x9f\x98\x80"); }},
       {"comment with -->", [](XmlNode top) { top.AppendElement("a").AppendComment("x-->y"); }},
       {"pi with ?>", [](XmlNode top) { top.AppendElement("a").AppendProcessingInstruction("p", "x?>"); }},
       {"element without name", [](XmlNode top) { top.AppendElement("a").AppendElement(""); }},

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/support/masked_edit_input.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/support/masked_edit_input.h"
 #include "widgets/color_panel.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
@@ -61,8 +61,9 @@ class ColorPanelTest : public QObject {
     return panel;
   }
   void Record(TColorPanel* panel) {
-    connect(panel, &TColorPanel::colorChanged, this,
-            [this](TColorPanel*, int index, TColor color) { changes.push_back({index, color}); });
+    connect(panel, &TColorPanel::colorChanged, this, [this](TColorPanel*, int index, TColor color) {
+      changes.push_back({index, color});
+    });
   }
   template <typename T>
   T* Child(QWidget* panel, const char* name) {
@@ -97,9 +98,9 @@ class ColorPanelTest : public QObject {
       const char* name;
       QRect rect;
     };
-    const Expect fixed[] = {{"topBorder", {8, 0, 353, 8}},      {"bottomBorder", {8, 50, 353, 8}},
-                            {"slot2Edit", {102, 25, 50, 21}},   {"slot2Swatch", {158, 23, 25, 25}},
-                            {"slot1Edit", {276, 25, 50, 21}},   {"slot1Swatch", {332, 23, 25, 25}}};
+    const Expect fixed[] = {{"topBorder", {8, 0, 353, 8}},    {"bottomBorder", {8, 50, 353, 8}},
+                            {"slot2Edit", {102, 25, 50, 21}}, {"slot2Swatch", {158, 23, 25, 25}},
+                            {"slot1Edit", {276, 25, 50, 21}}, {"slot1Swatch", {332, 23, 25, 25}}};
     for (const Expect& e : fixed) QCOMPARE(Child<QWidget>(panel, e.name)->geometry(), e.rect);
     QVERIFY(!Child<QWidget>(panel, "topBorder")->isHidden());
     QVERIFY(Child<QWidget>(panel, "bottomBorder")->isHidden());
@@ -165,8 +166,10 @@ class ColorPanelTest : public QObject {
     TColorPanel* b = MakePanel(1, 8);
     b->SetBottomBorder(true);
     TColorPanel::SetContainerRunningY(box, TColorPanel::ContainerRunningY(box) + 30);
-    TColorPanel* c = MakePanel(11, -1, QStringLiteral("Changing this can takes no effects at the actual phone"));
-    TColorPanel* d = MakePanel(5, 2, QStringLiteral("Changing this can takes no effects at the actual phone"));
+    TColorPanel* c =
+        MakePanel(11, -1, QStringLiteral("Changing this can takes no effects at the actual phone"));
+    TColorPanel* d =
+        MakePanel(5, 2, QStringLiteral("Changing this can takes no effects at the actual phone"));
     d->SetBottomBorder(true);
     QCOMPARE(a->y(), 0);
     QCOMPARE(b->y(), 56);
@@ -202,12 +205,14 @@ class ColorPanelTest : public QObject {
     QCOMPARE(asked, 0);
 
     panel->SetColor2Index(-1);
-    for (const char* name : {"slot2Label", "slot2Edit", "slot2Swatch"}) QVERIFY(Child<QWidget>(panel, name)->isHidden());
+    for (const char* name : {"slot2Label", "slot2Edit", "slot2Swatch"})
+      QVERIFY(Child<QWidget>(panel, name)->isHidden());
     QVERIFY(!panel->SlotEdit(1)->isHidden());
     QCOMPARE(asked, 0);
 
     panel->SetColor2Index(5);
-    for (const char* name : {"slot2Label", "slot2Edit", "slot2Swatch"}) QVERIFY(!Child<QWidget>(panel, name)->isHidden());
+    for (const char* name : {"slot2Label", "slot2Edit", "slot2Swatch"})
+      QVERIFY(!Child<QWidget>(panel, name)->isHidden());
     QCOMPARE(asked, 1);
     QCOMPARE(panel->Color2(), TColor{0x123456});
     QCOMPARE(panel->SlotEdit(2)->Text(), QStringLiteral("563412"));
@@ -318,7 +323,7 @@ class ColorPanelTest : public QObject {
     TypeInto(edit, "12");
     QCOMPARE(edit->Text(), QStringLiteral("12    "));
     QCOMPARE(panel->SlotSwatch(1)->Color(), TColor{0});  // the swatch follows the text
-    QCOMPARE(panel->Color1(), kBlue);                     // the colour does not
+    QCOMPARE(panel->Color1(), kBlue);                    // the colour does not
 
     // Enter does not commit it as black: the edit reports it and keeps the focus.
     QTest::keyClick(edit, Qt::Key_Return);
@@ -425,7 +430,9 @@ class ColorPanelTest : public QObject {
     const QRgb background = panel->grab().toImage().pixel(359, 40);
     panel->SetGradient(30, kRed, kBlue);
     const auto pixel = [&](int y) { return panel->grab().toImage().pixel(359, y); };
-    const auto rgb = [](TColor c) { return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
+    const auto rgb = [](TColor c) {
+      return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    };
     // Height 56: rows 27, 29, ..., 55 carry the fade, the rows between keep the background.
     QCOMPARE(pixel(26), background);
     QCOMPARE(pixel(27), rgb(TColorPanel::GradientRowColor(kRed, kBlue, 30, 1)));

@@ -27,13 +27,27 @@ const QString kQualityMask = QStringLiteral("###;1; ");
 void Type(QWidget* w, const QString& keys) {
   for (QChar c : keys) {
     switch (c.unicode()) {
-      case '\b': QTest::keyClick(w, Qt::Key_Backspace); break;
-      case 0x7f: QTest::keyClick(w, Qt::Key_Delete); break;
-      case '\r': QTest::keyClick(w, Qt::Key_Return); break;
-      case 0x1b: QTest::keyClick(w, Qt::Key_Escape); break;
-      case '<': QTest::keyClick(w, Qt::Key_Left); break;
-      case '>': QTest::keyClick(w, Qt::Key_Right); break;
-      default: QTest::keyClick(w, c.toLatin1()); break;
+      case '\b':
+        QTest::keyClick(w, Qt::Key_Backspace);
+        break;
+      case 0x7f:
+        QTest::keyClick(w, Qt::Key_Delete);
+        break;
+      case '\r':
+        QTest::keyClick(w, Qt::Key_Return);
+        break;
+      case 0x1b:
+        QTest::keyClick(w, Qt::Key_Escape);
+        break;
+      case '<':
+        QTest::keyClick(w, Qt::Key_Left);
+        break;
+      case '>':
+        QTest::keyClick(w, Qt::Key_Right);
+        break;
+      default:
+        QTest::keyClick(w, c.toLatin1());
+        break;
     }
   }
 }
@@ -89,15 +103,27 @@ class MaskedEditTest : public QObject {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("complete");
-    QTest::newRow("colour padded") << kColorMask << "12" << "12    " << false;
-    QTest::newRow("colour cut to six") << kColorMask << "12345678" << "123456" << true;
-    QTest::newRow("colour refused chars blank") << kColorMask << "1#3$56" << "1 3 56" << false;
-    QTest::newRow("quality empty") << kQualityMask << "" << "   " << true;
-    QTest::newRow("quality sign") << kQualityMask << "-7" << "-7 " << true;
-    QTest::newRow("quality letters") << kQualityMask << "7a" << "7  " << true;
-    QTest::newRow("literals and case") << ">LL-00;1;_" << "ab-12" << "AB-12" << true;
-    QTest::newRow("literal kept, blank as space") << ">LL-00;1;_" << "a" << "A -  " << false;
-    QTest::newRow("escaped literal") << "\\A0;1; " << "A5" << "A5" << true;
+    QTest::newRow("colour padded") << kColorMask << "12"
+                                   << "12    " << false;
+    QTest::newRow("colour cut to six") << kColorMask << "12345678"
+                                       << "123456" << true;
+    QTest::newRow("colour refused chars blank") << kColorMask << "1#3$56"
+                                                << "1 3 56" << false;
+    QTest::newRow("quality empty") << kQualityMask << ""
+                                   << "   " << true;
+    QTest::newRow("quality sign") << kQualityMask << "-7"
+                                  << "-7 " << true;
+    QTest::newRow("quality letters") << kQualityMask << "7a"
+                                     << "7  " << true;
+    QTest::newRow("literals and case") << ">LL-00;1;_"
+                                       << "ab-12"
+                                       << "AB-12" << true;
+    QTest::newRow("literal kept, blank as space") << ">LL-00;1;_"
+                                                  << "a"
+                                                  << "A -  " << false;
+    QTest::newRow("escaped literal") << "\\A0;1; "
+                                     << "A5"
+                                     << "A5" << true;
   }
   void fitsTextToMask() {
     QFETCH(QString, mask);
@@ -119,15 +145,25 @@ class MaskedEditTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("overwrite in the middle") << kColorMask << "000000" << 2 << "fA" << "00fA00" << 4 << 0;
-    QTest::newRow("full text: no room at the end") << kColorMask << "000000" << 6 << "1" << "000000" << 6 << 1;
-    QTest::newRow("char the slot refuses") << kColorMask << "000000" << 0 << "#" << "000000" << 0 << 1;
-    QTest::newRow("backspace blanks, no shift") << kColorMask << "123456" << 3 << "\b" << "12 456" << 2 << 0;
-    QTest::newRow("backspace at start") << kColorMask << "123456" << 0 << "\b" << "123456" << 0 << 0;
-    QTest::newRow("delete blanks at caret") << kColorMask << "123456" << 1 << "\x7f" << "1 3456" << 1 << 0;
-    QTest::newRow("caret keys then type") << kColorMask << "123456" << 0 << ">>9" << "129456" << 3 << 0;
-    QTest::newRow("quality digits and sign") << kQualityMask << "" << 0 << "-5x" << "-5 " << 2 << 1;
-    QTest::newRow("literal skipped") << ">LL-00;1;_" << "" << 0 << "ab1" << "AB-1 " << 4 << 0;
+    QTest::newRow("overwrite in the middle") << kColorMask << "000000" << 2 << "fA"
+                                             << "00fA00" << 4 << 0;
+    QTest::newRow("full text: no room at the end") << kColorMask << "000000" << 6 << "1"
+                                                   << "000000" << 6 << 1;
+    QTest::newRow("char the slot refuses") << kColorMask << "000000" << 0 << "#"
+                                           << "000000" << 0 << 1;
+    QTest::newRow("backspace blanks, no shift") << kColorMask << "123456" << 3 << "\b"
+                                                << "12 456" << 2 << 0;
+    QTest::newRow("backspace at start") << kColorMask << "123456" << 0 << "\b"
+                                        << "123456" << 0 << 0;
+    QTest::newRow("delete blanks at caret") << kColorMask << "123456" << 1 << "\x7f"
+                                            << "1 3456" << 1 << 0;
+    QTest::newRow("caret keys then type") << kColorMask << "123456" << 0 << ">>9"
+                                          << "129456" << 3 << 0;
+    QTest::newRow("quality digits and sign") << kQualityMask << "" << 0 << "-5x"
+                                             << "-5 " << 2 << 1;
+    QTest::newRow("literal skipped") << ">LL-00;1;_"
+                                     << "" << 0 << "ab1"
+                                     << "AB-1 " << 4 << 0;
   }
   void typesOverSlots() {
     QFETCH(QString, mask);
@@ -166,8 +202,10 @@ class MaskedEditTest : public QObject {
     QString seen;
     edit->press = [&](QChar& key) {
       seen += key;
-      if (key == QLatin1Char('g')) key = QChar();  // refused by the owner
-      else if (key == QLatin1Char('x')) key = QLatin1Char('E');  // the owner may change a key
+      if (key == QLatin1Char('g'))
+        key = QChar();  // refused by the owner
+      else if (key == QLatin1Char('x'))
+        key = QLatin1Char('E');  // the owner may change a key
     };
     EnterAt(0);
     Type(edit, QStringLiteral("1gx"));
