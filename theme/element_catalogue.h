@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/color_value.h"
 #include "base/text_util.h"
 
 namespace velmora {
