@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "shell/decoration.h"
+#include "velmora_version.h"
 
 namespace velmora {
 
@@ -41,7 +42,8 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
   Image1->setGeometry(19, 10, 48, 48);
   Image1->setAlignment(Qt::AlignCenter);
 
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Velmora v1.6"), TahomaFont(15, true), {85, 11});
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Velmora v") + QString::fromLatin1(kShortVersion),
+                     TahomaFont(15, true), {85, 11});
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
   Bevel1->setGeometry(84, 38, 321, 1);

@@ -2,7 +2,6 @@
 # of both programs, the AppStream file, the man pages and the Debian package
 # (scripts/package runs `cpack -G DEB` on a Release build).
 
-set(VELMORA_APP_ID com.tessaly.Velmora)
 set(VELMORA_MAINTAINER "Tessaly <velmora@tessaly.example>")
 set(VELMORA_HOMEPAGE "https://tessaly.example/velmora")
 set(VELMORA_SCREENSHOT_URL "${VELMORA_HOMEPAGE}/screenshots/main-window.png")
@@ -11,14 +10,9 @@ set(VELMORA_RELEASE_DATE 2026-12-13)
 
 include(GNUInstallDirs)
 
-# --- version header ----------------------------------------------------------
+# The version header (velmora_version) is made in the top CMakeLists.txt,
+# before the targets that show the version.
 set(_gen ${PROJECT_BINARY_DIR}/generated)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/velmora_version.h.in ${_gen}/velmora_version.h @ONLY)
-foreach(_t velmora-cli velmora)
-  if(TARGET ${_t})
-    target_include_directories(${_t} PRIVATE ${_gen})
-  endif()
-endforeach()
 
 # --- AppStream metadata --------------------------------------------------------
 set(_desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
@@ -39,6 +33,16 @@ foreach(_page velmora.1 velmora-cli.1)
 endforeach()
 add_custom_target(velmora_man_pages ALL DEPENDS ${_pages})
 install(FILES ${_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# --- copyright and changelog, where Debian keeps them ---------------------------
+set(_debian ${PROJECT_SOURCE_DIR}/resources/debian)
+set(_changelog ${_gen}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${_changelog}
+                   COMMAND gzip -9 -n -c ${_debian}/changelog > ${_changelog}
+                   DEPENDS ${_debian}/changelog
+                   COMMENT "Compressing the changelog")
+add_custom_target(velmora_changelog ALL DEPENDS ${_changelog})
+install(FILES ${_debian}/copyright ${_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 
 # --- Debian package ------------------------------------------------------------
 set(CPACK_GENERATOR DEB)

@@ -18,6 +18,7 @@
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
 #include "shell/settings_store.h"
+#include "velmora_version.h"
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
 
@@ -55,7 +56,8 @@ TPreviewForm::TPreviewForm(PreviewHost& host, const SettingsStore& store, QWidge
       store_(store),
       dialogs_(host.GetDialogs()) {
   setObjectName(QStringLiteral("PreviewForm"));
-  setWindowTitle(QStringLiteral("Velmora 1.6 - Skin Preview"));
+  setWindowTitle(QStringLiteral("Velmora ") + QString::fromLatin1(kShortVersion) +
+                 QStringLiteral(" - Skin Preview"));
   setMinimumSize(kMinWidth, kMinHeight);
   resize(kFormWidth, kFormHeight);
   QPalette palette = this->palette();

@@ -5,7 +5,7 @@
 # AppStream file, and programs that run from the package.
 set -euo pipefail
 build=$1 version=$2 maintainer=$3 homepage=$4 appid=$5
-for tool in dpkg-deb dpkg-shlibdeps cpack appstreamcli desktop-file-validate; do
+for tool in dpkg-deb dpkg-shlibdeps cpack appstreamcli desktop-file-validate lintian; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool not found (scripts/install-deps installs it); Debian package not checked"
     exit 77
@@ -36,6 +36,8 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 editor=false
 [ -x "$build/editor/velmora" ] && editor=true
 expected=(usr/bin/velmora-cli
+          usr/share/doc/velmora/changelog.Debian.gz
+          usr/share/doc/velmora/copyright
           "usr/share/applications/$appid.desktop"
           usr/share/icons/hicolor/256x256/apps/velmora.png
           usr/share/icons/hicolor/48x48/apps/velmora.png
@@ -99,4 +101,11 @@ for page in velmora velmora-cli; do
   gzip -t "$share/man/man1/$page.1.gz" || fail "$page.1.gz is not gzip"
   zcat "$share/man/man1/$page.1.gz" | grep -q '^\.TH ' || fail "$page.1.gz is not a man page"
 done
+zcat "$root/usr/share/doc/velmora/changelog.Debian.gz" | head -1 | grep -qF "velmora ($version)" ||
+  fail "changelog.Debian.gz does not start with version $version"
+
+# lintian: no errors; the warnings kept are listed with why in scripts/package.
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
+cat "$work/lintian.log"
 echo "package ok: $(basename "$deb")"

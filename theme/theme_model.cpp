@@ -364,7 +364,11 @@ std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileNa
   // Each entry blocks at most two candidates (its file and its archive name).
   const int last = 2 * FFiles.Count() + 2;
   for (int n = 2; n <= last; ++n) {
-    const std::string suffix = "_" + std::to_string(n) + ext;
+    // Appended, not "_" + ...: GCC 12 sees a false overlap in operator+ on a
+    // temporary and warns -Wrestrict in Release builds.
+    std::string suffix(1, '_');
+    suffix += std::to_string(n);
+    suffix += ext;
     std::string cut = stem;
     while (!cut.empty() && Utf7Encode(cut + suffix).size() > kMaxStoredNameBytes) {
       // Whole characters only: continuation bytes go with their lead byte.

@@ -3,6 +3,7 @@
 
 #include "about/about_form.h"
 #include "shell/decoration.h"
+#include "velmora_version.h"
 
 using namespace velmora;
 
@@ -31,6 +32,16 @@ class AboutFormTest : public QObject {
     QVERIFY(form.blbFor->font().bold());
     QVERIFY(!form.Label2->font().bold());
     QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(23, 33, 89));
+  }
+
+  // One version, set in CMake: --version and the package read kVersion (the
+  // package test checks both), the about box and the preview caption its
+  // major.minor.
+  void versionComesFromOnePlace() {
+    QCOMPARE(QString(kVersion), QString("1.6.0"));
+    QCOMPARE(QString(kShortVersion), QString("1.6"));
+    TAboutForm form;
+    QCOMPARE(form.Label1->text(), QString("Velmora v") + kShortVersion);
   }
 
   void iconCarriesBothPictures() {

@@ -36,6 +36,8 @@ class PreviewWindowTest : public QObject, private PreviewParts {
   void init() { MakeParts(); }
   void cleanup() { DropParts(); }
 
+  void captionCarriesTheVersion() { QCOMPARE(form->windowTitle(), QString("Velmora 1.6 - Skin Preview")); }
+
   void checkerboardSquares() {
     const QImage board = MakeCheckerboard(QSize(17, 9));
     QCOMPARE(board.size(), QSize(17, 9));
