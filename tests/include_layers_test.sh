@@ -48,17 +48,17 @@ for rule in "${rules[@]}"; do
   [[ $allowed == *" * "* ]] && continue
   mapfile -t files < <(find "$dir" -maxdepth 1 -name '*.cpp' -o -maxdepth 1 -name '*.h')
   [ ${#files[@]} -gt 0 ] || fail "$dir/ holds no source"
-  for file in "${files[@]}"; do
-    rc=0
-    includes=$(grep -n '#[[:space:]]*include[[:space:]]*"' "$file") || rc=$?
-    [ $rc -le 1 ] || { fail "$file could not be read"; continue; }
-    while IFS=: read -r line text; do
-      target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([a-z0-9_/]*\)\/[^/]*".*/\1/p' <<<"$text")
-      [[ -z $target ]] && continue
-      [[ $target == "$dir" || $allowed == *" $target "* ]] && continue
-      fail "$file:$line includes from $target/: $text"
-    done <<<"$includes"
-  done
+  rc=0
+  includes=$(grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z0-9_/]*/' "${files[@]}") || rc=$?
+  [ $rc -le 1 ] || { fail "$dir/ could not be read"; continue; }
+  while IFS= read -r hit; do
+    [ -n "$hit" ] || continue
+    target=${hit#*\"}
+    target=${target%%\"*}
+    target=${target%/*}
+    [[ $target == "$dir" || $allowed == *" $target "* ]] && continue
+    fail "$hit: includes from $target/"
+  done <<<"$includes"
 done
 [ $status -eq 0 ] && echo "include layers: ok"
 exit $status
