@@ -16,6 +16,15 @@ namespace {
 std::string SystemReason() { return std::strerror(errno); }
 }  // namespace
 
+const char* NotAPlainFile(unsigned mode) {
+  if (S_ISREG(mode)) return nullptr;
+  if (S_ISDIR(mode)) return "It is a folder, not a file";
+  if (S_ISFIFO(mode)) return "It is a FIFO (named pipe), not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a file";
+  if (S_ISSOCK(mode)) return "It is a socket, not a file";
+  return "It is not a plain file";
+}
+
 void TStream::ReadBuffer(void* buffer, std::size_t count) {
   if (count != 0 && Read(buffer, count) != count) throw StreamError("Stream read error");
 }
@@ -80,7 +89,8 @@ void TMemoryStream::LoadFromFile(const std::string& path) {
 // --- file --------------------------------------------------------------------
 
 TFileStream::TFileStream(const std::string& path, Mode mode) : path_(path) {
-  fd_ = mode == Mode::Read ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC)
+  // Non-blocking, so that a FIFO without a writer is judged, not waited on.
+  fd_ = mode == Mode::Read ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
                            : ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     if (mode == Mode::Read) throw StreamError("Cannot open file \"" + path + "\". " + SystemReason());
@@ -88,10 +98,17 @@ TFileStream::TFileStream(const std::string& path, Mode mode) : path_(path) {
   }
   if (mode == Mode::Read) {
     struct stat st {};
-    if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::string reason;
+    if (::fstat(fd_, &st) != 0)
+      reason = SystemReason();
+    else if (const char* kind = NotAPlainFile(st.st_mode))
+      reason = kind;
+    else if (::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) != 0)
+      reason = SystemReason();
+    if (!reason.empty()) {
       ::close(fd_);
       fd_ = -1;
-      throw StreamError("Cannot open file \"" + path + "\". Is a directory");
+      throw StreamError("Cannot open file \"" + path + "\". " + reason);
     }
   }
 }
@@ -155,16 +172,44 @@ std::string FreeTempName(const std::string& path) {
   return temp;
 }
 
+// The file a path names once its symbolic links are followed, so that a save
+// through a link replaces the file it points to and the link stays. A link
+// whose target does not exist yet gives that target, as writing through it
+// would create it.
+std::string FollowLinks(const std::string& path) {
+  std::string target = path;
+  for (int hops = 0; hops < 40; ++hops) {  // the system's own limit for lookups
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+    std::string link(4096, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n > 0 && static_cast<std::size_t>(n) >= link.size()) errno = ENAMETOOLONG;
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size())
+      throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
+    link.resize(static_cast<std::size_t>(n));
+    const auto slash = target.find_last_of('/');
+    target = link[0] == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+  }
+  errno = ELOOP;
+  throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
+}
+
 }  // namespace
 
 TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : path_(path) {
-  temp_ = FreeTempName(path);
+  target_ = FollowLinks(path);
+  // Renaming over a folder, a FIFO or a device would replace it, or fail
+  // only once everything was written.
+  if (struct stat st{}; ::stat(target_.c_str(), &st) == 0)
+    if (const char* kind = NotAPlainFile(st.st_mode))
+      throw StreamError("Cannot create file \"" + path + "\". " + kind);
+  temp_ = FreeTempName(target_);
 #ifdef O_TMPFILE
   // An unnamed file in the target's folder, linked in only by Commit. Naming
   // it later goes through /proc, so without /proc the named temporary is used.
   if (::access("/proc/self/fd", X_OK) == 0) {
-    const auto slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const auto slash = target_.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target_.substr(0, slash);
     const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
     if (fd >= 0) {
       file_ = std::make_unique<TFileStream>(fd, temp_);
@@ -190,7 +235,7 @@ void TAtomicFileWriter::Commit() {
   file_->Flush();
   // Keep the permissions of the file being replaced.
   struct stat st {};
-  if (::stat(path_.c_str(), &st) == 0) ::fchmod(file_->Handle(), st.st_mode & 07777);
+  if (::stat(target_.c_str(), &st) == 0) ::fchmod(file_->Handle(), st.st_mode & 07777);
   if (unnamed_) {
     const std::string self = "/proc/self/fd/" + std::to_string(file_->Handle());
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
@@ -202,7 +247,7 @@ void TAtomicFileWriter::Commit() {
     unnamed_ = false;  // from here on a named file, removed if the rename fails
   }
   file_.reset();
-  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
     const std::string reason = SystemReason();
     ::unlink(temp_.c_str());
     committed_ = true;

@@ -65,7 +65,13 @@ class TMemoryStream : public TStream {
   std::int64_t pos_ = 0;
 };
 
-// A file opened for reading, or created (truncated) for writing.
+// Why a file of this st_mode is neither read nor replaced as a file ("It is
+// a folder, not a file"); null for a plain file.
+const char* NotAPlainFile(unsigned mode);
+
+// A file opened for reading, or created (truncated) for writing. Reading
+// refuses at once, without blocking, anything but a plain file (a folder, a
+// FIFO, a device), naming it and what it is.
 class TFileStream : public TStream {
  public:
   enum class Mode { Read, Create };
@@ -96,7 +102,10 @@ class TFileStream : public TStream {
 // a good one stood: write into Stream(), then Commit() flushes and renames the
 // temporary file over the target. Without Commit() the temporary is removed.
 // Where the system allows it the temporary has no name until Commit, so even
-// a process killed mid-save leaves no stray file behind.
+// a process killed mid-save leaves no stray file behind. A path that is a
+// symbolic link replaces the file the link points to (the temporary goes in
+// that file's folder); a folder, FIFO or device is refused before anything
+// is written.
 class TAtomicFileWriter {
  public:
   explicit TAtomicFileWriter(const std::string& path);
@@ -107,7 +116,8 @@ class TAtomicFileWriter {
   void Commit();
 
  private:
-  std::string path_;
+  std::string path_;    // as given, for the messages
+  std::string target_;  // path with its links followed: the file replaced
   std::string temp_;
   std::unique_ptr<TFileStream> file_;
   bool committed_ = false;

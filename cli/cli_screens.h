@@ -10,7 +10,7 @@ namespace velmora::cli {
 
 // Loads the theme like the editor, builds the stacks and draws them with the
 // theme's background pictures when showImages is on. False when the theme was
-// refused (its message has been shown).
+// refused or cut short (its message has been shown).
 bool DrawThemeScreens(const std::string& path, bool showImages, TScreenStacks& screens);
 
 }  // namespace velmora::cli

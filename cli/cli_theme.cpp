@@ -23,4 +23,8 @@ bool LoadThemeLikeEditor(TTheme& theme, const std::string& path, BackgroundSink*
   return LoadThemeDocument(theme, path);
 }
 
+bool LoadWholeTheme(TTheme& theme, const std::string& path, BackgroundSink* sink) {
+  return LoadThemeLikeEditor(theme, path, sink) && theme.CutShortFile().empty();
+}
+
 }  // namespace velmora::cli

@@ -64,9 +64,8 @@ int RunEdit(const Args& args) {
   if (files.size() != 2) throw UsageError("expects an input and an output theme file");
 
   TTheme theme;
-  if (!LoadThemeLikeEditor(theme, files[0], nullptr)) return 1;
   // Saving would drop the file the theme file was cut short in for good.
-  if (!theme.CutShortFile().empty()) return 1;
+  if (!LoadWholeTheme(theme, files[0], nullptr)) return 1;
   for (const auto& [index, color] : colors) {
     SetElementColor(index, color);
     theme.WriteColor(index);

@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/stream.h"
 #include "cli/commands.h"
+#include "theme/tar_archive.h"
 #include "theme/theme_file_list.h"
 #include "theme/theme_model.h"
 
@@ -13,9 +14,25 @@ namespace {
 int RunList(const velmora::cli::Args& args) {
   if (args.size() != 1) throw velmora::cli::UsageError("expects one theme file");
   const std::string& path = args[0];
+  const auto slash = path.find_last_of('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   velmora::TFileStream file(path, velmora::TFileStream::Mode::Read);
+  if (file.Size() > velmora::kMaxThemeFileBytes) {
+    velmora::ShowMessage(velmora::MessageKind::Error, velmora::TTheme::TooLargeMessage(base, file.Size()));
+    return 1;
+  }
   velmora::TThemeFileList list;
   const int read = list.LoadFromStream(file);
+  if (read == 0 && file.Size() > 0) {
+    // An empty archive lists nothing; anything else that gives no entry is
+    // refused as the editor refuses it.
+    const std::string reason = velmora::TarNoEntryReason(file);
+    if (reason != "the archive holds no files") {
+      const std::string text = "Error in theme file " + base;
+      velmora::ShowMessageWithReason(velmora::MessageKind::Error, text, text + ": " + reason);
+      return 1;
+    }
+  }
   list.SortEntries();
   for (int i = 0; i < list.Count(); ++i) {
     const velmora::TThemeFileEntry& e = list[i];
@@ -25,8 +42,6 @@ int RunList(const velmora::cli::Args& args) {
   }
   std::fflush(stdout);
   if (read < 0) {
-    const auto slash = path.find_last_of('/');
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     // The same words the editor's load uses when the data of a file are cut short.
     if (!list.CutShortName().empty())
       velmora::ShowMessage(velmora::MessageKind::Warning,

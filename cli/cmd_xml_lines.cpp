@@ -15,7 +15,7 @@ namespace {
 int RunXmlLines(const Args& args) {
   if (args.empty() || args.size() > 2) throw UsageError("expects a theme file and optionally an output file");
   TTheme theme;
-  if (!LoadThemeLikeEditor(theme, args[0], nullptr)) return 1;
+  if (!LoadWholeTheme(theme, args[0], nullptr)) return 1;
   const std::string text = ElementXmlLinesText();
   if (args.size() == 2) {
     WriteFileReplacing(args[1], std::vector<std::uint8_t>(text.begin(), text.end()));

@@ -1,5 +1,6 @@
 #include "theme/tar_archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmora {
@@ -47,6 +48,7 @@ TTarArchive::TTarArchive(TStream& stream) : FStream(stream) { Rewind(); }
 void TTarArchive::Rewind() {
   FStream.SetPosition(0);
   FBytesLeft = 0;
+  FCutHeaderName.clear();
 }
 
 bool TTarArchive::ReadNextHeader(TTarDirRec& rec) {
@@ -55,7 +57,10 @@ bool TTarArchive::ReadNextHeader(TTarDirRec& rec) {
     FBytesLeft = 0;
   }
   const std::int64_t pos = FStream.Position();
-  if (pos + kTarBlockSize > FStream.Size()) return false;
+  if (pos + kTarBlockSize > FStream.Size()) {
+    NoteCutHeader(pos);
+    return false;
+  }
   Block b;
   FStream.ReadBuffer(b, sizeof b);
   if (b[0] == 0) return false;
@@ -89,9 +94,33 @@ bool TTarArchive::ReadNextHeader(TTarDirRec& rec) {
   return true;
 }
 
+void TTarArchive::NoteCutHeader(std::int64_t pos) {
+  // Less than a block left: the end, unless what is left starts a header
+  // (a zero byte would end the archive), which the file was then cut inside.
+  FCutHeaderName.clear();
+  if (pos >= FStream.Size()) return;
+  char name[100];
+  const auto got = static_cast<std::size_t>(std::min<std::int64_t>(sizeof name, FStream.Size() - pos));
+  FStream.SetPosition(pos);
+  FStream.ReadBuffer(name, got);
+  FCutHeaderName.assign(name, static_cast<std::size_t>(std::find(name, name + got, '\0') - name));
+}
+
 std::string TarNoEntryReason(TStream& stream) {
   if (stream.Size() == 0) return "the file is empty";
-  if (stream.Size() < kTarBlockSize) return "not a tar archive";
+  if (stream.Size() < kTarBlockSize) {
+    // No checksum to go by: only a header's magic tells a cut archive from
+    // a short file of another kind.
+    char magic[5] = {};
+    stream.SetPosition(257);
+    if (stream.Read(magic, sizeof magic) == sizeof magic && std::memcmp(magic, "ustar", 5) == 0) {
+      TTarArchive tar(stream);
+      TTarDirRec rec;
+      tar.ReadNextHeader(rec);
+      if (!tar.CutHeaderName().empty()) return "the file ends inside " + tar.CutHeaderName();
+    }
+    return "not a tar archive";
+  }
   Block first;
   stream.SetPosition(0);
   stream.ReadBuffer(first, sizeof first);

@@ -24,17 +24,25 @@ class TTarArchive {
   // error") when the stream holds less than the header promised; nothing is
   // copied then, so a forged size never drives an allocation.
   void ReadEntryData(TStream& dest);
+  // When the last ReadNextHeader found less than a block left and those bytes
+  // begin a header, the name they hold (as far as they hold it): the stream
+  // was cut inside that header. Empty otherwise.
+  const std::string& CutHeaderName() const { return FCutHeaderName; }
 
  private:
+  void NoteCutHeader(std::int64_t pos);
+
   TStream& FStream;
   std::int64_t FBytesLeft = 0;
+  std::string FCutHeaderName;
 };
 
 // Why a stream from which no entry could be read gives none, in a user's
 // words: "the file is empty", "not a tar archive" (shorter than a header, or
 // a first block that is no header), "the archive holds no files" (it starts
 // with its end block), or "the file ends inside NAME" (a header whose data the
-// stream does not hold). Moves the stream position.
+// stream does not hold, or a first header cut short). Moves the stream
+// position.
 std::string TarNoEntryReason(TStream& stream);
 // Whether the stream starts with a tar header whose checksum matches: a file
 // that does not is some other kind of file read as an archive. Moves the

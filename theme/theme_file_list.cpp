@@ -166,11 +166,13 @@ void TThemeFileList::Renumber() {
 int TThemeFileList::LoadFromStream(TStream& stream) {
   int added = 0;
   FCutShortName.clear();
-  std::string reading;  // the entry whose data are being read
+  std::string reading;   // the entry whose data are being read
+  bool archive = false;  // a header with a good checksum was met
   try {
     TTarArchive tar(stream);
     TTarDirRec rec;
     while (tar.ReadNextHeader(rec)) {
+      archive = archive || rec.ChecksumValid;
       auto entry = std::make_unique<TThemeFileEntry>();
       std::string name = Utf7Decode(rec.EntryName);
       // A name that decodes to nothing (a '+' never closed, as in "C++ x.txt")
@@ -190,6 +192,14 @@ int TThemeFileList::LoadFromStream(TStream& stream) {
       entry->FRawName = rec.EntryName;
       Add(std::move(entry));
       ++added;
+    }
+    // Cut inside a header: that file is lost as surely as one cut in its
+    // data. Not so in a file of another kind read as an archive, which
+    // mostly ends in a part block too.
+    if (archive && !tar.CutHeaderName().empty()) {
+      const std::string name = Utf7Decode(tar.CutHeaderName());
+      FCutShortName = name.empty() ? BytesToUtf8(tar.CutHeaderName()) : name;
+      return -1;
     }
   } catch (const std::exception&) {
     FCutShortName = reading;

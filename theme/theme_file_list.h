@@ -99,7 +99,7 @@ class TThemeFileList {
   // -1 when reading failed (the entries read before the failure stay).
   int LoadFromStream(TStream& stream);
   // The name of the file the archive ended inside during the last
-  // LoadFromStream (its data cut short); empty when none was.
+  // LoadFromStream (its header or its data cut short); empty when none was.
   const std::string& CutShortName() const { return FCutShortName; }
   // Writes all entries as a tar archive; the stream's size afterwards, or -1
   // for an empty list. Entries the archive cannot hold (no name, 8 GiB or

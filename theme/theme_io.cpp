@@ -34,9 +34,20 @@ std::string_view LocalPartOf(const char* name) {
 }  // namespace
 
 void TTheme::LoadFromFile(const std::string& path) {
+  // Judged before any of it is read: the opening refuses what is no plain
+  // file, and the size must be a theme's.
+  TFileStream file(path, TFileStream::Mode::Read);
+  const std::int64_t size = file.Size();
+  if (size > kMaxThemeFileBytes) {
+    Reset();
+    ShowMessage(MessageKind::Error, TooLargeMessage(FileBaseName(path), size));
+    FFileName = path;
+    return;
+  }
   // Read whole: the archive reader then works on memory, not on small reads.
   TMemoryStream data;
-  data.LoadFromFile(path);
+  data.SetSize(static_cast<std::size_t>(size));
+  file.ReadBuffer(data.Bytes().data(), data.Bytes().size());
   FLoadName = FileBaseName(path);
   try {
     LoadFromStream(data);
@@ -203,6 +214,11 @@ void TTheme::ShowLoadError(int code, const std::string& reason) {
 std::string TTheme::CutShortMessage(const std::string& themeName, const std::string& fileName) {
   return "The theme file " + (themeName.empty() ? std::string() : themeName + " ") + "ends inside the file " +
          fileName + ".\rThat file could not be read and is missing from the theme.";
+}
+
+std::string TTheme::TooLargeMessage(const std::string& themeName, std::int64_t size) {
+  return "The theme file " + themeName + " is too large: " + std::to_string(size) +
+         " bytes, more than 256 MB.\rIt was not read.";
 }
 
 void TTheme::SaveToFile(const std::string& path) {

@@ -7,6 +7,7 @@
 //
 // States: empty (after construction or Reset), new (after NewTheme), loaded
 // or saved (HasFile() true). A failed load ends empty after its message.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ namespace velmora {
 inline constexpr char kAddedComment[] = " These lines added with Velmora ";
 inline constexpr char kCreatedComment[] = " Created by Velmora ";
 inline constexpr char kThemeRootName[] = "Sony_Ericsson_theme";
+// A theme file larger than this is refused before any of it is read: no
+// theme comes near it, and a file picked by mistake (a film, a disc image)
+// would otherwise be read whole into memory.
+inline constexpr std::int64_t kMaxThemeFileBytes = std::int64_t{256} << 20;
 
 class TTheme {
  public:
@@ -104,10 +109,12 @@ class TTheme {
 
   // --- loading and saving ---------------------------------------------------
   // Load errors are shown through the message sink and leave the theme empty
-  // (HasFile() false); a theme file cut short inside one of its files loads
-  // the rest and tells which file is missing (CutShortFile). FileName() is
-  // path afterwards either way. A file that cannot be opened throws
-  // StreamError.
+  // (HasFile() false); a theme file cut short inside one of its files (its
+  // header or its data) loads the rest and tells which file is missing
+  // (CutShortFile). FileName() is path afterwards either way. A file larger
+  // than kMaxThemeFileBytes is refused with TooLargeMessage before it is
+  // read. A file that cannot be opened, or is no plain file (a folder, a
+  // FIFO, a device), throws StreamError without waiting on it.
   void LoadFromFile(const std::string& path);
   void LoadFromStream(TStream& stream);
   // 1 no description, 2 no root, 3 unsupported version, 4 no entry read.
@@ -119,6 +126,8 @@ class TTheme {
   const std::string& CutShortFile() const { return FFiles.CutShortName(); }
   // That message. themeName may be empty (a load from a stream).
   static std::string CutShortMessage(const std::string& themeName, const std::string& fileName);
+  // The message that refuses a theme file of size bytes.
+  static std::string TooLargeMessage(const std::string& themeName, std::int64_t size);
   // Writes through a temporary file renamed over path only once the whole
   // archive is on disk; on failure the old file stays and the exception
   // passes on with FileName() unchanged.

@@ -3,8 +3,11 @@
 // with its own message or a clear error: no crash, no hang, no exhausted
 // memory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <string>
@@ -129,7 +132,9 @@ TEST(HostileCorpus, ThemeArchives) {
       {"tar-checksum-mismatch.thm", "loaded 1 files, saved and loaded again"},
       {"tar-name-starts-with-nul.thm", "message: Error in theme file tar-name-starts-with-nul.thm"},
       {"tar-names-only-plus.thm", "loaded 3 files, saved and loaded again"},
-      {"tar-header-cut-short.thm", "loaded 1 files, saved and loaded again"},
+      {"tar-header-cut-short.thm",
+       "loaded 1 files, saved and loaded again; message: The theme file tar-header-cut-short.thm ends inside "
+       "the file bg.png.\rThat file could not be read and is missing from the theme."},
       {"xml-entity-bomb.thm", "loaded 1 files, saved and loaded again"},
   };
   for (const Case& c : cases) {
@@ -249,6 +254,36 @@ TEST(HostileCorpus, TenThousandEmptyEntries) {
       // The background names an empty file: the check refuses it by its format.
       "loaded 10001 files, saved and loaded again; message: ERROR. The file format is not supported\re9999 | "
       "ERROR. The file format is not supported\re9999");
+}
+
+// Theme paths that are no theme file are judged before anything is read: a
+// FIFO without a writer must not hang the load, a huge file must not be
+// read into memory (4 GiB would pass the child's limit).
+TEST(HostileCorpus, ThemePathsJudgedBeforeReading) {
+  char pattern[] = "/tmp/velmora-paths-XXXXXX";
+  ASSERT_TRUE(mkdtemp(pattern));
+  const std::string dir = pattern;
+  ASSERT_EQ(mkfifo((dir + "/pipe.thm").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((dir + "/folder.thm").c_str(), 0700), 0);
+  const std::string huge = dir + "/huge.thm";
+  { TFileStream(huge, TFileStream::Mode::Create); }
+  ASSERT_EQ(truncate(huge.c_str(), std::int64_t{4} << 30), 0);  // sparse
+  const Case cases[] = {
+      {"pipe.thm", "exception: Cannot open file \"DIR/pipe.thm\". It is a FIFO (named pipe), not a file"},
+      {"folder.thm", "exception: Cannot open file \"DIR/folder.thm\". It is a folder, not a file"},
+      {"huge.thm",
+       "message: The theme file huge.thm is too large: 4294967296 bytes, more than 256 MB.\rIt was not "
+       "read."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string expected = c.expected;
+    if (const auto at = expected.find("DIR"); at != std::string::npos) expected.replace(at, 3, dir);
+    const auto outcome = RunInChild([&] { return LoadTheme(nullptr, dir + "/" + c.file, false); }, 20);
+    EXPECT_TRUE(outcome.reported) << outcome.Describe();
+    EXPECT_EQ(outcome.text, expected);
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(HostileCorpus, DescriptionNestedAHundredThousandDeep) {

@@ -257,6 +257,10 @@ TEST(TarReader, ReasonWhyNoEntryIsRead) {
       {"a first block starting with NUL", std::string(1, '\0') + std::string(511, 'x'), "not a tar archive"},
       {"a header whose data is missing", Regular("a.txt", 5).Sum().b, "the file ends inside a.txt"},
       {"a block that is no header", spoiled.b, "not a tar archive"},
+      {"a first header cut after its magic", Regular("a.txt", 5).Sum().b.substr(0, 300),
+       "the file ends inside a.txt"},
+      // Before the magic nothing tells it from a short text.
+      {"a first header cut before its magic", Regular("a.txt", 5).Sum().b.substr(0, 52), "not a tar archive"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,7 +313,7 @@ TEST(TarFixtures, DamagedArchivesLoadWhatTheyCanAndNeverCrash) {
   } cases[] = {
       {"zero-length.tar", 0, {}},
       {"truncated-data.tar", -1, {{"a.txt", 100}}},
-      {"truncated-header.tar", 1, {{"a.txt", 100}}},
+      {"truncated-header.tar", -1, {{"a.txt", 100}}},  // b.txt is lost in its header
       {"huge-size.tar", -1, {}},
       {"dir-with-size.tar", 2, {{"images/", 0}, {"a.txt", 100}}},
       {"nul-name.tar", 0, {}},

@@ -226,6 +226,43 @@ TEST(ThemeFileList, LoadAppendsAndKeepsWhatWasReadBeforeAFailure) {
   EXPECT_EQ(list[3].Data.Position(), 0);
 }
 
+// A file cut inside a header loses that entry as surely as one cut in its
+// data; a cut where a header would start, or inside the end block, loses none.
+TEST(ThemeFileList, ArchiveCutInsideAHeaderNamesTheFileLost) {
+  const TMemoryStream good =
+      Archive({{"one.png", std::string(1000, '1'), ""}, {"my+AF8-bg.png", std::string(10, '2'), ""}});
+  const std::size_t second = 512 + 1024;  // where the second header starts
+  const struct {
+    std::size_t length;
+    int read;
+    const char* cutShort;
+  } cases[] = {
+      {second + 1, -1, "m"},  // all the name there is
+      {second + 52, -1, "my_bg.png"},
+      {second + 300, -1, "my_bg.png"},
+      {second + 511, -1, "my_bg.png"},
+      {second, 1, ""},                    // no end block, nothing lost
+      {second + 512 + 512 + 100, 2, ""},  // cut inside the end block
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    TMemoryStream cut(good.Data(), c.length);
+    TThemeFileList list;
+    EXPECT_EQ(list.LoadFromStream(cut), c.read);
+    EXPECT_EQ(list.CutShortName(), c.cutShort);
+    ASSERT_GE(list.Count(), 1);
+    EXPECT_EQ(list[0].FileName(), "one.png");
+    EXPECT_EQ(list[0].Data.Size(), 1000);
+  }
+
+  // Text read as an archive ends in a part block as well: no file is named.
+  const std::string notes(2000, 'n');
+  TMemoryStream text(notes.data(), notes.size());
+  TThemeFileList list;
+  list.LoadFromStream(text);
+  EXPECT_EQ(list.CutShortName(), "");
+}
+
 TEST(ThemeFileList, SaveRefusesEntriesTheArchiveCannotHoldBeforeWriting) {
   TThemeFileList list;
   list.Add(Entry("ok.png"));

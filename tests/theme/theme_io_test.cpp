@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,34 @@ TEST_F(ThemeIoTest, ThemeFileCutShortLoadsTheRestAndNamesTheMissingFileOnce) {
   EXPECT_EQ(messages.texts.size(), 1u);  // the portrait's size only
   theme.NewTheme();
   EXPECT_EQ(theme.CutShortFile(), "");
+}
+
+TEST_F(ThemeIoTest, ThemeFileCutInsideAHeaderIsToldLikeOneCutInsideData) {
+  const std::string whole = ArchiveBytes(
+      {{"Theme.xml",
+        Theme("<Media_portrait_background_image Source=\"p.png\"/><Media_icon Color=\"0xff0000\"/>"), ""},
+       {"p.png", PngBytes(240, 320), ""}});
+  Load(whole.substr(0, whole.rfind("p.png") + 52), "short.thm");
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(GetElementColor(2), 0x0000FFu);
+  EXPECT_EQ(theme.CutShortFile(), "p.png");
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"The theme file short.thm ends inside the file p.png.\r"
+                                      "That file could not be read and is missing from the theme."}));
+  EXPECT_EQ(messages.kinds[0], MessageKind::Warning);
+}
+
+TEST_F(ThemeIoTest, ThemeFileTooLargeIsRefusedBeforeItIsRead) {
+  Load(ArchiveBytes({{"Theme.xml", Theme(""), ""}}), "big.thm");
+  ASSERT_TRUE(theme.HasFile());
+  // Sparse: the size a file system reports, without the disk space.
+  std::filesystem::resize_file(dir + "/big.thm", kMaxThemeFileBytes + 1);
+  theme.LoadFromFile(dir + "/big.thm");
+  EXPECT_FALSE(theme.HasFile());
+  EXPECT_EQ(theme.FileName(), dir + "/big.thm");
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"The theme file big.thm is too large: 268435457 bytes, "
+                                                      "more than 256 MB.\rIt was not read."}));
+  EXPECT_EQ(messages.kinds[0], MessageKind::Error);
 }
 
 TEST_F(ThemeIoTest, LoadSequenceLeavesANewThemeWhenTheLoadFails) {
