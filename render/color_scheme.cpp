@@ -205,7 +205,7 @@ class SchemeMaker {
         const ScreenView view = ViewOfScreen(screen);
         for (int i = 0; i < static_cast<int>(view.layers.size()); ++i)
           if (view.layers[static_cast<std::size_t>(i)].element == element)
-            worst = std::min(worst, LayerContrast(view, i, scratch_) / ContrastThreshold(element));
+            worst = std::min(worst, LayerContrast(view, i) / ContrastThreshold(element));
       }
     }
     return worst;
@@ -272,7 +272,6 @@ class SchemeMaker {
   const Bitmap32* pictures_[2];
   TColor accent_ = 0;
   bool lightText_ = true;
-  std::vector<float> scratch_;
 };
 
 }  // namespace

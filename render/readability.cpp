@@ -29,18 +29,17 @@ inline float Luminance(const std::array<float, 256>& lin, std::uint32_t p) {
   return 0.2126f * lin[(p >> 16) & 0xFFu] + 0.7152f * lin[(p >> 8) & 0xFFu] + 0.0722f * lin[p & 0xFFu];
 }
 
-// floor(x / 255) for x up to 255 * 255, as the blend of Bitmap32 rounds.
-inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+// Bitmap32's blend, colour only: two 8-bit products per word (red and
+// blue, then green), each divided by 255 exactly and truncating.
+inline std::uint32_t Div255Lanes(std::uint32_t x) {
+  return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
 
-// The colour of s blended over d (alpha of the result is not needed).
 inline std::uint32_t BlendColor(std::uint32_t s, std::uint32_t d) {
   const std::uint32_t a = s >> 24, ia = 255 - a;
-  std::uint32_t out = 0xFF000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const std::uint32_t c = Div255(((s >> shift) & 0xFFu) * a + ((d >> shift) & 0xFFu) * ia);
-    out |= c << shift;
-  }
-  return out;
+  const std::uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * ia;
+  const std::uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * ia;
+  return 0xFF000000u | Div255Lanes(rb) | (Div255Lanes(g) << 8);
 }
 
 struct Placed {
@@ -63,9 +62,9 @@ bool Overlaps(const Placed& a, const Placed& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The 10th percentile from the bottom: the ratio that 90 % of the values
-// reach or exceed.
-double NinetyPercentReach(std::vector<float>& ratios) {
+// The ratio that 90 % of the values reach or exceed (the 10th percentile
+// from the bottom).
+float NinetyPercentReach(std::vector<float>& ratios) {
   const std::size_t n = ratios.size();
   const std::size_t k = n - (9 * n + 9) / 10;
   std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(k), ratios.end());
@@ -95,6 +94,19 @@ double ContrastRatio(double luminance1, double luminance2) {
   return (hi + 0.05) / (lo + 0.05);
 }
 
+// Whether ANDing with tint keeps the set of pixels with alpha 128 or more.
+bool KeepsHalfOpaque(const LayerTint& tint) {
+  switch (tint.kind) {
+    case TintKind::Element:
+      return tint.alpha >= 0x80;
+    case TintKind::Fixed:
+      return tint.fixed >= 0x80000000u;
+    case TintKind::None:
+      break;
+  }
+  return true;
+}
+
 ScreenView ViewOfScreen(const TScreenStack& screen) {
   ScreenView view;
   view.width = screen.Width();
@@ -103,20 +115,25 @@ ScreenView ViewOfScreen(const TScreenStack& screen) {
   for (int i = 0; i < screen.LayerCount(); ++i) {
     const LayerTint& tint = screen.Layout().layers[static_cast<std::size_t>(i)];
     const TScreenStack::Bounds& at = screen.VisibleBounds(i);
-    view.layers.push_back(
-        {&screen.Layer(i), at.left, at.top, tint.kind == TintKind::Element ? tint.element : -1});
+    const Bitmap32& layer = screen.Layer(i);
+    ScreenLayerView v{&layer, at.left, at.top, tint.kind == TintKind::Element ? tint.element : -1};
+    // Layer 0 may be a background picture rather than its source.
+    if (i > 0 && KeepsHalfOpaque(tint) && layer.Width() == screen.Source(i).Width() &&
+        layer.Height() == screen.Source(i).Height())
+      v.runs = &screen.HalfOpaqueRuns(i);
+    view.layers.push_back(v);
   }
   return view;
 }
 
-double LayerContrast(const ScreenView& view, int layer, std::vector<float>& scratch) {
+double LayerContrast(const ScreenView& view, int layer) {
   const auto& lin = LinearChannel();
-  const Placed self = Place(view.layers.at(static_cast<std::size_t>(layer)));
+  const ScreenLayerView& me = view.layers.at(static_cast<std::size_t>(layer));
+  const Placed self = Place(me);
   // Only the layers under this one that reach into it take part; the
   // composition below is made per covered pixel, so the cost follows the
   // text's pixels rather than the screen's.
-  Placed below[32];
-  int belowCount = 0;
+  std::vector<Placed> below;
   for (int j = 0; j < layer; ++j) {
     const ScreenLayerView& v = view.layers[static_cast<std::size_t>(j)];
     if (!v.bitmap || v.bitmap->Empty()) continue;
@@ -125,37 +142,60 @@ double LayerContrast(const ScreenView& view, int layer, std::vector<float>& scra
     // An opaque layer hides everything under it wherever it covers.
     if (p.opaque && p.left <= self.left && p.top <= self.top && p.right >= self.right &&
         p.bottom >= self.bottom)
-      belowCount = 0;
-    if (belowCount == static_cast<int>(std::size(below))) return kMaxContrast;  // never so deep
-    below[belowCount++] = p;
+      below.clear();
+    below.push_back(p);
   }
-  scratch.clear();
-  const int x0 = std::max(self.left, 0), y0 = std::max(self.top, 0);
-  const int x1 = std::min(self.right, view.width), y1 = std::min(self.bottom, view.height);
-  for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* row = self.bitmap->ScanLine(y - self.top) - self.left;
-    for (int x = x0; x < x1; ++x) {
+  // Kept between calls: the check runs on every redraw.
+  thread_local std::vector<TScreenStack::Run> scanned;
+  thread_local std::vector<float> ratios;
+  const std::vector<TScreenStack::Run>* runs = me.runs;
+  if (!runs) {
+    HalfOpaqueRunsOf(*self.bitmap, scanned);
+    runs = &scanned;
+  }
+  ratios.clear();
+  struct RowLayer {
+    const std::uint32_t* row;  // indexed by screen x
+    int left, right;
+    bool opaque;
+  };
+  std::vector<RowLayer> active;
+  active.reserve(below.size());
+  int activeRow = -1;
+  for (const TScreenStack::Run& run : *runs) {
+    const int y = self.top + run.y;
+    if (y < 0 || y >= view.height) continue;
+    if (y != activeRow) {
+      activeRow = y;
+      active.clear();
+      for (const Placed& p : below)
+        if (y >= p.top && y < p.bottom)
+          active.push_back({p.bitmap->ScanLine(y - p.top) - p.left, p.left, p.right, p.opaque});
+    }
+    const std::uint32_t* row = self.bitmap->ScanLine(run.y) - self.left;
+    const int x1 = std::min(self.left + run.right, view.width);
+    for (int x = std::max(self.left + run.left, 0); x < x1; ++x) {
       const std::uint32_t s = row[x];
-      if (s < 0x80000000u) continue;  // under half opacity
       std::uint32_t under = view.fill;
-      for (int j = 0; j < belowCount; ++j) {
-        const Placed& p = below[j];
-        if (x < p.left || x >= p.right || y < p.top || y >= p.bottom) continue;
-        const std::uint32_t q = p.bitmap->Pixel(x - p.left, y - p.top);
-        under = p.opaque ? q : BlendColor(q, under);
+      for (const RowLayer& r : active) {
+        if (x < r.left || x >= r.right) continue;
+        const std::uint32_t q = r.row[x];
+        if (r.opaque || q >= 0xFF000000u)
+          under = q;
+        else if (q >= 0x01000000u)
+          under = BlendColor(q, under);
       }
       const std::uint32_t with = self.opaque ? s : BlendColor(s, under);
       const float a = Luminance(lin, with), b = Luminance(lin, under);
-      scratch.push_back((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f));
+      ratios.push_back((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f));
     }
   }
-  if (scratch.empty()) return kMaxContrast;
-  return NinetyPercentReach(scratch);
+  if (ratios.empty()) return kMaxContrast;
+  return NinetyPercentReach(ratios);
 }
 
 std::vector<ElementReadability> MeasureReadability(const TScreenStacks& screens) {
   std::vector<ElementReadability> results;
-  std::vector<float> scratch;
   ScreenView views[kScreenCount];
   for (int s = 0; s < kScreenCount; ++s) views[s] = ViewOfScreen(screens[static_cast<ScreenId>(s)]);
   for (const int element : kReadableElements) {
@@ -166,7 +206,7 @@ std::vector<ElementReadability> MeasureReadability(const TScreenStacks& screens)
       for (int i = 0; i < static_cast<int>(view.layers.size()); ++i) {
         if (view.layers[static_cast<std::size_t>(i)].element != element) continue;
         shown = true;
-        lowest = std::min(lowest, LayerContrast(view, i, scratch));
+        lowest = std::min(lowest, LayerContrast(view, i));
       }
       if (shown) results.push_back({element, static_cast<ScreenId>(s), lowest, ContrastThreshold(element)});
     }

@@ -68,6 +68,8 @@ struct ScreenLayerView {
   int left = 0;
   int top = 0;
   int element = -1;  // the colour element that tints it, -1 for none
+  // Where it has alpha 128 or more, when known; found by scanning otherwise.
+  const std::vector<TScreenStack::Run>* runs = nullptr;
 };
 struct ScreenView {
   int width = 0;
@@ -78,7 +80,7 @@ struct ScreenView {
 ScreenView ViewOfScreen(const TScreenStack& screen);
 
 // The contrast of layer `layer` of view (kMaxContrast when it covers no
-// pixel with alpha 128 or more). scratch is reused between calls.
-double LayerContrast(const ScreenView& view, int layer, std::vector<float>& scratch);
+// pixel with alpha 128 or more).
+double LayerContrast(const ScreenView& view, int layer);
 
 }  // namespace velmora
