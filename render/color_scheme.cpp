@@ -192,23 +192,46 @@ class SchemeMaker {
   bool Shown(int slot) const { return !GetImageFileName(slot).empty() && !pictures_[slot]->Empty(); }
   static void Set(int element, TColor c) { SetElementColor(element, c); }
 
-  // The lowest contrast / threshold of element over its screens, Show
-  // Images on and off.
-  double Score(int element) {
-    double worst = kMaxContrast;
+  // The lowest contrast / threshold of element over its screens, with the
+  // pictures shown (on) and hidden (off).
+  struct Score {
+    double on = kMaxContrast, off = kMaxContrast;
+    int failing = 0;  // screens where it falls short, pictures shown
+  };
+  Score Measure(int element) {
+    Score score;
     for (const ScreenId id : ScreensOfElement(element)) {
       TScreenStack& screen = screens_[id];
       const int slot = screen.Layout().backgroundSlot;
       for (const bool images : {true, false}) {
-        if (!images && !Shown(slot)) continue;  // the same screen again
+        double& worst = images ? score.on : score.off;
+        if (!images && !Shown(slot)) {  // the same screen again
+          worst = std::min(worst, score.on);
+          continue;
+        }
         screen.Draw(images, *pictures_[slot]);
         const ScreenView view = ViewOfScreen(screen);
+        double here = kMaxContrast;
         for (int i = 0; i < static_cast<int>(view.layers.size()); ++i)
           if (view.layers[static_cast<std::size_t>(i)].element == element)
-            worst = std::min(worst, LayerContrast(view, i) / ContrastThreshold(element));
+            here = std::min(here, LayerContrast(view, i) / ContrastThreshold(element));
+        worst = std::min(worst, here);
+        if (images && here < 1) ++score.failing;
       }
     }
-    return worst;
+    return score;
+  }
+
+  // How good a trial is, lower first: the pictures as shown decide, hidden
+  // pictures (the flat ground) come second, and plain black or white only
+  // when nothing milder passes.
+  static int Tier(const Score& s, bool plain) {
+    if (!plain && s.on >= kComfort && s.off >= 1) return 0;
+    if (!plain && s.on >= kComfort) return 1;
+    if (!plain && s.on >= 1) return 2;
+    if (plain && s.on >= 1 && s.off >= 1) return 3;
+    if (plain && s.on >= 1) return 4;
+    return 5;
   }
 
   // Picks element's colour, and its glow's (-1: none) as a lever: the
@@ -217,55 +240,44 @@ class SchemeMaker {
   void Choose(int element, bool useAccent, int glow) {
     struct Pick {
       TColor color = 0, glow = 0;
-      double score = -1;
+      Score score;
+      int tier = 6;
     };
-    Pick comfortable, passing, plainPassing, best;
+    Pick chosen;
     const TColor dominant = GetElementColor(kBackground);
     for (const bool light : {lightText_, !lightText_}) {
-      std::vector<TColor> glows;
-      if (glow >= 0)
-        glows = {WithLightness(dominant, 0.5, light ? 0.1 : 0.92), light ? kBlack : kWhite};
-      else
-        glows = {0};
+      std::vector<TColor> glows = {0};
+      if (glow >= 0) glows = {WithLightness(dominant, 0.5, light ? 0.1 : 0.92), light ? kBlack : kWhite};
       for (const TColor g : glows) {
         if (glow >= 0) Set(glow, g);
         for (const Candidate& c : Candidates(accent_, useAccent, light)) {
           Set(element, c.color);
-          const double score = Score(element);
-          const Pick pick{c.color, g, score};
-          if (score > best.score) best = pick;
-          if (c.plain) {
-            if (score >= 1 && plainPassing.score < 0) plainPassing = pick;
-            continue;
+          const Pick pick{c.color, g, Measure(element), 0};
+          const int tier = Tier(pick.score, c.plain);
+          // The first of the best tier; among failures, the one readable on
+          // the most screens, then the highest score.
+          const bool better =
+              tier == 5 && chosen.tier == 5 &&
+              (pick.score.failing < chosen.score.failing ||
+               (pick.score.failing == chosen.score.failing && pick.score.on > chosen.score.on));
+          if (tier < chosen.tier || better) {
+            chosen = pick;
+            chosen.tier = tier;
           }
-          if (score >= 1 && passing.score < 0) passing = pick;
-          if (score >= kComfort) {
-            comfortable = pick;
-            break;
-          }
+          if (chosen.tier == 0) break;
         }
-        if (comfortable.score >= 0) break;
+        if (chosen.tier == 0) break;
       }
-      if (comfortable.score >= 0) break;
+      if (chosen.tier == 0) break;
     }
-    const Pick& chosen = comfortable.score >= 0    ? comfortable
-                         : passing.score >= 0      ? passing
-                         : plainPassing.score >= 0 ? plainPassing
-                                                   : best;
     Set(element, chosen.color);
     if (glow >= 0) Set(glow, chosen.glow);
   }
 
-  // The measure as the editor would show it, the lower of Show Images on and
-  // off for each element and screen.
+  // The check as the editor shows it with the pictures on.
   std::vector<ElementReadability> Final() {
     screens_.DrawAll(true, *pictures_[0], *pictures_[1]);
-    std::vector<ElementReadability> results = MeasureReadability(screens_);
-    screens_.DrawAll(false, *pictures_[0], *pictures_[1]);
-    const std::vector<ElementReadability> plain = MeasureReadability(screens_);
-    for (std::size_t i = 0; i < results.size() && i < plain.size(); ++i)
-      results[i].contrast = std::min(results[i].contrast, plain[i].contrast);
-    return results;
+    return MeasureReadability(screens_);
   }
 
   TScreenStacks& screens_;

@@ -17,8 +17,10 @@ namespace velmora {
 struct ColorScheme {
   std::array<TColor, kColorElementCount> colors{};  // by element index
   // Every element and screen that no colour could make readable, as measured
-  // with `colors`, Show Images on or off (the lower of the two): the scheme
-  // keeps the best it found for them.
+  // with `colors` and the pictures shown: the scheme keeps the best it found
+  // for them. Colours are chosen for the pictures as shown; with them hidden
+  // (a flat ground of the dominant colour) they pass too wherever one colour
+  // can serve both.
   std::vector<ElementReadability> unmet;
 };
 
