@@ -171,7 +171,20 @@ class SchemeMaker {
     Set(kProgressbarBackground, Mix(accent, dominant, 0.8));
 
     // Bottom-up in the layers, so each is judged over what is decided below.
-    Choose(kText, false, kTextBackground);
+    // The search text sits on the search bar: when no text colour serves
+    // every screen over the portrait's main colour, another main colour of
+    // the pictures may make a bar it can be read on.
+    Pick text = Choose(kText, false, kTextBackground);
+    for (std::size_t k = 0; k < std::min<std::size_t>(main.size(), 6) && text.tier == 5; ++k) {
+      const TColor bar = main[k];
+      if (bar == searchDominant) continue;
+      Set(kBackgroundSearch, bar);
+      const Pick other = Choose(kText, false, kTextBackground);
+      if (Better(other, text)) text = other;
+    }
+    Set(kText, text.color);
+    Set(kTextBackground, text.glow);
+    Set(kBackgroundSearch, text.bar);
     Choose(kHighlightText, true, kHighlightTextBackground);
     Choose(kWalkmanHighlight, true, -1);
     Choose(kWheelIcon, false, -1);
@@ -222,6 +235,12 @@ class SchemeMaker {
     return score;
   }
 
+  struct Pick {
+    TColor color = 0, glow = 0, bar = 0;  // bar: the Media_background_search it was tried with
+    Score score;
+    int tier = 6;  // 6: nothing tried yet
+  };
+
   // How good a trial is, lower first: the pictures as shown decide, hidden
   // pictures (the flat ground) come second, and plain black or white only
   // when nothing milder passes.
@@ -237,13 +256,9 @@ class SchemeMaker {
   // Picks element's colour, and its glow's (-1: none) as a lever: the
   // natural direction first, a glow of the ground's hue before a plain one,
   // mild colours before plain black or white.
-  void Choose(int element, bool useAccent, int glow) {
-    struct Pick {
-      TColor color = 0, glow = 0;
-      Score score;
-      int tier = 6;
-    };
+  Pick Choose(int element, bool useAccent, int glow) {
     Pick chosen;
+    chosen.bar = GetElementColor(kBackgroundSearch);
     const TColor dominant = GetElementColor(kBackground);
     for (const bool light : {lightText_, !lightText_}) {
       std::vector<TColor> glows = {0};
@@ -252,18 +267,9 @@ class SchemeMaker {
         if (glow >= 0) Set(glow, g);
         for (const Candidate& c : Candidates(accent_, useAccent, light)) {
           Set(element, c.color);
-          const Pick pick{c.color, g, Measure(element), 0};
-          const int tier = Tier(pick.score, c.plain);
-          // The first of the best tier; among failures, the one readable on
-          // the most screens, then the highest score.
-          const bool better =
-              tier == 5 && chosen.tier == 5 &&
-              (pick.score.failing < chosen.score.failing ||
-               (pick.score.failing == chosen.score.failing && pick.score.on > chosen.score.on));
-          if (tier < chosen.tier || better) {
-            chosen = pick;
-            chosen.tier = tier;
-          }
+          Pick pick{c.color, g, chosen.bar, Measure(element), 6};
+          pick.tier = Tier(pick.score, c.plain);
+          if (Better(pick, chosen)) chosen = pick;
           if (chosen.tier == 0) break;
         }
         if (chosen.tier == 0) break;
@@ -272,6 +278,16 @@ class SchemeMaker {
     }
     Set(element, chosen.color);
     if (glow >= 0) Set(glow, chosen.glow);
+    return chosen;
+  }
+
+  // The first of the best tier wins; among failures, the one readable on the
+  // most screens, then the highest score.
+  static bool Better(const Pick& a, const Pick& b) {
+    if (a.tier != b.tier) return a.tier < b.tier;
+    if (a.tier != 5) return false;
+    return a.score.failing < b.score.failing ||
+           (a.score.failing == b.score.failing && a.score.on > b.score.on);
   }
 
   // The check as the editor shows it with the pictures on.
