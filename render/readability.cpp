@@ -129,6 +129,7 @@ ScreenView ViewOfScreen(const TScreenStack& screen) {
 double LayerContrast(const ScreenView& view, int layer) {
   const auto& lin = LinearChannel();
   const ScreenLayerView& me = view.layers.at(static_cast<std::size_t>(layer));
+  if (!me.bitmap || me.bitmap->Empty()) return kMaxContrast;
   const Placed self = Place(me);
   // Only the layers under this one that reach into it take part; the
   // composition below is made per covered pixel, so the cost follows the

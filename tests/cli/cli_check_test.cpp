@@ -58,6 +58,17 @@ TEST_F(CliCheckTest, ExitCodes) {
   EXPECT_NE(Run("--help").out.find("check THEME.thm"), std::string::npos);
 }
 
+TEST_F(CliCheckTest, PicturesCountOnlyWhenShown) {
+  // White texts over a white landscape picture.
+  SavePNGToFile(GreyPicture(320, 240, 240), Path("white.png"), false);
+  ASSERT_EQ(Run("edit readable.thm white.thm --landscape white.png").status, 0);
+  RunResult r = Run("check white.thm");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("Media_text\tlandscape\t1."), std::string::npos) << r.out;
+  r = Run("check white.thm --no-images");
+  EXPECT_EQ(r.status, 0) << r.out;
+}
+
 TEST_F(CliCheckTest, OneLinePerElementAndScreen) {
   const RunResult r = Run("check default.thm");
   const std::vector<std::string> lines = OutputLines(r.out);
