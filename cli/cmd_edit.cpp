@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text_util.h"
+#include "cli/cli_scheme.h"
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
 #include "picture/picture_fit.h"
@@ -24,6 +25,7 @@ int RunEdit(const Args& args) {
   Background backgrounds[2];
   const char* slots[] = {"portrait", "landscape"};
   bool fit = false;
+  bool scheme = false;
 
   // Everything is checked before anything is loaded or written.
   for (std::size_t k = 0; k < args.size(); ++k) {
@@ -42,6 +44,10 @@ int RunEdit(const Args& args) {
     }
     if (a == "--fit") {
       fit = true;
+      continue;
+    }
+    if (a == "--scheme-from-picture") {
+      scheme = true;
       continue;
     }
     bool matched = false;
@@ -64,8 +70,9 @@ int RunEdit(const Args& args) {
   if (files.size() != 2) throw UsageError("expects an input and an output theme file");
 
   TTheme theme;
+  KeptBackgrounds pictures;
   // Saving would drop the file the theme file was cut short in for good.
-  if (!LoadWholeTheme(theme, files[0], nullptr)) return 1;
+  if (!LoadWholeTheme(theme, files[0], scheme ? &pictures : nullptr)) return 1;
   for (const auto& [index, color] : colors) {
     SetElementColor(index, color);
     theme.WriteColor(index);
@@ -74,6 +81,7 @@ int RunEdit(const Args& args) {
     if (!backgrounds[i].given) continue;
     if (backgrounds[i].file.empty()) {
       theme.RemoveBackground(i, true);
+      pictures.ClearBackgroundImage(i);
     } else {
       std::string info;
       Bitmap32 image;
@@ -81,6 +89,16 @@ int RunEdit(const Args& args) {
       const bool imported = fit ? theme.ImportFittedBackgroundFile(i, backgrounds[i].file, info, image)
                                 : theme.ImportBackgroundFile(i, backgrounds[i].file, info, image);
       if (!imported) return 1;
+      pictures.SetBackgroundImage(i, image, info);
+    }
+  }
+  // The scheme comes from the pictures as edited; colours given by name
+  // still have the last word.
+  if (scheme) {
+    if (!ApplySchemeFromPicture(theme, pictures)) return 1;
+    for (const auto& [index, color] : colors) {
+      SetElementColor(index, color);
+      theme.WriteColor(index);
     }
   }
   theme.SaveToFile(files[1]);
@@ -92,9 +110,11 @@ int RunEdit(const Args& args) {
 VELMORA_CLI_COMMAND(
     {"edit",
      "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE | --no-portrait] "
-     "[--landscape FILE | --no-landscape] [--fit]",
+     "[--landscape FILE | --no-landscape] [--fit] [--scheme-from-picture]",
      "change colours and background pictures of a theme and save it (OUT may be IN); --fit scales "
-     "and crops the --portrait/--landscape pictures to fill their screen",
+     "and crops the --portrait/--landscape pictures to fill their screen;\n"
+     "--scheme-from-picture sets the 21 colours from the background pictures so that every text "
+     "and symbol is readable (--color still wins)",
      RunEdit});
 
 }  // namespace velmora::cli

@@ -47,6 +47,22 @@ bool IsWhole(const PackedPicture& packed) {
 
 }  // namespace
 
+void HalfOpaqueRunsOf(const Bitmap32& b, std::vector<TScreenStack::Run>& runs) {
+  runs.clear();
+  for (int y = 0; y < b.Height(); ++y) {
+    const std::uint32_t* row = b.ScanLine(y);
+    for (int x = 0; x < b.Width();) {
+      if (row[x] < 0x80000000u) {
+        ++x;
+        continue;
+      }
+      const int left = x;
+      while (x < b.Width() && row[x] >= 0x80000000u) ++x;
+      runs.push_back({y, left, x});
+    }
+  }
+}
+
 Bitmap32 LoadResourcePicture(const std::string& name) {
   // Packed by the build where the start needs it: no inflating then.
   if (const PackedPicture* packed = FindPackedPicture(name); packed && IsWhole(*packed))
@@ -84,6 +100,9 @@ void TScreenStack::Setup() {
     sources.push_back(std::move(source));
   }
   bounds_ = std::move(bounds);
+  // Layer 0 is the ground, never a text: no runs.
+  runs_.assign(sources.size(), {});
+  for (std::size_t i = 1; i < sources.size(); ++i) HalfOpaqueRunsOf(sources[i], runs_[i]);
   layers_.assign(static_cast<std::size_t>(count), Bitmap32());
   for (int i = 1; i < count; ++i) layers_[static_cast<std::size_t>(i)].SetDrawMode(DrawMode::Blend);
   sources_ = std::move(sources);
@@ -118,6 +137,7 @@ void TScreenStack::Dispose() {
   sources_.clear();
   layers_.clear();
   bounds_.clear();
+  runs_.clear();
 }
 
 void TScreenStack::Draw(bool showImages, const Bitmap32& background) {

@@ -55,6 +55,15 @@ class TScreenStack {
   using Bounds = PixelRect;
   const Bounds& VisibleBounds(int i) const { return bounds_.at(static_cast<std::size_t>(i)); }
 
+  // The runs of pixels [left, right) of row y of source i (its own
+  // coordinates) with alpha 128 or more, found once at Setup: a tint whose
+  // alpha byte is 128 or more keeps that set, so the readability check
+  // visits only these instead of scanning the layer at every redraw.
+  struct Run {
+    int y, left, right;
+  };
+  const std::vector<Run>& HalfOpaqueRuns(int i) const { return runs_.at(static_cast<std::size_t>(i)); }
+
   // A layer's source as Setup would keep it (whole, or cut to its visible
   // bounds, given in at), decoded from the picture resource itself rather
   // than taken from the packed layers the build made of it.
@@ -68,7 +77,11 @@ class TScreenStack {
   std::vector<Bitmap32> sources_;
   std::vector<Bitmap32> layers_;
   std::vector<Bounds> bounds_;
+  std::vector<std::vector<Run>> runs_;
 };
+
+// The runs of b's pixels with alpha 128 or more, row by row, into runs.
+void HalfOpaqueRunsOf(const Bitmap32& b, std::vector<TScreenStack::Run>& runs);
 
 // A picture compiled into the program (a layer or a device frame): unpacked
 // where the build packed it whole, decoded from its PNG otherwise. Throws
