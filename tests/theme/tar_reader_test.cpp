@@ -122,6 +122,13 @@ TEST(TarReader, NumericFieldsReadOctalDigitsUpToTheFirstOther) {
       {std::string("\x80\0\0\0\0\0\x01\x00", 8), 0},  // GNU base-256
       {"", 0},
       {"77777777", 077777777},  // all 8 bytes, no NUL
+      {"78", 07},               // '8' follows the octal digits
+      {"/7", 0},                // '/' comes before them
+      {"!17", 0},               // '!' is the first character that is not trimmed
+      {std::string("\x7F"
+                   "17\x7F",
+                   4),
+       017},  // DEL is trimmed like a control character
   };
   for (const auto& c : cases) {
     HeaderBytes h = Regular("n", 0);
@@ -176,6 +183,7 @@ TEST(TarReader, EndsOfArchive) {
       {"entry and two zero blocks", entry + kZeroBlock + kZeroBlock, 1},
       {"entry and no end block", entry, 1},
       {"entry and a short block", entry + std::string(511, 'x'), 1},
+      {"a header that ends the stream", Regular("e", 0).b, 1},
       {"header whose name starts with NUL", std::string(1, '\0') + Regular("x", 0).b.substr(1) + entry, 0},
   };
   for (const auto& c : cases) {
