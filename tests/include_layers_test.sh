@@ -35,11 +35,16 @@ fail() {
 
 declare -A has_row=()
 for rule in "${rules[@]}"; do has_row[${rule%%:*}]=1; done
-# Every folder (tests/ counts as one) that holds a source needs a row.
+# Every folder (tests/ counts as one) that holds a source needs a row. The
+# list is taken first, so a failing git fails the test instead of checking
+# no folder at all.
+sources=$(git ls-files --cached --others --exclude-standard '*.cpp' '*.h') ||
+  fail "the sources could not be listed (git ls-files failed)"
 while read -r dir; do
+  [[ -z $dir ]] && continue
   [[ $dir == tests/* ]] && dir=tests
   [[ -n ${has_row[$dir]:-} ]] || fail "$dir/ holds sources but has no row in the include table"
-done < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs -r -n1 dirname | sort -u)
+done < <(xargs -r -n1 dirname <<<"$sources" | sort -u)
 
 for rule in "${rules[@]}"; do
   dir=${rule%%:*}
@@ -53,7 +58,8 @@ for rule in "${rules[@]}"; do
     includes=$(grep -n '#[[:space:]]*include[[:space:]]*"' "$file") || rc=$?
     [ $rc -le 1 ] || { fail "$file could not be read"; continue; }
     while IFS=: read -r line text; do
-      target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([a-z0-9_/]*\)\/[^/]*".*/\1/p' <<<"$text")
+      # Everything before the file name: "../editor" and the like fail too.
+      target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)\/[^/"]*".*/\1/p' <<<"$text")
       [[ -z $target ]] && continue
       [[ $target == "$dir" || $allowed == *" $target "* ]] && continue
       fail "$file:$line includes from $target/: $text"

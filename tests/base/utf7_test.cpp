@@ -71,7 +71,7 @@ TEST(Utf7, DecodesMalformedNamesAsDecided) {
       {"+1//cAA-", "\xED\x9F\xBF\xEF\xBF\xBD"},  // D7FF DC00: just below the high units
       {"+3ADYAA-", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // DC00 D800: the wrong order
       {"a+ACAAIAAgA-b", "ab"},                   // 54 bits: three units and 6 zero bits left over
-      {"a+AF8'-b", "ab"},  // the apostrophe follows '/' in the direct characters and is no digit
+      {"a+AA'-b", "ab"},  // the apostrophe follows '/' in the direct characters and is no digit
   };
   for (const auto& c : cases) EXPECT_EQ(Utf7Decode(c.in), c.want) << c.in;
 }

@@ -189,7 +189,8 @@ TEST(XmlWriter, WideDescriptionIsSavedAsUtf8) {
 
 // Outside parsers read the saved text back; checked where python3 is present.
 TEST(XmlWriter, SavedUtf16DescriptionPassesAnOutsideParser) {
-  if (std::system("python3 -c pass 2>/dev/null") != 0) GTEST_SKIP() << "python3 not found";
+  if (std::system("python3 -c pass 2>/dev/null") != 0)
+    GTEST_SKIP() << "python3 is not installed (scripts/install-deps installs it)";
   XmlDocument doc;
   ASSERT_TRUE(
       doc.Load(Wide("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- caf\xc3\xa9 --><r/>", 2, false)));
