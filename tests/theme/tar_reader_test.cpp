@@ -218,6 +218,37 @@ TEST(TarReader, SkipsUnreadDataAndRewinds) {
   EXPECT_EQ(rec.EntryName, "one");
 }
 
+// Data fill whole blocks: a size on each side of a block edge, with the
+// next header where the padding ends, reached by skipping or by reading.
+TEST(TarReader, DataAroundABlockEdgeEndsWhereTheNextHeaderStarts) {
+  const struct {
+    std::int64_t size, next;
+  } cases[] = {{0, 512}, {1, 1024}, {511, 1024}, {512, 1024}, {513, 1536}, {1024, 1536}, {1025, 2048}};
+  for (const auto& c : cases) {
+    const std::string data(static_cast<std::size_t>(c.size), 'd');
+    std::string bytes = Regular("one", c.size).b + data;
+    bytes.resize(static_cast<std::size_t>(c.next), '\0');
+    bytes += Regular("two", 0).b;
+    for (const bool read : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.size) + (read ? " read" : " skipped"));
+      TMemoryStream s = StreamOf(bytes);
+      TTarArchive tar(s);
+      TTarDirRec rec;
+      ASSERT_TRUE(tar.ReadNextHeader(rec));
+      if (read) {
+        TMemoryStream dest;
+        tar.ReadEntryData(dest);
+        EXPECT_EQ(
+            std::string(reinterpret_cast<const char*>(dest.Data()), static_cast<std::size_t>(dest.Size())),
+            data);
+      }
+      ASSERT_TRUE(tar.ReadNextHeader(rec));
+      EXPECT_EQ(rec.EntryName, "two");
+      EXPECT_EQ(rec.HeaderPos, c.next);
+    }
+  }
+}
+
 TEST(TarReader, DataShorterThanItsSizeIsAReadErrorWithoutCopying) {
   const struct {
     const char* what;
