@@ -29,6 +29,10 @@ int RunFile(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s FILE|FOLDER...\n", argv[0]);
+    return 2;
+  }
   int failures = 0, files = 0;
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path arg(argv[i]);
@@ -37,6 +41,11 @@ int main(int argc, char** argv) {
       std::vector<std::filesystem::path> paths;
       for (const auto& e : std::filesystem::recursive_directory_iterator(arg))
         if (e.is_regular_file() && e.path().filename().string()[0] != '.') paths.push_back(e.path());
+      // A folder that lost its files would otherwise pass without replaying anything.
+      if (paths.empty()) {
+        std::fprintf(stderr, "no files in %s\n", arg.c_str());
+        ++failures;
+      }
       std::sort(paths.begin(), paths.end());
       for (const auto& p : paths) failures += RunFile(p), ++files;
     } else {

@@ -31,6 +31,13 @@ foreach(t ${VELMORA_FUZZ_TARGETS})
   endif()
 endforeach()
 
+# A seed folder that lost its files must fail rather than replay nothing.
+set(_empty_corpus ${CMAKE_CURRENT_BINARY_DIR}/empty_corpus)
+file(MAKE_DIRECTORY ${_empty_corpus})
+add_test(NAME fuzz_replay_refuses_an_empty_folder
+         COMMAND bash -c "out=$(\"$0\" \"$1\" 2>&1); [ $? -eq 1 ] && [[ $out == *'no files in'* ]] || { echo \"$out\"; exit 1; }"
+                 $<TARGET_FILE:replay_utf7> ${_empty_corpus})
+
 # The hostile corpus and the saves that must survive faults: one GoogleTest
 # program whose cases run in child processes.
 add_executable(hardening_tests

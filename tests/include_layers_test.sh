@@ -35,11 +35,16 @@ fail() {
 
 declare -A has_row=()
 for rule in "${rules[@]}"; do has_row[${rule%%:*}]=1; done
-# Every folder (tests/ counts as one) that holds a source needs a row.
+# Every folder (tests/ counts as one) that holds a source needs a row. The
+# list is taken first, so a failing git fails the test instead of checking
+# no folder at all.
+sources=$(git ls-files --cached --others --exclude-standard '*.cpp' '*.h') ||
+  fail "the sources could not be listed (git ls-files failed)"
 while read -r dir; do
+  [[ -z $dir ]] && continue
   [[ $dir == tests/* ]] && dir=tests
   [[ -n ${has_row[$dir]:-} ]] || fail "$dir/ holds sources but has no row in the include table"
-done < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs -r -n1 dirname | sort -u)
+done < <(xargs -r -n1 dirname <<<"$sources" | sort -u)
 
 for rule in "${rules[@]}"; do
   dir=${rule%%:*}
@@ -49,10 +54,11 @@ for rule in "${rules[@]}"; do
   mapfile -t files < <(find "$dir" -maxdepth 1 -name '*.cpp' -o -maxdepth 1 -name '*.h')
   [ ${#files[@]} -gt 0 ] || fail "$dir/ holds no source"
   rc=0
-  includes=$(grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z0-9_/]*/' "${files[@]}") || rc=$?
+  includes=$(grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' "${files[@]}") || rc=$?
   [ $rc -le 1 ] || { fail "$dir/ could not be read"; continue; }
   while IFS= read -r hit; do
     [ -n "$hit" ] || continue
+    # Everything before the file name: "../editor" and the like fail too.
     target=${hit#*\"}
     target=${target%%\"*}
     target=${target%/*}

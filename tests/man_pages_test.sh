@@ -3,10 +3,12 @@
 # --help names is in the page (each command with its own section and an
 # example), the page documents no command the program lacks, and --version
 # prints the project's version. Whole texts are not compared, so help wording
-# can change freely.
+# can change freely. Exits 77 (skipped) when all else passed but man is not
+# installed to render the pages.
 set -euo pipefail
 cli=$1 editor=$2 mandir=$3 version=$4
 failed=0
+unrendered=""
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
 # A page as a reader sees its words: font changes and escaped hyphens undone.
@@ -42,12 +44,12 @@ check_common() {  # program, page, help
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || true
     [ -z "$warnings" ] || fail "$(basename "$page"): troff warnings: $warnings"
   else
-    echo "man not found; $(basename "$page") not rendered"
+    unrendered+=" $(basename "$page")"
   fi
 }
 
 # velmora-cli
-help=$("$cli" --help)
+help=$("$cli" --help) || fail "velmora-cli --help exits with $?"
 page=$mandir/velmora-cli.1
 check_common "$cli" "$page" "$help"
 text=$(page_text "$page")
@@ -64,8 +66,13 @@ done
 
 # velmora, where the editor is built
 if [ -n "$editor" ]; then
-  check_common "$editor" "$mandir/velmora.1" "$("$editor" --help)"
+  help=$("$editor" --help) || fail "velmora --help exits with $?"
+  check_common "$editor" "$mandir/velmora.1" "$help"
 fi
 
 [ "$failed" -eq 0 ] || exit 1
+if [ -n "$unrendered" ]; then
+  echo "skipped: man is not installed (scripts/install-deps installs man-db), so$unrendered not rendered"
+  exit 77
+fi
 echo "man pages ok"

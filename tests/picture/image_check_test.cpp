@@ -179,6 +179,14 @@ TEST_F(ImageCheckTest, RefusalsShowTheirMessageAndKeepTheBitmap) {
       {1, Png(240, 320), "ERROR! Image dimensions must be 320x240 pixels.\rChoose the correct file, please"},
       {0, Jpeg(320, 240), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
       {0, Png(240, 321), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
+      // One pixel off in each direction, on each side.
+      {0, Png(239, 320), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
+      {0, Png(241, 320), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
+      {0, Png(240, 319), "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
+      {1, Png(319, 240), "ERROR! Image dimensions must be 320x240 pixels.\rChoose the correct file, please"},
+      {1, Png(321, 240), "ERROR! Image dimensions must be 320x240 pixels.\rChoose the correct file, please"},
+      {1, Png(320, 239), "ERROR! Image dimensions must be 320x240 pixels.\rChoose the correct file, please"},
+      {1, Png(320, 241), "ERROR! Image dimensions must be 320x240 pixels.\rChoose the correct file, please"},
       {0, {0x47, 0x49}, "ERROR. The file format is not supported\rback.gif"},
   };
   for (const auto& c : cases) {

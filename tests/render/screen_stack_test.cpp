@@ -336,19 +336,41 @@ Bitmap32 WholeLayer(const TScreenStack& s, int i) {
   return b;
 }
 
-// The plain algorithm on whole-screen layers, with the alpha reset after
-// every layer.
-Bitmap32 ReferenceRender(const TScreenStack& s) {
-  Bitmap32 b(s.Width(), s.Height());
-  b.Fill(0xFE000000u | Rgb(0));
+// The plain algorithm, written out here rather than taken from Bitmap32: the
+// screen filled with Media_background at FE, each layer put at its bounds,
+// copied (opaque) or blended per channel as (Cs*As + Cd*(255-As))/255, and
+// the alpha reset to FF after every layer.
+std::vector<std::uint32_t> ReferenceRender(const TScreenStack& s) {
+  const int w = s.Width(), h = s.Height();
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                 0xFE000000u | Rgb(0));
   for (int i = 0; i < s.LayerCount(); ++i) {
-    if (i == 0)
-      s.Layer(0).DrawTo(b, 0, 0);
-    else
-      WholeLayer(s, i).DrawTo(b, 0, 0);
-    b.SetAlpha(0xFF);
+    const Bitmap32& layer = s.Layer(i);
+    const TScreenStack::Bounds& at = s.VisibleBounds(i);
+    const bool blend = layer.GetDrawMode() == DrawMode::Blend;
+    for (int y = 0; y < layer.Height(); ++y) {
+      for (int x = 0; x < layer.Width(); ++x) {
+        const int tx = at.left + x, ty = at.top + y;
+        if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+        std::uint32_t& d =
+            out[static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) + static_cast<std::size_t>(tx)];
+        const std::uint32_t src = layer.Pixel(x, y);
+        if (!blend) {
+          d = src;
+          continue;
+        }
+        const std::uint32_t as = src >> 24;
+        std::uint32_t mixed = 0;
+        for (int shift : {0, 8, 16}) {
+          const std::uint32_t cs = (src >> shift) & 0xFFu, cd = (d >> shift) & 0xFFu;
+          mixed |= ((cs * as + cd * (255 - as)) / 255) << shift;
+        }
+        d = mixed;
+      }
+    }
+    for (std::uint32_t& p : out) p |= 0xFF000000u;
   }
-  return b;
+  return out;
 }
 
 TEST_F(ScreenStackTest, RenderLayersIsOpaqueScreenSizedAndBlendsByTheRule) {
@@ -364,7 +386,7 @@ TEST_F(ScreenStackTest, RenderLayersIsOpaqueScreenSizedAndBlendsByTheRule) {
     bool opaque = true;
     for (std::uint32_t p : flat.Pixels()) opaque = opaque && (p >> 24) == 0xFF;
     EXPECT_TRUE(opaque);
-    EXPECT_TRUE(flat.Pixels() == ReferenceRender(s).Pixels());
+    EXPECT_TRUE(flat.Pixels() == ReferenceRender(s));
   }
   // One pixel by hand: the portrait soft-key shadow (black at 80) over the
   // background, where no label covers it: (0*128 + C*127) / 255.

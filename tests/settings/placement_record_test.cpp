@@ -97,6 +97,7 @@ TEST(PlacementRecord, EdgesOutsideTheWorkAreaArePulledIn) {
       {"bottom edge off, too low: top follows", {100, 900, 900, 1500}, {100, 535, 900, 1035}},
       {"larger than the screen", {-10, -10, 3000, 3000}, {5, 5, 1915, 1035}},
       {"exactly the work area", {0, 0, 1920, 1040}, {0, 0, 1920, 1040}},
+      {"one pixel past each edge", {-1, -1, 1921, 1041}, {5, 5, 1915, 1035}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

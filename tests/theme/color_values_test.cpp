@@ -60,15 +60,15 @@ TEST(TtvColorsList, IndexOutOfBoundsNamesTheIndex) {
 
 TEST(TtvColorsList, SortsByLowerCasedNames) {
   TtvColorsList list;
-  for (const char* name :
-       {"Media_progressbar_background", "Media_history_bar", "Media_progressbar",
-        "Media_highlight_text_background", "media_Background", "Media_Z", "Media_a", "Media_[", "Media__"})
+  for (const char* name : {"Media_progressbar_background", "Media_history_bar", "Media_progressbar",
+                           "Media_highlight_text_background", "media_Background", "Media_Z", "Media_a",
+                           "Media_[", "Media__", "Media_@"})
     list.Add(name, 0);
   list.SortByName();
   // '[' (91) and '_' (95) sort between the upper- and lower-case letters,
-  // and lower-casing puts Z among the letters.
+  // lower-casing puts Z among the letters, and '@' (64) stays before them.
   EXPECT_EQ(Names(list),
-            (std::vector<std::string>{"Media_[", "Media__", "Media_a", "media_Background",
+            (std::vector<std::string>{"Media_@", "Media_[", "Media__", "Media_a", "media_Background",
                                       "Media_highlight_text_background", "Media_history_bar",
                                       "Media_progressbar", "Media_progressbar_background", "Media_Z"}));
 }

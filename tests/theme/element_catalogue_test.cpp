@@ -11,11 +11,26 @@ TEST(ColorText, ConvertsBothWays) {
     TColor want;
   };
   const Case cases[] = {
-      {"FF4040", 0x4040FF},   {"ff4040", 0x4040FF},
-      {"0xff4040", 0x4040FF}, {"zzFF4040", 0x4040FF},  // the two leading characters are not looked at
-      {"#FF4040", 0},         {"", 0},
-      {"0xFF40G0", 0},        {"123", 0},
+      {"FF4040", 0x4040FF},
+      {"ff4040", 0x4040FF},
+      {"0xff4040", 0x4040FF},
+      {"zzFF4040", 0x4040FF},  // the two leading characters are not looked at
+      {"#FF4040", 0},
+      {"", 0},
+      {"0xFF40G0", 0},
+      {"123", 0},
       {"0000FF", 0xFF0000},
+      // The ends of each digit range, and the character on each side of it.
+      {"999999", 0x999999},
+      {"0x0909AF", 0xAF0909},
+      {"A0F0af", 0xAFF0A0},
+      {"0xfa0a0F", 0x0F0AFA},
+      {"1F1F1/", 0},
+      {"1F1F1:", 0},
+      {"1F1F1@", 0},
+      {"1F1F1G", 0},
+      {"1F1F1`", 0},
+      {"1F1F1g", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(ColorTextToColor(c.text), c.want) << c.text;
   EXPECT_EQ(ColorToColorText(0x4040FF), "FF4040");
@@ -23,9 +38,26 @@ TEST(ColorText, ConvertsBothWays) {
 }
 
 TEST(HexText, AnyOtherCharacterGivesZero) {
-  EXPECT_EQ(HexTextToInt("1aF"), 0x1AFu);
-  EXPECT_EQ(HexTextToInt(""), 0u);
-  EXPECT_EQ(HexTextToInt("12 3"), 0u);
+  const struct {
+    const char* text;
+    std::uint32_t want;
+  } cases[] = {
+      {"1aF", 0x1AF},
+      {"", 0},
+      {"12 3", 0},
+      {"01234567", 0x01234567},  // every digit, each range from end to end
+      {"89ABCDEF", 0x89ABCDEF},
+      {"89abcdef", 0x89ABCDEF},
+      // The neighbours of '0'-'9', 'A'-'F' and 'a'-'f'.
+      {"1/", 0},
+      {"1:", 0},
+      {"1@", 0},
+      {"1G", 0},
+      {"1`", 0},
+      {"1g", 0},
+      {"1\xB9", 0},  // '9' with the top bit set
+  };
+  for (const auto& c : cases) EXPECT_EQ(HexTextToInt(c.text), c.want) << c.text;
 }
 
 TEST(ElementNames, IndicesAndLookups) {

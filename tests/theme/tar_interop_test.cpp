@@ -59,10 +59,10 @@ TEST(TarInterop, ArchivesOfGnuTarAndBsdtarLoadExactly) {
       {"tar", "ustar"},    {"tar", "gnu"},       {"tar", "pax"},
       {"bsdtar", "ustar"}, {"bsdtar", "gnutar"}, {"bsdtar", "pax"},
   };
-  int ran = 0;
+  std::string missing;  // the other tool still runs; the test then reports a skip
   for (const auto& c : cases) {
     if (!HaveTool(c.tool)) {
-      std::printf("skipped: %s is not installed\n", c.tool);
+      if (missing.find(c.tool) == std::string::npos) missing += std::string(" ") + c.tool;
       continue;
     }
     SCOPED_TRACE(std::string(c.tool) + " --format " + c.format);
@@ -101,9 +101,10 @@ TEST(TarInterop, ArchivesOfGnuTarAndBsdtarLoadExactly) {
       ++found[it->first];
     }
     for (const auto& [name, bytes] : files) EXPECT_EQ(found[name], 1) << name;
-    ++ran;
   }
-  if (ran == 0) GTEST_SKIP() << "neither tar nor bsdtar is installed";
+  if (!missing.empty())
+    GTEST_SKIP() << "not installed:" << missing
+                 << " (scripts/install-deps installs tar and libarchive-tools)";
 }
 
 std::map<std::string, std::string> ReadTree(const std::string& dir) {
@@ -155,10 +156,10 @@ TEST(TarInterop, ArchivesWeWriteAreListedAndExtractedByBothTools) {
     ASSERT_GT(list.SaveToStream(out), 0);
   }
 
-  int ran = 0;
+  std::string missing;
   for (const std::string tool : {"tar", "bsdtar"}) {
     if (!HaveTool(tool)) {
-      std::printf("skipped: %s is not installed\n", tool.c_str());
+      missing += " " + tool;
       continue;
     }
     SCOPED_TRACE(tool);
@@ -191,9 +192,10 @@ TEST(TarInterop, ArchivesWeWriteAreListedAndExtractedByBothTools) {
     const RunResult extracted = Shell(tool + " -xf " + ShellQuote(archive) + " -C " + ShellQuote(dir), tmp);
     EXPECT_EQ(extracted.status, 0) << extracted.err;
     EXPECT_EQ(ReadTree(dir), want);
-    ++ran;
   }
-  if (ran == 0) GTEST_SKIP() << "neither tar nor bsdtar is installed";
+  if (!missing.empty())
+    GTEST_SKIP() << "not installed:" << missing
+                 << " (scripts/install-deps installs tar and libarchive-tools)";
 }
 
 }  // namespace

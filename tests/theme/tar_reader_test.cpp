@@ -122,6 +122,13 @@ TEST(TarReader, NumericFieldsReadOctalDigitsUpToTheFirstOther) {
       {std::string("\x80\0\0\0\0\0\x01\x00", 8), 0},  // GNU base-256
       {"", 0},
       {"77777777", 077777777},  // all 8 bytes, no NUL
+      {"78", 07},               // '8' follows the octal digits
+      {"/7", 0},                // '/' comes before them
+      {"!17", 0},               // '!' is the first character that is not trimmed
+      {std::string("\x7F"
+                   "17\x7F",
+                   4),
+       017},  // DEL is trimmed like a control character
   };
   for (const auto& c : cases) {
     HeaderBytes h = Regular("n", 0);
@@ -176,6 +183,7 @@ TEST(TarReader, EndsOfArchive) {
       {"entry and two zero blocks", entry + kZeroBlock + kZeroBlock, 1},
       {"entry and no end block", entry, 1},
       {"entry and a short block", entry + std::string(511, 'x'), 1},
+      {"a header that ends the stream", Regular("e", 0).b, 1},
       {"header whose name starts with NUL", std::string(1, '\0') + Regular("x", 0).b.substr(1) + entry, 0},
   };
   for (const auto& c : cases) {
@@ -208,6 +216,37 @@ TEST(TarReader, SkipsUnreadDataAndRewinds) {
   tar.Rewind();
   ASSERT_TRUE(tar.ReadNextHeader(rec));
   EXPECT_EQ(rec.EntryName, "one");
+}
+
+// Data fill whole blocks: a size on each side of a block edge, with the
+// next header where the padding ends, reached by skipping or by reading.
+TEST(TarReader, DataAroundABlockEdgeEndsWhereTheNextHeaderStarts) {
+  const struct {
+    std::int64_t size, next;
+  } cases[] = {{0, 512}, {1, 1024}, {511, 1024}, {512, 1024}, {513, 1536}, {1024, 1536}, {1025, 2048}};
+  for (const auto& c : cases) {
+    const std::string data(static_cast<std::size_t>(c.size), 'd');
+    std::string bytes = Regular("one", c.size).b + data;
+    bytes.resize(static_cast<std::size_t>(c.next), '\0');
+    bytes += Regular("two", 0).b;
+    for (const bool read : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.size) + (read ? " read" : " skipped"));
+      TMemoryStream s = StreamOf(bytes);
+      TTarArchive tar(s);
+      TTarDirRec rec;
+      ASSERT_TRUE(tar.ReadNextHeader(rec));
+      if (read) {
+        TMemoryStream dest;
+        tar.ReadEntryData(dest);
+        EXPECT_EQ(
+            std::string(reinterpret_cast<const char*>(dest.Data()), static_cast<std::size_t>(dest.Size())),
+            data);
+      }
+      ASSERT_TRUE(tar.ReadNextHeader(rec));
+      EXPECT_EQ(rec.EntryName, "two");
+      EXPECT_EQ(rec.HeaderPos, c.next);
+    }
+  }
 }
 
 TEST(TarReader, DataShorterThanItsSizeIsAReadErrorWithoutCopying) {

@@ -402,6 +402,35 @@ TEST_F(ThemeIoTest, SourceOfAMissingFileIsDroppedAndNoSinkIsFine) {
   EXPECT_NE(saved.find("<Media_portrait_background_image Source=\"p.png\"/>"), std::string::npos);
 }
 
+// A background read under a plain name is stored under its UTF-7 form from
+// the next save on, but only where that form fits a header's 100 bytes.
+TEST_F(ThemeIoTest, BackgroundsTakeTheirStoredNameOnlyWhereItFits) {
+  const std::string fits = std::string(91, 'p') + "_.png";     // 100 bytes stored
+  const std::string tooLong = std::string(92, 'l') + "_.png";  // 101 bytes stored
+  Load(ArchiveBytes({{"Theme.xml",
+                      Theme("<Media_portrait_background_image Source=\"" + fits +
+                            "\"/><Media_landscape_background_image Source=\"" + tooLong + "\"/>"),
+                      ""},
+                     {fits, PngBytes(240, 320), ""},
+                     {tooLong, PngBytes(320, 240), ""}}));
+  ASSERT_TRUE(theme.HasFile());
+  TMemoryStream out;
+  theme.SaveToStream(out);
+  const std::string saved(out.Bytes().begin(), out.Bytes().end());
+  std::vector<std::string> names;
+  for (const Member& m : ArchiveMembers(saved)) names.push_back(m.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Theme.xml", std::string(92, 'l') + "_.png",
+                                             std::string(91, 'p') + "+AF8-.png"}));
+  // Loaded again, both pictures are found.
+  backgrounds.got.clear();
+  Load(saved);
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(GetImageFileName(0), fits);
+  EXPECT_EQ(GetImageFileName(1), tooLong);
+  EXPECT_EQ(backgrounds.got.size(), 2u);
+  EXPECT_TRUE(messages.texts.empty());
+}
+
 TEST_F(ThemeIoTest, FailedSaveKeepsTheOldFile) {
   const std::string path = dir + "/keep.thm";
   theme.NewTheme();

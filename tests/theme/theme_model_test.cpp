@@ -353,6 +353,9 @@ TEST_F(ThemeModelTest, FreeBackgroundName) {
       {"Theme.xml", "Theme_2.xml"},
       {longName, std::string(90, 'a') + "_2.png"},      // "_" is stored as +AF8-: cut to fit 100 bytes
       {std::string(60, ' ') + "x.png", std::string()},  // too long as it is
+      {std::string(91, 'b') + "_.png", std::string(91, 'b') + "_.png"},  // 100 bytes stored: fits
+      {std::string(92, 'b') + "_.png", std::string()},                   // 101 bytes stored
+      {std::string(97, 'b') + ".png", std::string()},                    // 101 bytes as it is
   };
   for (const auto& c : cases) EXPECT_EQ(theme.FreeBackgroundName(0, c.wanted), c.free) << c.wanted;
 

@@ -189,7 +189,8 @@ TEST(XmlWriter, WideDescriptionIsSavedAsUtf8) {
 
 // Outside parsers read the saved text back; checked where python3 is present.
 TEST(XmlWriter, SavedUtf16DescriptionPassesAnOutsideParser) {
-  if (std::system("python3 -c pass 2>/dev/null") != 0) GTEST_SKIP() << "python3 not found";
+  if (std::system("python3 -c pass 2>/dev/null") != 0)
+    GTEST_SKIP() << "python3 is not installed (scripts/install-deps installs it)";
   XmlDocument doc;
   ASSERT_TRUE(
       doc.Load(Wide("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- caf\xc3\xa9 --><r/>", 2, false)));
@@ -206,11 +207,12 @@ TEST(XmlWriter, SavedUtf16DescriptionPassesAnOutsideParser) {
 TEST(XmlWriter, EscapesTextAndAttributeValues) {
   XmlDocument doc;
   XmlNode a = doc.Node().AppendElement("a");
-  a.SetAttribute("v", "a&b<c>d\"e'f\tg\r\nh\x7f\xc3\xa9\xe2\x82\xac\x01");
-  a.AppendText("a&b<c>d\"e'f\tg\r\nh\x7f\xc3\xa9\xe2\x82\xac\x01");
+  // Bytes 32 to 126 are written as they are; 31 and 127 just outside them as references.
+  a.SetAttribute("v", "a&b<c>d\"e'f\tg\r\nh\x7f\xc3\xa9\xe2\x82\xac\x01\x1f ~");
+  a.AppendText("a&b<c>d\"e'f\tg\r\nh\x7f\xc3\xa9\xe2\x82\xac\x01\x1f ~");
   EXPECT_EQ(XmlDocumentText(doc),
-            "<a v=\"a&amp;b&lt;c>d&#34;e'f&#9;g&#13;&#10;h&#127;&#233;&#8364;&#1;\">"
-            "a&amp;b&lt;c>d\"e'f\tg\r\nh&#127;&#233;&#8364;&#1;</a>");
+            "<a v=\"a&amp;b&lt;c>d&#34;e'f&#9;g&#13;&#10;h&#127;&#233;&#8364;&#1;&#31; ~\">"
+            "a&amp;b&lt;c>d\"e'f\tg\r\nh&#127;&#233;&#8364;&#1;&#31; ~</a>");
   // "]]>" may not stand in text.
   XmlDocument cdata;
   ASSERT_TRUE(cdata.Load("<a b=\"]]>\"><![CDATA[x]]]]><![CDATA[>y]]>]></a>"));
@@ -266,6 +268,7 @@ TEST(XmlWriter, RefusesWhatCannotBeWrittenBeforeWritingAnything) {
       {"attribute name above 255",
        [](XmlNode top) { top.AppendElement("a").SetAttribute("\xe4\xb8\xad", "1"); }},
       {"comment above 255", [](XmlNode top) { top.AppendElement("a").AppendComment("\xe2\x82\xac"); }},
+      {"comment at U+0100", [](XmlNode top) { top.AppendElement("a").AppendComment("\xc4\x80"); }},
       {"pi above 255",
        [](XmlNode top) { top.AppendElement("a").AppendProcessingInstruction("p", "\xf0\x9f\x98\x80"); }},
       {"comment with -->", [](XmlNode top) { top.AppendElement("a").AppendComment("x-->y"); }},
@@ -280,6 +283,11 @@ TEST(XmlWriter, RefusesWhatCannotBeWrittenBeforeWritingAnything) {
     EXPECT_THROW(WriteXmlDocument(doc, stream), XmlWriteError) << c.name;
     EXPECT_EQ(stream.Size(), 0) << c.name;
   }
+  // U+00FF, the last character ISO-8859-1 holds, is written as its byte.
+  XmlDocument latin1;
+  latin1.Node().AppendProcessingInstruction("xml", "version=\"1.0\" encoding=\"ISO-8859-1\"");
+  latin1.Node().AppendComment("\xc3\xbf");
+  EXPECT_EQ(XmlDocumentText(latin1), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<!--\xff-->");
   // The same characters are fine once the declaration names UTF-8.
   XmlDocument doc;
   doc.Node().AppendProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\"");
