@@ -19,7 +19,7 @@ PictureSize BackgroundSize(int index) {
 }
 
 bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, std::string& infoText,
-                      Bitmap32& bitmap) {
+                      Bitmap32& bitmap, bool forImport) {
   infoText.clear();
   const auto [width, height] = BackgroundSize(index);
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
@@ -34,9 +34,17 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
   }
   if (ImageFileInfo.Width != width || ImageFileInfo.Height != height) {
     const std::string must = "ERROR! Image dimensions must be " + size + " pixels.";
-    ShowMessageWithReason(MessageKind::Error, must + "\rChoose the correct file, please",
-                          must + " The picture is " + std::to_string(ImageFileInfo.Width) + "x" +
-                              std::to_string(ImageFileInfo.Height) + ".");
+    const std::string real = std::to_string(ImageFileInfo.Width) + "x" + std::to_string(ImageFileInfo.Height);
+    if (forImport)
+      ShowMessageWithReason(
+          MessageKind::Error,
+          must + "\rChoose the correct file, please\rThis picture is " + real +
+              " pixels: Import and Fit Image ... scales and crops a picture of any size to "
+              "fill the screen.",
+          must + " The picture is " + real + "; --fit scales and crops it to fill the screen.");
+    else
+      ShowMessageWithReason(MessageKind::Error, must + "\rChoose the correct file, please",
+                            must + " The picture is " + real + ".");
     return false;
   }
   bitmap = std::move(picture);

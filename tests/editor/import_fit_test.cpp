@@ -3,6 +3,7 @@
 // it is, refusals and damaged pictures, and the undo step.
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
+#include "picture/png_codec.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
@@ -145,6 +147,31 @@ class ImportFitTest : public QObject, private FreshEditor {
     form.btnLandscapeImportFit->click();
     QCOMPARE(GetImageFileName(1), std::string("exact.png"));
     QVERIFY(Entry("exact.png") == exact);
+  }
+
+  void transparencyIsFlattenedOntoTheBackgroundAndEnlargingIsNoted() {
+    TMainForm& form = Open();
+    SetElementColor(0, 0x996633);  // the Media_background colour: red 33, green 66, blue 99
+    Bitmap32 clear(60, 80);
+    clear.Fill(0x00FFFFFFu);
+    clear.SetDrawMode(DrawMode::Blend);
+    TMemoryStream png;
+    SavePNGToStream(clear, png, true);
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("icon.png"), std::string(png.Bytes().begin(), png.Bytes().end()))};
+    form.btnPortraitImportFit->click();
+    QCOMPARE(form.ImageBitmap(0).Pixel(0, 0), 0xFF336699u);
+    QCOMPARE(form.ImageBitmap(0).Pixel(239, 319), 0xFF336699u);
+    QCOMPARE(
+        form.statusBar()->currentMessage(),
+        QStringLiteral("icon.png is 60x80 pixels: enlarged 4.0 times to fill 240x320, it may look blurred."));
+
+    // The next fit that enlarges less takes the note away.
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("big.png"), EditorFixture::Png(480, 640, 0xFF445566))};
+    form.btnPortraitImportFit->click();
+    QCOMPARE(GetImageFileName(0), std::string("big.png"));
+    QCOMPARE(form.statusBar()->currentMessage(), QString());
   }
 
   void fittedImportIsOneStepThatUndoTakesBack() {
