@@ -50,28 +50,29 @@ void FlattenRow(std::uint32_t* row, int width, std::uint32_t background) {
   }
 }
 
-// The decoded picture, flattened row by row as it arrives.
-class FlatPicture : public RowSink {
+// Rows flattened as they arrive and handed on to the resampler; whether any
+// pixel was translucent is kept.
+class FlatRows : public RowSink {
  public:
-  explicit FlatPicture(std::uint32_t background) : background_(background) {}
+  FlatRows(std::uint32_t background, RowSink& next) : background_(background), next_(next) {}
   void Start(int width, int height) override {
-    picture_ = Bitmap32(width, height);
-    next_ = 0;
+    width_ = width;
+    height_ = height;
+    next_.Start(width, height);
   }
   void Row(std::uint32_t* row) noexcept override {
-    if (next_ >= picture_.Height()) return;
-    const int width = picture_.Width();
-    for (int x = 0; x < width; ++x) translucent_ |= (row[x] >> 24) != 255;
-    FlattenRow(row, width, background_);
-    std::copy(row, row + width, picture_.ScanLine(next_++));
+    for (int x = 0; x < width_; ++x) translucent_ |= (row[x] >> 24) != 255;
+    FlattenRow(row, width_, background_);
+    next_.Row(row);
   }
-  Bitmap32& Picture() { return picture_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   bool Translucent() const { return translucent_; }
 
  private:
   std::uint32_t background_;
-  Bitmap32 picture_;
-  int next_ = 0;
+  RowSink& next_;
+  int width_ = 0, height_ = 0;
   bool translucent_ = false;
 };
 
@@ -111,25 +112,36 @@ FittedPicture FitPicture(std::vector<std::uint8_t> source, const std::string& fi
   // never decoded.
   if (header.kind == liJPEG && declaredFits && orientation == 1) return passThrough();
 
-  FlatPicture flat(ColorToPixel(background));
-  if (header.kind == liJPEG)
-    DecodeJPEGRows(data, size, 0, 0, flat);
-  else if (header.kind == liPNG)
-    DecodePNGRows(data, size, flat);
-  else
-    DecodeGIFRows(data, size, flat);
-  Bitmap32& picture = flat.Picture();
-  if (declaredFits && orientation == 1 && !flat.Translucent()) return passThrough();
-  if (picture.Empty()) throw ImageError("The picture " + result.name + " has no pixels");
-
   // Fitted as stored, then turned: a quarter turn swaps the sides to cover.
   const bool swap = OrientationSwapsSides(orientation);
-  Bitmap32 fitted;
-  FitToCover(picture, fitted, swap ? height : width, swap ? width : height);
+  const int coverWidth = swap ? height : width, coverHeight = swap ? width : height;
+  CoverResampler resampler(coverWidth, coverHeight);
+  FlatRows flat(ColorToPixel(background), resampler);
+  int shownWidth = 0, shownHeight = 0;  // the picture as it is scaled, for the note
+  try {
+    if (header.kind == liJPEG) {
+      // A photo is decoded at the smallest DCT scale that still covers the
+      // target; its own size is what the note speaks of.
+      DecodeJPEGRows(data, size, coverWidth, coverHeight, flat);
+      shownWidth = header.width;
+      shownHeight = header.height;
+    } else {
+      if (header.kind == liPNG)
+        DecodePNGRows(data, size, flat);
+      else
+        DecodeGIFRows(data, size, flat);
+      shownWidth = flat.Width();
+      shownHeight = flat.Height();
+    }
+  } catch (const std::invalid_argument&) {  // the resampler refuses an empty picture
+    throw ImageError("The picture " + result.name + " has no pixels");
+  }
+  if (declaredFits && orientation == 1 && !flat.Translucent()) return passThrough();
+  Bitmap32 fitted = resampler.Take();
   ApplyOrientation(fitted, orientation);
   fitted.SetDrawMode(DrawMode::Opaque);
-  result.note = swap ? EnlargedNote(result.name, picture.Height(), picture.Width(), target)
-                     : EnlargedNote(result.name, picture.Width(), picture.Height(), target);
+  result.note = swap ? EnlargedNote(result.name, shownHeight, shownWidth, target)
+                     : EnlargedNote(result.name, shownWidth, shownHeight, target);
 
   TMemoryStream out;
   if (header.kind == liJPEG) {
