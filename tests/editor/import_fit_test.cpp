@@ -242,11 +242,19 @@ class ImportFitTest : public QObject, private FreshEditor {
     QVERIFY(!form.btnPortraitRemove->isEnabled());
     QVERIFY(!form.meUndo->isEnabled());
     QVERIFY(!form.Modified());
-    // Import says the same of the same file.
+    // Import refuses the same file too: with the same words, or, for the
+    // damaged 480x640 picture, by the size its header declares, before
+    // anything is decoded.
     Dialogs().Clear();
     Dialogs().fileAnswers = {path};
     form.btnPortraitImport->click();
-    QCOMPARE(f_->Texts(), QStringList{shown});
+    const QStringList texts = f_->Texts();
+    QCOMPARE(texts.size(), 1);
+    if (message.isEmpty())
+      QVERIFY2(texts[0].startsWith(QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.")),
+               qPrintable(texts[0]));
+    else
+      QCOMPARE(texts[0], shown);
   }
 
   void cancelledDialogDoesNothing() {
