@@ -68,6 +68,9 @@ int RunEdit(const Args& args) {
     files.push_back(a);
   }
   if (files.size() != 2) throw UsageError("expects an input and an output theme file");
+  if (fit && !(backgrounds[0].given && !backgrounds[0].file.empty()) &&
+      !(backgrounds[1].given && !backgrounds[1].file.empty()))
+    throw UsageError("--fit needs --portrait FILE or --landscape FILE");
 
   TTheme theme;
   KeptBackgrounds pictures;
@@ -83,12 +86,15 @@ int RunEdit(const Args& args) {
       theme.RemoveBackground(i, true);
       pictures.ClearBackgroundImage(i);
     } else {
-      std::string info;
+      std::string info, note;
       Bitmap32 image;
       // A refused picture has shown its message; nothing is written then.
-      const bool imported = fit ? theme.ImportFittedBackgroundFile(i, backgrounds[i].file, info, image)
+      // A fit flattens onto the background colour as it stands after --color.
+      const bool imported = fit ? theme.ImportFittedBackgroundFile(i, backgrounds[i].file, GetElementColor(0),
+                                                                   info, image, note)
                                 : theme.ImportBackgroundFile(i, backgrounds[i].file, info, image);
       if (!imported) return 1;
+      if (!note.empty()) PrintError("edit", note);
       pictures.SetBackgroundImage(i, image, info);
     }
   }

@@ -2,6 +2,7 @@
 // screen and cropped in the middle, then goes the way of Import.
 #include <QFile>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "editor/main_form.h"
 #include "editor/scroll_box.h"
@@ -44,10 +45,19 @@ void TMainForm::btnLandscapeImportFitClick() {
 }
 
 void TMainForm::ImportFittedBackgroundImage(int index, const QString& path) {
-  // A damaged picture throws before anything has changed.
-  ImportBackgroundWith(index, [&](std::string& info, Bitmap32& bitmap) {
-    return FTheme->ImportFittedBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap);
+  // A damaged picture throws before anything has changed. Transparency is
+  // flattened onto the background colour the panels show now.
+  std::string note;
+  const bool imported = ImportBackgroundWith(index, [&](std::string& info, Bitmap32& bitmap) {
+    return FTheme->ImportFittedBackgroundFile(index, QFile::encodeName(path).toStdString(),
+                                              GetElementColor(0), info, bitmap, note);
   });
+  // The status bar is made by the first note, so the window keeps its
+  // layout until a picture is enlarged that much.
+  if (!note.empty())
+    statusBar()->showMessage(QString::fromStdString(note));
+  else if (imported && findChild<QStatusBar*>())
+    statusBar()->clearMessage();
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // pixels (if the frame names a transparent colour) made fully transparent.
 #include "base/stream.h"
 #include "picture/bitmap32.h"
+#include "picture/row_sink.h"
 
 namespace velmora {
 
@@ -11,5 +12,11 @@ namespace velmora {
 // damaged file, a file without frames, or a frame larger than its screen or
 // than the pixel limit; bitmap and ImageFileInfo are then untouched.
 void LoadGIFFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency);
+
+// For fitting: the rows of the first frame of the GIF file[0, size), at the
+// frame's size, its transparent pixels with alpha 0. An interlaced frame is
+// read whole first. Throws ImageError as LoadGIFFromStream does;
+// ImageFileInfo is not touched.
+void DecodeGIFRows(const std::uint8_t* file, std::size_t size, RowSink& sink);
 
 }  // namespace velmora

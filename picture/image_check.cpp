@@ -1,10 +1,14 @@
 #include "picture/image_check.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "base/messages.h"
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
+#include "picture/picture_header.h"
 
 namespace velmora {
 
@@ -18,15 +22,46 @@ PictureSize BackgroundSize(int index) {
   return index == 0 ? PictureSize{240, 320} : PictureSize{320, 240};
 }
 
+namespace {
+
+// Enough of a file's start for its header: a JPEG's frame header may follow
+// large EXIF and colour profile segments.
+constexpr std::size_t kHeaderBytes = 1u << 20;
+
+PictureHeader ReadHeaderAtStart(TStream& stream) {
+  if (auto* memory = dynamic_cast<TMemoryStream*>(&stream))
+    return ReadPictureHeader(memory->Data(),
+                             static_cast<std::size_t>(std::max<std::int64_t>(memory->Size(), 0)));
+  stream.SetPosition(0);
+  const auto size = static_cast<std::size_t>(std::clamp<std::int64_t>(stream.Size(), 0, kHeaderBytes));
+  std::vector<std::uint8_t> head(size);
+  head.resize(stream.Read(head.data(), head.size()));
+  stream.SetPosition(0);
+  return ReadPictureHeader(head.data(), head.size());
+}
+
+}  // namespace
+
 bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, std::string& infoText,
-                      Bitmap32& bitmap) {
+                      Bitmap32& bitmap, bool forImport) {
   infoText.clear();
   const auto [width, height] = BackgroundSize(index);
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
 
+  // The size a file declares is checked before anything is decoded: a huge
+  // picture of the wrong size is refused at once. A header that cannot be
+  // read leaves it to the decoder, which tells what is wrong.
+  const PictureHeader header = ReadHeaderAtStart(stream);
+  const bool declaredWrong =
+      header.kind != liUnknown && header.sized && (header.width != width || header.height != height);
   Bitmap32 picture;
   bool hasTransparency = false;
-  if (LoadImageFromStream(picture, stream, hasTransparency) == liUnknown) {
+  if (declaredWrong) {
+    ImageFileInfo.Format = header.kind == liPNG ? ifPNG : header.kind == liGIF ? ifGIF : ifJPEG;
+    ImageFileInfo.Width = header.width;
+    ImageFileInfo.Height = header.height;
+    ImageFileInfo.FileSize = stream.Size();
+  } else if (LoadImageFromStream(picture, stream, hasTransparency) == liUnknown) {
     ShowMessageWithReason(MessageKind::Error,
                           "ERROR. The file format is not supported\r" + FileBaseName(fileName),
                           "ERROR. The file format is not supported: " + FileBaseName(fileName));
@@ -34,9 +69,17 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
   }
   if (ImageFileInfo.Width != width || ImageFileInfo.Height != height) {
     const std::string must = "ERROR! Image dimensions must be " + size + " pixels.";
-    ShowMessageWithReason(MessageKind::Error, must + "\rChoose the correct file, please",
-                          must + " The picture is " + std::to_string(ImageFileInfo.Width) + "x" +
-                              std::to_string(ImageFileInfo.Height) + ".");
+    const std::string real = std::to_string(ImageFileInfo.Width) + "x" + std::to_string(ImageFileInfo.Height);
+    if (forImport)
+      ShowMessageWithReason(
+          MessageKind::Error,
+          must + "\rChoose the correct file, please\rThis picture is " + real +
+              " pixels: Import and Fit Image ... scales and crops a picture of any size to "
+              "fill the screen.",
+          must + " The picture is " + real + "; --fit scales and crops it to fill the screen.");
+    else
+      ShowMessageWithReason(MessageKind::Error, must + "\rChoose the correct file, please",
+                            must + " The picture is " + real + ".");
     return false;
   }
   bitmap = std::move(picture);

@@ -15,8 +15,11 @@ namespace velmora {
 // message and returns false with bitmap untouched. A damaged file throws
 // ImageError, likewise leaving bitmap untouched and infoText empty.
 // fileName is only shown. Throws std::out_of_range for another index.
+//
+// forImport: the user picked the file for Import Image, so the wrong-size
+// message also names the picture's size and points to Import and Fit Image.
 bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, std::string& infoText,
-                      Bitmap32& bitmap);
+                      Bitmap32& bitmap, bool forImport = false);
 
 struct PictureSize {
   int width = 0;

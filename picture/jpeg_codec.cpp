@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -110,11 +111,19 @@ struct DecodeJob {
   const unsigned char* data;
   unsigned long size;
   // Called once the header is read, before libjpeg allocates for the picture;
-  // returns the buffer for width*height pixels, or null (with errors.text set)
-  // to refuse. Never throws.
+  // returns the buffer for width*height pixels (one row of width when row is
+  // set), or null (with errors.text set) to refuse. Never throws.
   std::uint32_t* (*allocate)(DecodeJob* job);
+  // When set, called after each row is decoded into the buffer. Never throws.
+  void (*row)(DecodeJob* job, std::uint32_t* pixels);
   void* owner;
-  JDIMENSION width;
+  // Decoded at the smallest DCT scale (1/2 to 1/8) that leaves at least
+  // this size; 0 decodes at full size.
+  JDIMENSION minWidth;
+  JDIMENSION minHeight;
+  JDIMENSION imageWidth;  // as the file declares it
+  JDIMENSION imageHeight;
+  JDIMENSION width;  // as decoded
   JDIMENSION height;
   bool cmyk;      // the pixels hold C, M, Y, K bytes, still to be made RGB
   bool inverted;  // and those are stored inverted, as Adobe's programs do
@@ -138,8 +147,21 @@ bool RunDecode(DecodeJob* job) {
   job->cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
   job->inverted = job->cmyk && cinfo->saw_Adobe_marker;
   cinfo->out_color_space = job->cmyk ? JCS_CMYK : kPixelSpace;
-  job->width = cinfo->image_width;
-  job->height = cinfo->image_height;
+  job->imageWidth = cinfo->image_width;
+  job->imageHeight = cinfo->image_height;
+  if (job->minWidth > 0 && job->minHeight > 0) {
+    for (unsigned denom = 8; denom >= 2; denom /= 2) {
+      if ((cinfo->image_width + denom - 1) / denom < job->minWidth ||
+          (cinfo->image_height + denom - 1) / denom < job->minHeight)
+        continue;
+      cinfo->scale_num = 1;
+      cinfo->scale_denom = denom;
+      break;
+    }
+  }
+  jpeg_calc_output_dimensions(cinfo);
+  job->width = cinfo->output_width;
+  job->height = cinfo->output_height;
   std::uint32_t* pixels = job->allocate(job);
   if (!pixels) {
     jpeg_destroy_decompress(cinfo);
@@ -153,9 +175,10 @@ bool RunDecode(DecodeJob* job) {
     return false;
   }
   while (cinfo->output_scanline < cinfo->output_height) {
-    JSAMPROW row =
-        reinterpret_cast<JSAMPROW>(pixels + static_cast<std::size_t>(cinfo->output_scanline) * job->width);
-    jpeg_read_scanlines(cinfo, &row, 1);
+    std::uint32_t* at =
+        job->row ? pixels : pixels + static_cast<std::size_t>(cinfo->output_scanline) * job->width;
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(at);
+    if (jpeg_read_scanlines(cinfo, &row, 1) == 1 && job->row) job->row(job, at);
   }
   jpeg_finish_decompress(cinfo);
   jpeg_destroy_decompress(cinfo);
@@ -164,31 +187,46 @@ bool RunDecode(DecodeJob* job) {
 
 struct DecodeOwner {
   std::vector<std::uint32_t> pixels;
+  // Row by row: one row's buffer, and where the rows go.
+  std::unique_ptr<std::uint32_t[]> row;
+  RowSink* sink = nullptr;
+  bool sinkFailed = false;
 };
 
-std::uint32_t* AllocatePixels(DecodeJob* job) noexcept {
+// The limits every decode checks before it allocates; false (with
+// errors.text set) refuses the picture.
+bool PictureAllowed(DecodeJob* job) noexcept {
   const jpeg_decompress_struct& c = job->cinfo;
-  const std::uint64_t count = std::uint64_t{job->width} * job->height;
-  if (count > kMaxImagePixels) {
+  const std::uint64_t imageWidth = job->imageWidth, imageHeight = job->imageHeight;
+  if (imageWidth * imageHeight > kMaxImagePixels) {
     std::snprintf(job->errors.text, sizeof job->errors.text, "the picture is too large (%ux%u pixels)",
-                  static_cast<unsigned>(job->width), static_cast<unsigned>(job->height));
-    return nullptr;
+                  static_cast<unsigned>(imageWidth), static_cast<unsigned>(imageHeight));
+    return false;
   }
   // Sequential Huffman data spends at least two bits on every block, so a
   // short file cannot hold a huge picture.
   if (!c.progressive_mode && !c.arith_code && c.max_h_samp_factor > 0 && c.max_v_samp_factor > 0) {
     const std::uint64_t mcuW = 8u * static_cast<unsigned>(c.max_h_samp_factor);
     const std::uint64_t mcuH = 8u * static_cast<unsigned>(c.max_v_samp_factor);
-    const std::uint64_t mcus = ((job->width + mcuW - 1) / mcuW) * ((job->height + mcuH - 1) / mcuH);
+    const std::uint64_t mcus = ((imageWidth + mcuW - 1) / mcuW) * ((imageHeight + mcuH - 1) / mcuH);
     if (mcus > 4 * std::uint64_t{job->size} + 64) {
       std::snprintf(job->errors.text, sizeof job->errors.text,
                     "the file is too short for the picture it declares");
-      return nullptr;
+      return false;
     }
   }
+  return true;
+}
+
+std::uint32_t* AllocatePixels(DecodeJob* job) noexcept {
+  if (!PictureAllowed(job)) return nullptr;
+  const std::uint64_t count = std::uint64_t{job->width} * job->height;
   try {
     auto* owner = static_cast<DecodeOwner*>(job->owner);
-    owner->pixels.assign(static_cast<std::size_t>(count), 0u);
+    // The vector is handed on to the bitmap. Large pictures never come
+    // here: a background is refused by its header first and a fit is
+    // decoded row by row.
+    owner->pixels.resize(static_cast<std::size_t>(count));
     return count ? owner->pixels.data() : reinterpret_cast<std::uint32_t*>(owner);
   } catch (...) {
     std::snprintf(job->errors.text, sizeof job->errors.text, "%s", kPictureNoMemory);
@@ -196,12 +234,36 @@ std::uint32_t* AllocatePixels(DecodeJob* job) noexcept {
   }
 }
 
+std::uint32_t* AllocateRow(DecodeJob* job) noexcept {
+  if (!PictureAllowed(job)) return nullptr;
+  auto* owner = static_cast<DecodeOwner*>(job->owner);
+  try {
+    owner->sink->Start(static_cast<int>(job->width), static_cast<int>(job->height));
+    owner->row = std::make_unique_for_overwrite<std::uint32_t[]>(std::max<JDIMENSION>(job->width, 1));
+    return owner->row.get();
+  } catch (...) {
+    owner->sinkFailed = true;
+    std::snprintf(job->errors.text, sizeof job->errors.text, "%s", kPictureNoMemory);
+    return nullptr;
+  }
+}
+
+void CmykToArgb(std::uint32_t* pixels, std::size_t count, bool inverted);
+
+void HandRow(DecodeJob* job, std::uint32_t* pixels) {
+  if (job->cmyk)
+    CmykToArgb(pixels, job->width, job->inverted);
+  else
+    for (JDIMENSION x = 0; x < job->width; ++x) pixels[x] |= 0xFF000000u;
+  static_cast<DecodeOwner*>(job->owner)->sink->Row(pixels);
+}
+
 // Each pixel's C, M, Y, K bytes (in memory order) become opaque RGB: every
 // colour channel is its ink's absence times the black's absence. Adobe's
 // files store the absences themselves.
-void CmykToArgb(std::vector<std::uint32_t>& pixels, bool inverted) {
+void CmykToArgb(std::uint32_t* pixels, std::size_t count, bool inverted) {
   const unsigned flip = inverted ? 0 : 255;
-  for (std::uint32_t& p : pixels) {
+  for (std::uint32_t& p : std::span(pixels, count)) {
     unsigned char b[4];
     std::memcpy(b, &p, 4);
     const unsigned k = b[3] ^ flip;
@@ -253,14 +315,44 @@ bool RunEncode(EncodeJob* job) {
 
 }  // namespace
 
+void DecodeJPEGRows(const std::uint8_t* file, std::size_t size, int minWidth, int minHeight, RowSink& sink) {
+  if (size == 0) throw ImageError("Invalid JPEG picture: the file is empty");
+  DecodeOwner owner;
+  owner.sink = &sink;
+  auto job = std::make_unique<DecodeJob>();
+  job->data = file;
+  job->size = static_cast<unsigned long>(size);
+  job->allocate = AllocateRow;
+  job->row = HandRow;
+  job->owner = &owner;
+  job->minWidth = static_cast<JDIMENSION>(std::max(minWidth, 0));
+  job->minHeight = static_cast<JDIMENSION>(std::max(minHeight, 0));
+  if (!RunDecode(job.get())) {
+    if (owner.sinkFailed) throw std::bad_alloc();
+    throw ImageError(std::string("Invalid JPEG picture: ") + job->errors.text);
+  }
+}
+
 void LoadJPEGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency) {
   const std::int64_t fileSize = stream.Size();
-  const std::vector<std::uint8_t> data = ReadToEnd(stream);
-  if (data.empty()) throw ImageError("Invalid JPEG picture: the file is empty");
+  // A memory stream is read where it lies.
+  std::vector<std::uint8_t> copy;
+  const std::uint8_t* file = nullptr;
+  std::size_t size = 0;
+  if (auto* memory = dynamic_cast<TMemoryStream*>(&stream); memory && memory->Remaining() >= 0) {
+    file = memory->Data() + memory->Position();
+    size = static_cast<std::size_t>(memory->Remaining());
+    memory->SetPosition(memory->Size());
+  } else {
+    copy = ReadToEnd(stream);
+    file = copy.data();
+    size = copy.size();
+  }
+  if (size == 0) throw ImageError("Invalid JPEG picture: the file is empty");
   DecodeOwner owner;
   auto job = std::make_unique<DecodeJob>();
-  job->data = data.data();
-  job->size = static_cast<unsigned long>(data.size());
+  job->data = file;
+  job->size = static_cast<unsigned long>(size);
   job->allocate = AllocatePixels;
   job->owner = &owner;
   if (!RunDecode(job.get())) throw ImageError(std::string("Invalid JPEG picture: ") + job->errors.text);
@@ -268,7 +360,7 @@ void LoadJPEGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency
   const int width = static_cast<int>(job->width);
   const int height = static_cast<int>(job->height);
   if (job->cmyk)
-    CmykToArgb(owner.pixels, job->inverted);
+    CmykToArgb(owner.pixels.data(), owner.pixels.size(), job->inverted);
   else
     for (std::uint32_t& p : owner.pixels) p |= 0xFF000000u;
   bitmap.Adopt(width, height, std::move(owner.pixels));

@@ -55,26 +55,19 @@ void WriteChunk(TStream& stream, std::uint8_t* buf, std::uint32_t length) {
   stream.WriteBuffer(buf, length + 12);
 }
 
-}  // namespace
+// The header, palette and tRNS of a PNG, checked by the codec along with
+// every chunk before the image data, and the sizes checked against the limits.
+struct PngFacts {
+  spng_ihdr ihdr{};
+  spng_plte plte{};
+  spng_trns trns{};
+  bool hasPlte = false;
+  bool hasTrns = false;
+};
 
-void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency) {
-  const std::int64_t fileSize = stream.Size();
-  // A memory stream is read where it lies; anything else is read in whole first.
-  std::vector<std::uint8_t> copy;
-  const std::uint8_t* file = nullptr;
-  std::size_t size = 0;
-  if (auto* memory = dynamic_cast<TMemoryStream*>(&stream); memory && memory->Remaining() >= 0) {
-    file = memory->Data() + memory->Position();
-    size = static_cast<std::size_t>(memory->Remaining());
-    memory->SetPosition(memory->Size());
-  } else {
-    copy = ReadToEnd(stream);
-    file = copy.data();
-    size = copy.size();
-  }
+PngFacts ReadPngFacts(const std::uint8_t* file, std::size_t size) {
   if (size < sizeof kSignature || std::memcmp(file, kSignature, sizeof kSignature) != 0)
     Fail("the PNG signature is incomplete");
-
   std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(0));
   if (!ctx) throw std::bad_alloc();
   Check(spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, 4 * kMaxChunkBytes));
@@ -82,9 +75,8 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   Check(spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR));
   Check(spng_set_png_buffer(ctx.get(), file, size));
 
-  // The codec checks the header and every chunk before the image data; the
-  // rows themselves are decoded below, straight into ARGB.
-  spng_ihdr ihdr{};
+  PngFacts f;
+  spng_ihdr& ihdr = f.ihdr;
   Check(spng_get_ihdr(ctx.get(), &ihdr));
   const std::uint64_t pixels = std::uint64_t{ihdr.width} * ihdr.height;
   if (pixels > kMaxImagePixels)
@@ -97,38 +89,69 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   if (pixels * channels * ihdr.bit_depth / 8 > kDeflateMaxRatio * size + 4096)
     Fail("the file is too short for the picture it declares");
 
-  spng_plte plte{};
-  const int plteRet = spng_get_plte(ctx.get(), &plte);
+  const int plteRet = spng_get_plte(ctx.get(), &f.plte);
   if (plteRet != 0 && plteRet != SPNG_ECHUNKAVAIL) Check(plteRet);
-  const bool hasPlte = plteRet == 0;
-  spng_trns trns{};
-  const int trnsRet = spng_get_trns(ctx.get(), &trns);
+  f.hasPlte = plteRet == 0;
+  const int trnsRet = spng_get_trns(ctx.get(), &f.trns);
   if (trnsRet != 0 && trnsRet != SPNG_ECHUNKAVAIL) Check(trnsRet);
-  const bool hasTrns = trnsRet == 0;
+  f.hasTrns = trnsRet == 0;
+  return f;
+}
 
+// How the rows are turned into ARGB: palette colours opaque, grey and RGB
+// keyed by their tRNS colour at the file's own bit depth.
+std::unique_ptr<PngPixelFormat> MakeFormat(const PngFacts& f) {
+  auto format = std::make_unique<PngPixelFormat>();
+  const std::uint8_t type = f.ihdr.color_type;
+  format->width = f.ihdr.width;
+  format->height = f.ihdr.height;
+  format->bitDepth = f.ihdr.bit_depth;
+  format->colorType = type;
+  format->interlace = f.ihdr.interlace_method;
+  std::fill(std::begin(format->palette), std::end(format->palette), 0xFF000000u);  // black past the end
+  for (std::uint32_t i = 0; f.hasPlte && i < f.plte.n_entries && i < 256; ++i)
+    format->palette[i] =
+        ColorToPixel(f.plte.entries[i].red | f.plte.entries[i].green << 8 | f.plte.entries[i].blue << 16);
+  format->keyed = f.hasTrns && (type == SPNG_COLOR_TYPE_GRAYSCALE || type == SPNG_COLOR_TYPE_TRUECOLOR);
+  format->keyGray = f.trns.gray;
+  format->keyRed = f.trns.red;
+  format->keyGreen = f.trns.green;
+  format->keyBlue = f.trns.blue;
+  return format;
+}
+
+// A memory stream is read where it lies; anything else is read in whole
+// into copy first.
+std::pair<const std::uint8_t*, std::size_t> FileBytes(TStream& stream, std::vector<std::uint8_t>& copy) {
+  if (auto* memory = dynamic_cast<TMemoryStream*>(&stream); memory && memory->Remaining() >= 0) {
+    const std::uint8_t* file = memory->Data() + memory->Position();
+    const auto size = static_cast<std::size_t>(memory->Remaining());
+    memory->SetPosition(memory->Size());
+    return {file, size};
+  }
+  copy = ReadToEnd(stream);
+  return {copy.data(), copy.size()};
+}
+
+}  // namespace
+
+void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency) {
+  const std::int64_t fileSize = stream.Size();
+  std::vector<std::uint8_t> copy;
+  const auto [file, size] = FileBytes(stream, copy);
+  const PngFacts facts = ReadPngFacts(file, size);
+  const spng_ihdr& ihdr = facts.ihdr;
+  const spng_plte& plte = facts.plte;
+  const spng_trns& trns = facts.trns;
+  const bool hasPlte = facts.hasPlte, hasTrns = facts.hasTrns;
   const std::uint8_t type = ihdr.color_type;
   const bool paletted = type == SPNG_COLOR_TYPE_INDEXED;
   const bool ownAlpha = type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA || type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-  // Grey and RGB compare the tRNS colour at the file's own bit depth.
-  const bool keyedByCodec = hasTrns && !paletted && !ownAlpha;
+  const auto format = MakeFormat(facts);
+  const bool keyedByCodec = format->keyed;
 
-  auto format = std::make_unique<PngPixelFormat>();
-  format->width = ihdr.width;
-  format->height = ihdr.height;
-  format->bitDepth = ihdr.bit_depth;
-  format->colorType = type;
-  format->interlace = ihdr.interlace_method;
-  std::fill(std::begin(format->palette), std::end(format->palette), 0xFF000000u);  // black past the end
-  for (std::uint32_t i = 0; hasPlte && i < plte.n_entries && i < 256; ++i)
-    format->palette[i] =
-        ColorToPixel(plte.entries[i].red | plte.entries[i].green << 8 | plte.entries[i].blue << 16);
-  format->keyed = keyedByCodec;
-  format->keyGray = trns.gray;
-  format->keyRed = trns.red;
-  format->keyGreen = trns.green;
-  format->keyBlue = trns.blue;
-
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(pixels));
+  // The rows are decoded straight into ARGB.
+  std::vector<std::uint32_t> px(std::size_t{ihdr.width} * ihdr.height);
   DecodePngPixels(file, size, *format, px.data());
 
   std::uint8_t transparency = itNone;
@@ -165,6 +188,17 @@ void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
   ImageFileInfo.Height = static_cast<std::int32_t>(ihdr.height);
   ImageFileInfo.FileSize = fileSize;
   ImageFileInfo.Transparency = transparency;
+}
+
+void DecodePNGRows(const std::uint8_t* file, std::size_t size, RowSink& sink) {
+  const PngFacts facts = ReadPngFacts(file, size);
+  const auto format = MakeFormat(facts);
+  if (facts.ihdr.color_type == SPNG_COLOR_TYPE_INDEXED && facts.hasTrns)
+    for (std::uint32_t i = 0; i < facts.trns.n_type3_entries && i < 256; ++i)
+      format->palette[i] = (format->palette[i] & 0x00FFFFFFu) | std::uint32_t{facts.trns.type3_alpha[i]}
+                                                                    << 24;
+  sink.Start(static_cast<int>(facts.ihdr.width), static_cast<int>(facts.ihdr.height));
+  DecodePngRows(file, size, *format, sink);
 }
 
 void SavePNGToStream(const Bitmap32& bitmap, TStream& stream, bool withAlpha) {

@@ -6,6 +6,7 @@
 
 #include "base/stream.h"
 #include "picture/bitmap32.h"
+#include "picture/row_sink.h"
 
 namespace velmora {
 
@@ -20,6 +21,14 @@ namespace velmora {
 // Throws ImageError for a damaged or oversized file; bitmap and ImageFileInfo
 // are then untouched.
 void LoadPNGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency);
+
+// For fitting: the rows of the PNG file[0, size) with the alpha the file
+// really carries: its alpha samples, its tRNS colour, or the tRNS alpha of
+// each palette entry (however many are translucent). A two-colour palette is
+// opaque: its alpha is only how the screens read such masks. Interlaced
+// pictures are decoded whole first. Throws ImageError as LoadPNGFromStream
+// does; ImageFileInfo is not touched.
+void DecodePNGRows(const std::uint8_t* file, std::size_t size, RowSink& sink);
 
 // RGB, or RGBA when withAlpha is set and the bitmap draws in blend mode.
 // Throws ImageError for an empty bitmap.

@@ -354,10 +354,10 @@ void CheckRest(ChunkWalker& chunks) {
   }
 }
 
-}  // namespace
-
-void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelFormat& f,
-                     std::uint32_t* out) {
+// Rows of a non-interlaced picture go to sink one by one through rowOut;
+// otherwise every row is written into out.
+void Decode(const std::uint8_t* file, std::size_t size, const PngPixelFormat& f, std::uint32_t* out,
+            RowSink* sink, std::uint32_t* rowOut) {
   ChunkWalker chunks(file, size);
   do {
     chunks.Next();
@@ -418,12 +418,36 @@ void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelF
       }
       const std::uint8_t* s = block.get() + used;
       Unfilter(s[0], s + 1, up, cur, e.rowBytes, bpp);
-      ConvertRow(f, cur, e.w, out + std::size_t{q.y0 + y * q.dy} * f.width + q.x0, q.dx);
+      if (sink) {
+        ConvertRow(f, cur, e.w, rowOut, 1);
+        sink->Row(rowOut);
+      } else {
+        ConvertRow(f, cur, e.w, out + std::size_t{q.y0 + y * q.dy} * f.width + q.x0, q.dx);
+      }
       std::swap(up, cur);
       used += stride;
     }
   }
   CheckRest(chunks);
+}
+
+}  // namespace
+
+void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelFormat& f,
+                     std::uint32_t* out) {
+  Decode(file, size, f, out, nullptr, nullptr);
+}
+
+void DecodePngRows(const std::uint8_t* file, std::size_t size, const PngPixelFormat& f, RowSink& sink) {
+  if (f.interlace) {
+    const std::size_t width = f.width;
+    const auto whole = std::make_unique_for_overwrite<std::uint32_t[]>(width * f.height);
+    Decode(file, size, f, whole.get(), nullptr, nullptr);
+    for (std::uint32_t y = 0; y < f.height; ++y) sink.Row(whole.get() + y * width);
+    return;
+  }
+  const auto row = std::make_unique_for_overwrite<std::uint32_t[]>(std::max<std::uint32_t>(f.width, 1));
+  Decode(file, size, f, nullptr, &sink, row.get());
 }
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "picture/row_sink.h"
+
 namespace velmora {
 
 struct PngPixelFormat {
@@ -27,5 +29,14 @@ struct PngPixelFormat {
 // short before IEND.
 void DecodePngPixels(const std::uint8_t* file, std::size_t size, const PngPixelFormat& format,
                      std::uint32_t* out);
+
+}  // namespace velmora
+
+namespace velmora {
+
+// As DecodePngPixels, but each row goes to sink.Row as soon as it is made
+// (sink.Start has been called by the caller); an interlaced picture is
+// decoded whole first, into a buffer that is not zero-filled.
+void DecodePngRows(const std::uint8_t* file, std::size_t size, const PngPixelFormat& format, RowSink& sink);
 
 }  // namespace velmora

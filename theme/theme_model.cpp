@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/utf7.h"
 #include "picture/image_check.h"
+#include "picture/image_io.h"
 #include "picture/picture_fit.h"
 #include "theme/element_catalogue.h"
 
@@ -296,26 +297,27 @@ bool PictureFileSizeAllowed(TStream& stream, const std::string& shownName) {
 
 }  // namespace
 
-bool TTheme::ImportFittedBackgroundFile(int imageIndex, const std::string& path, std::string& info,
-                                        Bitmap32& image) {
+bool TTheme::ImportFittedBackgroundFile(int imageIndex, const std::string& path, TColor background,
+                                        std::string& info, Bitmap32& image, std::string& note) {
   info.clear();
+  note.clear();
   TFileStream file(path, TFileStream::Mode::Read);
   if (!PictureFileSizeAllowed(file, FileBaseName(path))) return false;
-  TMemoryStream source;
-  source.CopyFrom(file);
-  FittedPicture picture = FitPicture(source.Bytes(), path, BackgroundSize(imageIndex));
+  FittedPicture picture = FitPicture(ReadToEnd(file), path, BackgroundSize(imageIndex), background);
   TMemoryStream fitted(std::move(picture.bytes));
-  return ImportBackground(imageIndex, fitted, picture.name, info, image);
+  if (!ImportBackground(imageIndex, fitted, picture.name, info, image, true)) return false;
+  note = std::move(picture.note);
+  return true;
 }
 
 bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string& path, std::string& info,
-                              Bitmap32& image) {
+                              Bitmap32& image, bool shortenLongName) {
   info.clear();
   const std::string shownName = FileBaseName(path);
   if (!PictureFileSizeAllowed(stream, shownName)) return false;
   // A tar name holds 100 bytes: a longer stored name would be cut on save and
   // the next load would lose the picture, so such a file is refused here.
-  const std::string storedName = FreeBackgroundName(imageIndex, shownName);
+  const std::string storedName = FreeBackgroundName(imageIndex, shownName, shortenLongName);
   if (storedName.empty()) {
     ShowMessage(MessageKind::Error,
                 "ERROR. The file name is too long to be stored in the theme\r" + shownName);
@@ -324,7 +326,7 @@ bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string
   // The check looks at the first bytes before it decodes anything. A refusal
   // has shown its message; a damaged picture throws. Either way the theme is
   // untouched.
-  if (!LoadCheckedImage(imageIndex, stream, path, info, image)) return false;
+  if (!LoadCheckedImage(imageIndex, stream, path, info, image, true)) return false;
 
   auto entry = std::make_unique<TThemeFileEntry>();
   entry->LoadFromStream(stream, storedName == shownName ? path : storedName, kOriginFile);
@@ -339,8 +341,34 @@ bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string
   return true;
 }
 
-std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileName) const {
-  if (Utf7Encode(fileName).size() > kMaxStoredNameBytes) return std::string();
+namespace {
+
+// stem, cut short by whole characters until stem + suffix fits a tar
+// header's name once stored (UTF-7), followed by suffix; empty when even
+// suffix alone does not fit.
+std::string CutToStore(std::string stem, const std::string& suffix) {
+  while (!stem.empty() && Utf7Encode(stem + suffix).size() > kMaxStoredNameBytes) {
+    // Whole characters only: continuation bytes go with their lead byte.
+    while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80) stem.pop_back();
+    if (!stem.empty()) stem.pop_back();
+  }
+  std::string name = stem + suffix;
+  return Utf7Encode(name).size() > kMaxStoredNameBytes ? std::string() : name;
+}
+
+}  // namespace
+
+std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileName,
+                                       bool shortenLongName) const {
+  const auto dot = fileName.find_last_of('.');
+  const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
+  const std::string stem = fileName.substr(0, fileName.size() - ext.size());
+  std::string wanted = fileName;
+  if (Utf7Encode(fileName).size() > kMaxStoredNameBytes) {
+    if (!shortenLongName) return std::string();
+    wanted = CutToStore(stem, ext);
+    if (wanted.size() <= ext.size()) return std::string();  // no stem left
+  }
   const TThemeFileEntry* replaced = ReplacedBackgroundEntry(imageIndex);
   // Taken when an entry answers to the name in either form, as the load's
   // look-up of a Source would find it.
@@ -356,11 +384,8 @@ std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileNa
     }
     return false;
   };
-  if (!taken(fileName)) return fileName;
+  if (!taken(wanted)) return wanted;
 
-  const auto dot = fileName.find_last_of('.');
-  const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
-  const std::string stem = fileName.substr(0, fileName.size() - ext.size());
   // Each entry blocks at most two candidates (its file and its archive name).
   const int last = 2 * FFiles.Count() + 2;
   for (int n = 2; n <= last; ++n) {
@@ -369,14 +394,8 @@ std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileNa
     std::string suffix(1, '_');
     suffix += std::to_string(n);
     suffix += ext;
-    std::string cut = stem;
-    while (!cut.empty() && Utf7Encode(cut + suffix).size() > kMaxStoredNameBytes) {
-      // Whole characters only: continuation bytes go with their lead byte.
-      while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
-      if (!cut.empty()) cut.pop_back();
-    }
-    const std::string candidate = cut + suffix;
-    if (Utf7Encode(candidate).size() > kMaxStoredNameBytes) return std::string();
+    const std::string candidate = CutToStore(stem, suffix);
+    if (candidate.empty()) return std::string();
     if (!taken(candidate)) return candidate;
   }
   return std::string();

@@ -86,21 +86,30 @@ class TTheme {
   // first bytes are looked at before the rest is read. A file that cannot be
   // opened throws StreamError.
   bool ImportBackgroundFile(int imageIndex, const std::string& path, std::string& info, Bitmap32& image);
+  // shortenLongName: a name too long to be stored is cut short (see
+  // FreeBackgroundName) instead of refused.
   bool ImportBackground(int imageIndex, TStream& stream, const std::string& path, std::string& info,
-                        Bitmap32& image);
-  // Import and Fit: the picture at path, of any size, is scaled and cropped
-  // to fill its screen (FitPicture) and then imported as above, under the
-  // name FitPicture gives. The same size limit is checked before the file is
-  // read; a damaged picture throws ImageError before anything changes.
-  bool ImportFittedBackgroundFile(int imageIndex, const std::string& path, std::string& info,
-                                  Bitmap32& image);
+                        Bitmap32& image, bool shortenLongName = false);
+  // Import and Fit: the picture at path, of any size, is turned the right
+  // way up, flattened onto background (a colour value: the Media_background
+  // colour the user sees) and scaled and cropped to fill its screen
+  // (FitPicture), then imported as above under the name FitPicture gives, cut
+  // short when it is too long to be stored. note receives FitPicture's note
+  // (a picture enlarged more than twice), else is emptied. The same size
+  // limit is checked before the file is read, once, into memory; a damaged
+  // picture throws ImageError before anything changes.
+  bool ImportFittedBackgroundFile(int imageIndex, const std::string& path, TColor background,
+                                  std::string& info, Bitmap32& image, std::string& note);
   // The name a new picture for image index, called fileName, is stored
   // under: fileName itself when no entry answers to it (letter case ignored,
   // as a file or archive name) but the picture this slot gives up; otherwise
   // the first free one of stem_2.ext, stem_3.ext, ..., the stem cut short
   // where the stored (UTF-7) name would pass a tar header's 100 bytes. Empty
-  // when fileName does not fit those 100 bytes, or no name does.
-  std::string FreeBackgroundName(int imageIndex, const std::string& fileName) const;
+  // when fileName does not fit those 100 bytes, or no name does; with
+  // shortenLongName a fileName that does not fit has its stem cut short the
+  // same way first (whole characters, the extension kept).
+  std::string FreeBackgroundName(int imageIndex, const std::string& fileName,
+                                 bool shortenLongName = false) const;
   // Clears the image file name, drops the file named by the slot's element
   // (the one with attributes, as saving writes it) unless another element
   // names it, and the element itself when removeElement.

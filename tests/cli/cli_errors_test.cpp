@@ -68,7 +68,8 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
       {"check-image cut.jpg portrait", 1,
        "velmora-cli check-image: Invalid JPEG picture: the file is cut short\n"},
       {"edit t.thm u.thm --landscape big.png", 1,
-       "velmora-cli edit: ERROR! Image dimensions must be 320x240 pixels. The picture is 1200x1600.\n"},
+       "velmora-cli edit: ERROR! Image dimensions must be 320x240 pixels. The picture is 1200x1600; --fit "
+       "scales and crops it to fill the screen.\n"},
       {"info missing.thm", 1, "velmora-cli info: *"},
       // A refused picture leaves the theme loaded, as in the editor.
       {"info cut-picture.thm", 0, "velmora-cli info: bg.png: Invalid PNG picture: the file is cut short\n"},

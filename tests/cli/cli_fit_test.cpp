@@ -78,5 +78,33 @@ TEST_F(CliFitTest, FitsTheGivenPicturesAndStoresThemInTheirOwnKind) {
   EXPECT_NE(Run("--help").out.find("--fit"), std::string::npos);
 }
 
+TEST_F(CliFitTest, FlattensOntoTheBackgroundColourAndNotesEnlarging) {
+  ASSERT_EQ(Run("new t.thm").status, 0);
+  Bitmap32 clear(60, 80);  // fully transparent white
+  clear.Fill(0x00FFFFFFu);
+  clear.SetDrawMode(DrawMode::Blend);
+  SavePNGToFile(clear, Path("icon.png"), true);
+
+  // The colour given with --color is the one the picture is flattened onto.
+  const RunResult r = Run("edit t.thm t.thm --color Media_background=336699 --fit --portrait icon.png");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "velmora-cli edit: icon.png is 60x80 pixels: enlarged 4.0 times to fill 240x320, it may look "
+            "blurred.\n");
+  const std::string bytes = Pictures("t.thm")["icon.png"].bytes;
+  TMemoryStream s(bytes.data(), bytes.size());
+  Bitmap32 b;
+  bool transparent = true;
+  ASSERT_EQ(LoadImageFromStream(b, s, transparent), liPNG);
+  EXPECT_FALSE(transparent);
+  EXPECT_EQ(b.Pixel(0, 0), 0xFF336699u);
+  EXPECT_EQ(b.Pixel(239, 319), 0xFF336699u);
+
+  // Fitting without a picture to fit is a usage error and writes nothing.
+  const RunResult none = Run("edit t.thm u.thm --fit");
+  EXPECT_EQ(none.status, 2);
+  EXPECT_NE(none.err.find("Usage: velmora-cli edit"), std::string::npos) << none.err;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -148,7 +148,11 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
       {"edit t.thm t.thm --portrait wide.png --no-portrait", 2, "given twice"},
       {"edit t.thm", 2, "expects an input and an output"},
       {"edit t.thm t.thm --portrait wide.png", 1,
-       "velmora-cli edit: ERROR! Image dimensions must be 240x320 pixels. The picture is 320x240.\n"},
+       "velmora-cli edit: ERROR! Image dimensions must be 240x320 pixels. The picture is 320x240; --fit "
+       "scales and crops it to fill the screen.\n"},
+      {"edit t.thm t.thm --fit", 2,
+       "velmora-cli edit: --fit needs --portrait FILE or --landscape FILE\nvelmora-cli edit: Usage: "},
+      {"edit t.thm t.thm --fit --no-portrait", 2, "--fit needs --portrait FILE or --landscape FILE"},
       {"edit t.thm t.thm --landscape absent.png", 1, "absent.png"},
       {"edit t.thm t.thm --landscape huge.png", 1,
        "too large for a background picture (more than 256 MB)\nvelmora-cli edit: huge.png"},

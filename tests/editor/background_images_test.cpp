@@ -89,14 +89,19 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     QTest::addColumn<int>("index");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
+    // The picture's own size, and where a picture of any size goes.
+    const QString fitHint = QStringLiteral(
+        " pixels: Import and Fit Image ... scales and crops a picture of any size to fill the screen.");
     const QString portraitSize = QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") + kCr +
-                                 QStringLiteral("Choose the correct file, please");
+                                 QStringLiteral("Choose the correct file, please") + kCr +
+                                 QStringLiteral("This picture is 320x240") + fitHint;
     QTest::newRow("landscape size for portrait")
         << 0 << QByteArray::fromStdString(EditorFixture::Png(320, 240)) << portraitSize;
     QTest::newRow("portrait size for landscape")
         << 1 << QByteArray::fromStdString(EditorFixture::Png(240, 320))
         << QStringLiteral("ERROR! Image dimensions must be 320x240 pixels.") + kCr +
-               QStringLiteral("Choose the correct file, please");
+               QStringLiteral("Choose the correct file, please") + kCr +
+               QStringLiteral("This picture is 240x320") + fitHint;
     QTest::newRow("not a picture") << 0 << QByteArray("just some text")
                                    << QStringLiteral("ERROR. The file format is not supported") + kCr +
                                           QStringLiteral("picture.png");

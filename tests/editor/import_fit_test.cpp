@@ -3,6 +3,7 @@
 // it is, refusals and damaged pictures, and the undo step.
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -10,6 +11,7 @@
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
+#include "picture/png_codec.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
@@ -147,6 +149,31 @@ class ImportFitTest : public QObject, private FreshEditor {
     QVERIFY(Entry("exact.png") == exact);
   }
 
+  void transparencyIsFlattenedOntoTheBackgroundAndEnlargingIsNoted() {
+    TMainForm& form = Open();
+    SetElementColor(0, 0x996633);  // the Media_background colour: red 33, green 66, blue 99
+    Bitmap32 clear(60, 80);
+    clear.Fill(0x00FFFFFFu);
+    clear.SetDrawMode(DrawMode::Blend);
+    TMemoryStream png;
+    SavePNGToStream(clear, png, true);
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("icon.png"), std::string(png.Bytes().begin(), png.Bytes().end()))};
+    form.btnPortraitImportFit->click();
+    QCOMPARE(form.ImageBitmap(0).Pixel(0, 0), 0xFF336699u);
+    QCOMPARE(form.ImageBitmap(0).Pixel(239, 319), 0xFF336699u);
+    QCOMPARE(
+        form.statusBar()->currentMessage(),
+        QStringLiteral("icon.png is 60x80 pixels: enlarged 4.0 times to fill 240x320, it may look blurred."));
+
+    // The next fit that enlarges less takes the note away.
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("big.png"), EditorFixture::Png(480, 640, 0xFF445566))};
+    form.btnPortraitImportFit->click();
+    QCOMPARE(GetImageFileName(0), std::string("big.png"));
+    QCOMPARE(form.statusBar()->currentMessage(), QString());
+  }
+
   void fittedImportIsOneStepThatUndoTakesBack() {
     TMainForm& form = Open();
     Dialogs().fileAnswers = {
@@ -215,11 +242,19 @@ class ImportFitTest : public QObject, private FreshEditor {
     QVERIFY(!form.btnPortraitRemove->isEnabled());
     QVERIFY(!form.meUndo->isEnabled());
     QVERIFY(!form.Modified());
-    // Import says the same of the same file.
+    // Import refuses the same file too: with the same words, or, for the
+    // damaged 480x640 picture, by the size its header declares, before
+    // anything is decoded.
     Dialogs().Clear();
     Dialogs().fileAnswers = {path};
     form.btnPortraitImport->click();
-    QCOMPARE(f_->Texts(), QStringList{shown});
+    const QStringList texts = f_->Texts();
+    QCOMPARE(texts.size(), 1);
+    if (message.isEmpty())
+      QVERIFY2(texts[0].startsWith(QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.")),
+               qPrintable(texts[0]));
+    else
+      QCOMPARE(texts[0], shown);
   }
 
   void cancelledDialogDoesNothing() {

@@ -115,8 +115,12 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QTest::addColumn<int>("imported");  // image index filled, or -1
     QTest::addColumn<QString>("message");
     const QString none;
-    const QString portraitSize = QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") + kCr +
-                                 QStringLiteral("Choose the correct file, please");
+    const QString portraitSize =
+        QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") + kCr +
+        QStringLiteral("Choose the correct file, please") + kCr +
+        QStringLiteral(
+            "This picture is 320x240 pixels: Import and Fit Image ... scales and crops a picture of "
+            "any size to fill the screen.");
     QTest::newRow("portrait page") << 0 << 0 << 240 << 320 << 0 << none;
     QTest::newRow("portrait screen") << 0 << 1 << 240 << 320 << 0 << none;
     QTest::newRow("landscape page") << 1 << 0 << 320 << 240 << 1 << none;

@@ -17,6 +17,7 @@
 #include "picture/bitmap32.h"
 #include "picture/image_check.h"
 #include "picture/image_file_info.h"
+#include "picture/picture_fit.h"
 #include "settings/placement_record.h"
 #include "settings/preview_options_record.h"
 #include "tests/hardening/child_process.h"
@@ -144,32 +145,47 @@ TEST(HostileCorpus, ThemeArchives) {
 }
 
 TEST(HostileCorpus, Pictures) {
-  const Case cases[] = {
-      {"png-100000x100000.png",
+  const std::string wrongSize =
+      "message: ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please";
+  const struct {
+    const char* file;
+    std::string check;  // the background check, which reads the declared size first
+    std::string fit;    // Import and Fit, which decodes whatever the size
+  } cases[] = {
+      {"png-100000x100000.png", wrongSize,
        "exception: Invalid PNG picture: the picture is too large (100000x100000 pixels)"},
       {"png-bad-idat.png",
+       "exception: Invalid PNG picture: the file is too short for the picture it declares",
        "exception: Invalid PNG picture: the file is too short for the picture it declares"},
       // The frame is used at its own size wherever it claims to stand; the
       // logical screen decides the check.
-      {"gif-frame-outside-screen.gif", "accepted 10x10"},
+      {"gif-frame-outside-screen.gif", "accepted 10x10", "kept"},
       {"gif-frame-larger-than-screen.gif",
+       "exception: Invalid GIF picture: the first frame (300x10) is larger than the picture (240x320)",
        "exception: Invalid GIF picture: the first frame (300x10) is larger than the picture (240x320)"},
-      {"gif-no-frame.gif", "exception: Invalid GIF picture: the file holds no picture"},
+      {"gif-no-frame.gif", "exception: Invalid GIF picture: the file holds no picture",
+       "exception: Invalid GIF picture: the file holds no picture"},
       // Past libjpeg's own limit, and within it but past ours.
-      {"jpeg-65535x65535.jpg",
+      {"jpeg-65535x65535.jpg", wrongSize,
        "exception: Invalid JPEG picture: the picture is too large (65535x65535 pixels)"},
-      {"jpeg-30000x30000.jpg",
+      {"jpeg-30000x30000.jpg", wrongSize,
        "exception: Invalid JPEG picture: the picture is too large (30000x30000 pixels)"},
-      {"jpeg-cut-short.jpg", "exception: Invalid JPEG picture: the file is cut short"},
+      {"jpeg-cut-short.jpg", wrongSize, "exception: Invalid JPEG picture: the file is cut short"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const auto outcome = RunInChild([&] {
+    const auto checked = RunInChild([&] {
       TMemoryStream data(ReadFile(kHostile + "/" + c.file));
       return CheckPicture(data);
     });
-    EXPECT_TRUE(outcome.reported) << outcome.Describe();
-    EXPECT_EQ(outcome.text, c.expected);
+    EXPECT_TRUE(checked.reported) << checked.Describe();
+    EXPECT_EQ(checked.text, c.check);
+    const auto fitted = RunInChild([&] {
+      const FittedPicture r = FitPicture(ReadFile(kHostile + "/" + c.file), c.file, BackgroundSize(0), 0);
+      return std::string(r.fitted ? "fitted" : "kept");
+    });
+    EXPECT_TRUE(fitted.reported) << fitted.Describe();
+    EXPECT_EQ(fitted.text, c.fit);
   }
 }
 
@@ -369,7 +385,7 @@ TEST(HostileCorpus, ZlibBombs) {
   EXPECT_EQ(small.text, "accepted 240x320");
 
   // 8000x8000 RGBA is 256 MB of pixels, within the pixel limit, from a
-  // quarter-megabyte file: decoded under the memory limit, then refused by size.
+  // quarter-megabyte file: refused by the size its header declares.
   const auto large = RunInChild([] {
     TMemoryStream data(BombPng(8000, 8000, 6, 8000u * (8000 * 4 + 1)));
     return CheckPicture(data);

@@ -48,6 +48,40 @@ Bytes Png(int w, int h) {
   return s.Bytes();
 }
 
+// A PNG signature and header and nothing else.
+Bytes HeaderOnlyPng(std::uint32_t w, std::uint32_t h) {
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (std::uint32_t v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<std::uint8_t>(v >> shift));
+  png.insert(png.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  return png;
+}
+
+// A JPEG start, an application segment, and a progressive frame header.
+Bytes HeaderOnlyJpeg(unsigned w, unsigned h) {
+  return {0xFF,
+          0xD8,
+          0xFF,
+          0xE0,
+          0,
+          4,
+          0,
+          0,
+          0xFF,
+          0xC2,
+          0,
+          11,
+          8,
+          static_cast<std::uint8_t>(h >> 8),
+          static_cast<std::uint8_t>(h),
+          static_cast<std::uint8_t>(w >> 8),
+          static_cast<std::uint8_t>(w),
+          1,
+          1,
+          0x11,
+          0};
+}
+
 Bytes Jpeg(int w, int h) {
   Bitmap32 b(w, h);
   b.Fill(0xFF336699u);
@@ -188,6 +222,15 @@ TEST_F(ImageCheckTest, RefusalsShowTheirMessageAndKeepTheBitmap) {
       {1, Png(320, 239), "ERROR! Image dimensions must be 320x240 pixels.\rChoose the correct file, please"},
       {1, Png(320, 241), "ERROR! Image dimensions must be 320x240 pixels.\rChoose the correct file, please"},
       {0, {0x47, 0x49}, "ERROR. The file format is not supported\rback.gif"},
+      // Only the headers: the size they declare refuses them before any
+      // decoding, with the same words.
+      {0, HeaderOnlyPng(8000, 8000),
+       "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
+      {1, HeaderOnlyJpeg(8000, 8000),
+       "ERROR! Image dimensions must be 320x240 pixels.\rChoose the correct file, please"},
+      {0,
+       {'G', 'I', 'F', '8', '9', 'a', 0x40, 0x1F, 0x40, 0x1F},
+       "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

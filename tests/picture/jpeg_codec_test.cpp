@@ -188,5 +188,43 @@ TEST_F(JpegTest, DamagedFilesFailAndTouchNothing) {
   }
 }
 
+// The size a fit decodes a photo at: the smallest DCT scale that still
+// covers the asked size in both directions, and every row handed over.
+TEST(JpegRows, DecodedAtTheSmallestScaleThatCoversTheTarget) {
+  Bitmap32 photo(640, 480);
+  photo.Fill(0xFF336699u);
+  ImageFileInfo.JPEGQuality = 90;
+  TMemoryStream s;
+  SaveJPEGToStream(photo, s);
+  const std::vector<std::uint8_t>& jpeg = s.Bytes();
+  struct Rows : RowSink {
+    int width = 0, height = 0, rows = 0;
+    std::uint32_t first = 0;
+    void Start(int w, int h) override { width = w, height = h; }
+    void Row(std::uint32_t* row) noexcept override {
+      if (rows++ == 0) first = row[0];
+    }
+  };
+  const struct {
+    int minWidth, minHeight, width, height;
+  } cases[] = {
+      {0, 0, 640, 480},     {80, 60, 80, 60},     {81, 60, 160, 120},   {240, 320, 640, 480},
+      {320, 240, 320, 240}, {240, 180, 320, 240}, {160, 121, 320, 240}, {641, 1, 640, 480},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.minWidth) + "x" + std::to_string(c.minHeight));
+    Rows rows;
+    DecodeJPEGRows(jpeg.data(), jpeg.size(), c.minWidth, c.minHeight, rows);
+    EXPECT_EQ(rows.width, c.width);
+    EXPECT_EQ(rows.height, c.height);
+    EXPECT_EQ(rows.rows, c.height);
+    EXPECT_NEAR(static_cast<int>(rows.first & 0xFF), 0x99, 3);
+    EXPECT_EQ(rows.first >> 24, 0xFFu);
+  }
+  std::vector<std::uint8_t> cut(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
+  Rows rows;
+  EXPECT_THROW(DecodeJPEGRows(cut.data(), cut.size(), 80, 60, rows), ImageError);
+}
+
 }  // namespace
 }  // namespace velmora

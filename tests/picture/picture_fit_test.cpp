@@ -12,12 +12,17 @@
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
+#include "tests/picture/png_chunks.h"
 
 namespace velmora {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 const std::string kImages = std::string(VELMORA_FIXTURES) + "/images/";
+// The Media_background colour transparency is flattened onto (a colour value:
+// red in the lowest byte), and the pixel it gives.
+constexpr TColor kBlue = 0xFF0000;
+constexpr std::uint32_t kBluePixel = 0xFF0000FFu;
 
 // Left half red, right half blue, so a crop or a stretch shows.
 Bitmap32 Halves(int w, int h) {
@@ -62,13 +67,13 @@ class PictureFitTest : public ::testing::Test {
 
 TEST_F(PictureFitTest, PictureOfTheScreenSizeIsKeptByteForByte) {
   const Bytes portrait = Png(Halves(240, 320));
-  FittedPicture r = FitPicture(portrait, "/home/me/pics/back.png", BackgroundSize(0));
+  FittedPicture r = FitPicture(portrait, "/home/me/pics/back.png", BackgroundSize(0), kBlue);
   EXPECT_FALSE(r.fitted);
   EXPECT_EQ(r.bytes, portrait);
   EXPECT_EQ(r.name, "back.png");
 
   // The same file is fitted for the landscape screen: its middle rows.
-  r = FitPicture(portrait, "back.png", BackgroundSize(1));
+  r = FitPicture(portrait, "back.png", BackgroundSize(1), kBlue);
   EXPECT_TRUE(r.fitted);
   const Decoded d = Decode(r.bytes);
   ASSERT_EQ(d.kind, liPNG);
@@ -82,14 +87,15 @@ TEST_F(PictureFitTest, PictureOfTheScreenSizeIsKeptByteForByte) {
 
   // Content that is no picture passes through for the check to refuse.
   const Bytes text = {'h', 'e', 'l', 'l', 'o'};
-  r = FitPicture(text, "notes.gif", BackgroundSize(0));
+  r = FitPicture(text, "notes.gif", BackgroundSize(0), kBlue);
   EXPECT_FALSE(r.fitted);
   EXPECT_EQ(r.bytes, text);
   EXPECT_EQ(r.name, "notes.gif");
 }
 
 TEST_F(PictureFitTest, JpegPhotoBecomesABaselineJpegOfQualityNinety) {
-  const FittedPicture r = FitPicture(Jpeg(Halves(640, 480)), "C:\\photos\\Photo.JPG", BackgroundSize(0));
+  const FittedPicture r =
+      FitPicture(Jpeg(Halves(640, 480)), "C:\\photos\\Photo.JPG", BackgroundSize(0), kBlue);
   ASSERT_TRUE(r.fitted);
   EXPECT_EQ(r.name, "Photo.JPG");
   const Decoded d = Decode(r.bytes);
@@ -134,7 +140,7 @@ TEST_F(PictureFitTest, ResultIsNamedAfterTheSourceInItsOwnKind) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const FittedPicture r = FitPicture(*c.content, c.name, BackgroundSize(1));
+    const FittedPicture r = FitPicture(*c.content, c.name, BackgroundSize(1), kBlue);
     EXPECT_EQ(r.name, c.stored);
     const Decoded d = Decode(r.bytes);
     EXPECT_EQ(d.kind, c.kind);
@@ -143,32 +149,143 @@ TEST_F(PictureFitTest, ResultIsNamedAfterTheSourceInItsOwnKind) {
   }
 }
 
-TEST_F(PictureFitTest, PngKeepsTransparencyOnlyWhereTheSourceHadIt) {
+TEST_F(PictureFitTest, TransparencyIsFlattenedOntoTheBackgroundColour) {
+  // Every fitted PNG is opaque, whatever transparency its source had.
+  for (const char* file :
+       {"transparent.gif", "rgba.png", "rgb-trns.png", "gray-alpha.png", "anim.gif", "mask-1bit.png"}) {
+    SCOPED_TRACE(file);
+    const Decoded d = Decode(FitPicture(ReadFileBytes(kImages + file), file, BackgroundSize(0), kBlue).bytes);
+    ASSERT_EQ(d.kind, liPNG);
+    EXPECT_EQ(d.info.Transparency, itNone);
+    EXPECT_FALSE(d.picture.Empty());
+  }
+  // The GIF's transparent white background shows the background colour.
+  const Decoded gif =
+      Decode(FitPicture(ReadFileBytes(kImages + "transparent.gif"), "t.gif", BackgroundSize(0), kBlue).bytes);
+  EXPECT_EQ(gif.picture.Pixel(0, 0), kBluePixel);
+  // A two-colour palette is a picture, not a mask, here: its black stays black.
+  const Decoded mask =
+      Decode(FitPicture(ReadFileBytes(kImages + "mask-1bit.png"), "m.png", BackgroundSize(0), kBlue).bytes);
+  EXPECT_EQ(mask.picture.Pixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(mask.picture.Pixel(239, 319), 0xFFFFFFFFu);
+}
+
+// A palette PNG of width x height, every pixel index (x + y) % entries, with
+// the given tRNS alphas (none when empty).
+Bytes PalettePng(int width, int height, const std::vector<std::uint32_t>& rgb,
+                 const std::vector<std::uint8_t>& alphas) {
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes ihdr;
+  PutU32(ihdr, static_cast<std::uint32_t>(width));
+  PutU32(ihdr, static_cast<std::uint32_t>(height));
+  ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});
+  AddChunk(png, "IHDR", ihdr);
+  Bytes plte;
+  for (std::uint32_t c : rgb)
+    plte.insert(plte.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                             static_cast<std::uint8_t>(c)});
+  AddChunk(png, "PLTE", plte);
+  if (!alphas.empty()) AddChunk(png, "tRNS", alphas);
+  Bytes raw;
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < width; ++x) raw.push_back(static_cast<std::uint8_t>((x + y) % rgb.size()));
+  }
+  AddChunk(png, "IDAT", Deflate(raw));
+  AddChunk(png, "IEND", {});
+  return png;
+}
+
+TEST_F(PictureFitTest, TranslucentPixelsAreMixedWithTheBackground) {
+  Bitmap32 halfRed(48, 64);
+  halfRed.Fill(0x80FF0000u);
+  halfRed.SetDrawMode(DrawMode::Blend);
+  TMemoryStream rgba;
+  SavePNGToStream(halfRed, rgba, true);
   const struct {
-    const char* file;
-    std::uint8_t transparency;  // of the fitted PNG
+    const char* name;
+    Bytes png;
+    std::uint32_t expected;  // every fitted pixel
   } cases[] = {
-      {"transparent.gif", itAlphaChannel}, {"rgba.png", itAlphaChannel},
-      {"rgb-trns.png", itAlphaChannel},    {"anim.gif", itNone},
-      {"mask-1bit.png", itNone},  // its alpha is only how masks are read
+      // (255*128 + 0*127) / 255 red, (0*128 + 255*127) / 255 blue.
+      {"half red RGBA", rgba.Bytes(), 0xFF80007Fu},
+      {"palette, all clear", PalettePng(6, 8, {0xFFFFFF, 0x00FF00}, {0, 0}), kBluePixel},
+      // Several translucent entries, which the screens take as opaque.
+      {"palette, half red and clear", PalettePng(6, 8, {0xFF0000, 0x00FF00}, {128, 0}), 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
-    const Decoded d = Decode(FitPicture(ReadFileBytes(kImages + c.file), c.file, BackgroundSize(0)).bytes);
+    SCOPED_TRACE(c.name);
+    const Decoded d = Decode(FitPicture(c.png, "t.png", BackgroundSize(0), kBlue).bytes);
     ASSERT_EQ(d.kind, liPNG);
-    EXPECT_EQ(d.info.Transparency, c.transparency);
+    EXPECT_EQ(d.info.Transparency, itNone);
+    if (c.expected != 0) {
+      for (std::uint32_t p : d.picture.Pixels()) ASSERT_EQ(p, c.expected);
+    } else {
+      // Red at half alpha and clear green mix into blue and a half-blue red;
+      // no green from under the clear entry comes through.
+      for (std::uint32_t p : d.picture.Pixels()) ASSERT_EQ((p >> 8) & 0xFF, 0u) << std::hex << p;
+      EXPECT_GT(d.picture.Pixel(0, 0) >> 16 & 0xFF, 30u);
+    }
   }
-  // The GIF's transparent white background stays see-through, its red dot not.
-  const Decoded gif =
-      Decode(FitPicture(ReadFileBytes(kImages + "transparent.gif"), "t.gif", BackgroundSize(0)).bytes);
-  EXPECT_EQ(gif.picture.Pixel(0, 0) >> 24, 0u);
+}
+
+TEST_F(PictureFitTest, ScaledEdgesOfTransparentPicturesHaveNoFringe) {
+  // An opaque red disc on clear white, reduced by a factor that is not
+  // whole: every fitted pixel mixes red and the blue background only; the
+  // white under the clear pixels must not show (it would as green).
+  Bitmap32 disc(173, 231);
+  for (int y = 0; y < disc.Height(); ++y)
+    for (int x = 0; x < disc.Width(); ++x) {
+      const int dx = x - 86, dy = y - 115;
+      disc.SetPixel(x, y, dx * dx + dy * dy < 60 * 60 ? 0xFFFF0000u : 0x00FFFFFFu);
+    }
+  disc.SetDrawMode(DrawMode::Blend);
+  TMemoryStream png;
+  SavePNGToStream(disc, png, true);
+  for (const PictureSize target : {PictureSize{120, 160}, PictureSize{240, 320}}) {
+    SCOPED_TRACE(target.width);
+    const Decoded d = Decode(FitPicture(png.Bytes(), "disc.png", target, kBlue).bytes);
+    ASSERT_EQ(d.picture.Width(), target.width);
+    int mixed = 0;
+    for (std::uint32_t p : d.picture.Pixels()) {
+      ASSERT_LE((p >> 8) & 0xFF, 1u) << std::hex << p;
+      const std::uint32_t r = p >> 16 & 0xFF, b = p & 0xFF;
+      ASSERT_NEAR(static_cast<int>(r + b), 255, 3) << std::hex << p;
+      mixed += r > 10 && b > 10;
+    }
+    EXPECT_GT(mixed, 0);  // the edge was really resampled
+  }
+}
+
+TEST_F(PictureFitTest, EnlargingMoreThanTwiceIsNoted) {
+  const struct {
+    int w, h;
+    int slot;
+    const char* factor;  // in the note; null: no note
+  } cases[] = {
+      {60, 80, 0, "4.0"},     {40, 50, 0, "6.4"},   {120, 160, 0, nullptr},
+      {119, 160, 0, "2.0"},   {320, 120, 0, "2.7"},  // the height decides
+      {160, 120, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const FittedPicture r = FitPicture(Png(Halves(c.w, c.h)), "icon.png", BackgroundSize(c.slot), kBlue);
+    EXPECT_TRUE(r.fitted);  // fitted either way
+    if (!c.factor) {
+      EXPECT_EQ(r.note, "");
+      continue;
+    }
+    const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+    EXPECT_EQ(r.note, "icon.png is " + size + " pixels: enlarged " + c.factor +
+                          " times to fill 240x320, it may look blurred.");
+  }
 }
 
 TEST_F(PictureFitTest, DamagedPictureThrowsAndUnknownSlotIsRefused) {
   Bytes png = Png(Halves(48, 64));
   png.resize(png.size() / 2);
-  EXPECT_THROW(FitPicture(png, "cut.png", BackgroundSize(0)), ImageError);
-  EXPECT_THROW(FitPicture(Png(Halves(48, 64)), "a.png", BackgroundSize(2)), std::out_of_range);
+  EXPECT_THROW(FitPicture(png, "cut.png", BackgroundSize(0), kBlue), ImageError);
+  EXPECT_THROW(FitPicture(Png(Halves(48, 64)), "a.png", BackgroundSize(2), kBlue), std::out_of_range);
 }
 
 }  // namespace

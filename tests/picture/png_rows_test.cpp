@@ -16,6 +16,14 @@
 namespace velmora {
 namespace {
 
+// The rows a decoder hands over, one after the other.
+struct RowCollector : RowSink {
+  int width = 0;
+  std::vector<std::uint32_t> pixels;
+  void Start(int w, int) override { width = w; }
+  void Row(std::uint32_t* row) noexcept override { pixels.insert(pixels.end(), row, row + width); }
+};
+
 using Bytes = std::vector<std::uint8_t>;
 
 struct Shape {
@@ -177,6 +185,16 @@ TEST(PngRows, EveryColourTypeDepthFilterAndInterlacingDecodesAsTheReference) {
         EXPECT_EQ(stream.Position(), stream.Size());
         ASSERT_EQ(got.Width(), static_cast<int>(w));
         EXPECT_EQ(got.Pixels(), Reference(png, s));
+
+        // Row by row, as a fit reads: the same colours, interlaced or not;
+        // alpha too except for palettes, whose tRNS a fit reads per entry.
+        RowCollector rows;
+        DecodePNGRows(png.data(), png.size(), rows);
+        ASSERT_EQ(rows.width, static_cast<int>(w));
+        ASSERT_EQ(rows.pixels.size(), got.Pixels().size());
+        const std::uint32_t mask = s.type == 3 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < rows.pixels.size(); ++i)
+          ASSERT_EQ(rows.pixels[i] & mask, got.Pixels()[i] & mask) << i;
       }
     }
   }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -19,43 +22,92 @@ constexpr std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, 
   return a << 24 | r << 16 | g << 8 | b;
 }
 
-TEST(FitToCoverTest, HalvingAveragesEachTwoByTwoBlock) {
-  // Each 2x2 block averages on its own; halves round up.
-  const Bitmap32 source = FromRows(4, 4,
-                                   {
-                                       Argb(255, 0, 255, 0),
-                                       Argb(255, 20, 255, 0),
-                                       Argb(255, 100, 0, 200),
-                                       Argb(255, 100, 10, 0),
-                                       Argb(255, 40, 255, 0),
-                                       Argb(255, 60, 255, 100),
-                                       Argb(0, 100, 20, 200),
-                                       Argb(0, 100, 30, 0),
-                                       Argb(255, 1, 0, 255),
-                                       Argb(255, 2, 0, 255),
-                                       Argb(255, 255, 7, 9),
-                                       Argb(255, 0, 7, 9),
-                                       Argb(255, 3, 0, 255),
-                                       Argb(255, 4, 0, 255),
-                                       Argb(255, 0, 7, 9),
-                                       Argb(255, 0, 7, 10),
-                                   });
+TEST(FitToCoverTest, ShrinkingKeepsFlatColoursAndSettlesFinePatterns) {
+  // A flat colour stays exactly that colour, alpha included.
+  Bitmap32 flat(40, 40);
+  flat.Fill(Argb(200, 10, 120, 250));
   Bitmap32 target;
-  FitToCover(source, target, 2, 2);
-  EXPECT_EQ(target.Pixels(), (std::vector<std::uint32_t>{Argb(255, 30, 255, 25), Argb(128, 100, 15, 100),
-                                                         Argb(255, 3, 0, 255), Argb(255, 64, 7, 9)}));
+  FitToCover(flat, target, 8, 8);
+  for (std::uint32_t p : target.Pixels()) ASSERT_EQ(p, Argb(200, 10, 120, 250));
+
+  // Pixel-wide black and white stripes and checks, far finer than the
+  // target can show, become an even grey without moire, whatever the factor.
+  const struct {
+    int size, target;
+    bool checks;
+  } cases[] = {{40, 8, true}, {90, 8, false}, {37, 10, true}, {1000, 30, false}, {7, 4, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " -> " << c.target << (c.checks ? " checks" : " stripes"));
+    Bitmap32 fine(c.size, c.size);
+    for (int y = 0; y < c.size; ++y)
+      for (int x = 0; x < c.size; ++x)
+        fine.SetPixel(x, y, ((c.checks ? x + y : x) % 2) ? Argb(255, 255, 255, 255) : Argb(255, 0, 0, 0));
+    FitToCover(fine, target, c.target, c.target);
+    for (std::uint32_t p : target.Pixels()) ASSERT_NEAR(static_cast<int>(p & 0xFF), 128, 12);
+  }
 }
 
-TEST(FitToCoverTest, ShrinkingByAThirdWeighsPartlyCoveredPixels) {
-  // 3 -> 2: target pixel 0 covers source pixel 0 and half of pixel 1, so its
-  // weights are 2/3 and 1/3.
-  std::vector<std::uint32_t> rows;
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) rows.push_back(Argb(255, 90u * x, 90u * y, 0));
-  Bitmap32 target;
-  FitToCover(FromRows(3, 3, rows), target, 2, 2);
-  EXPECT_EQ(target.Pixels(), (std::vector<std::uint32_t>{Argb(255, 30, 30, 0), Argb(255, 150, 30, 0),
-                                                         Argb(255, 30, 150, 0), Argb(255, 150, 150, 0)}));
+// Peak signal to noise of one channel against a reference, in dB.
+double Psnr(const Bitmap32& got, const std::vector<double>& reference) {
+  double squares = 0;
+  for (std::size_t i = 0; i < reference.size(); ++i) {
+    const double d = static_cast<double>(got.Pixels()[i] & 0xFF) - reference[i];
+    squares += d * d;
+  }
+  return 10 * std::log10(255.0 * 255.0 / (squares / static_cast<double>(reference.size())));
+}
+
+TEST(FitToCoverTest, LargeReductionsKeepDetailThatAPlainAverageLoses) {
+  // Waves the target can still show (0.3 to 0.4 cycles per target pixel),
+  // reduced five times. The reference is the waves themselves at the centres
+  // of the target pixels; the plain average of each 5x5 block (what fitting
+  // did before) damps them.
+  constexpr int kFactor = 5, kWidth = 240, kHeight = 320;
+  const double fx = 0.35 / kFactor, fy = 0.3 / kFactor;  // cycles per source pixel
+  const auto wave = [&](double x, double y) {
+    return 127.5 + 55 * std::sin(2 * std::numbers::pi * fx * x + 0.4) +
+           55 * std::sin(2 * std::numbers::pi * fy * y);
+  };
+  Bitmap32 source(kWidth * kFactor, kHeight * kFactor);
+  for (int y = 0; y < source.Height(); ++y)
+    for (int x = 0; x < source.Width(); ++x) {
+      const auto v = static_cast<std::uint32_t>(std::lround(wave(x + 0.5, y + 0.5)));
+      source.SetPixel(x, y, Argb(255, v, v, v));
+    }
+  std::vector<double> reference;
+  Bitmap32 averaged(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      reference.push_back(wave((x + 0.5) * kFactor, (y + 0.5) * kFactor));
+      std::uint32_t sum = 0;
+      for (int v = 0; v < kFactor; ++v)
+        for (int u = 0; u < kFactor; ++u) sum += source.Pixel(x * kFactor + u, y * kFactor + v) & 0xFF;
+      averaged.SetPixel(x, y, (sum + kFactor * kFactor / 2) / (kFactor * kFactor));
+    }
+  Bitmap32 fitted;
+  FitToCover(source, fitted, kWidth, kHeight);
+  const double filtered = Psnr(fitted, reference), plain = Psnr(averaged, reference);
+  RecordProperty("psnr_filtered", std::to_string(filtered));
+  RecordProperty("psnr_plain_average", std::to_string(plain));
+  EXPECT_GT(filtered, plain + 3.0) << "filtered " << filtered << " dB, plain average " << plain << " dB";
+}
+
+TEST(FitToCoverTest, RowsFedOneByOneGiveTheSamePicture) {
+  Bitmap32 photo(333, 250);
+  for (int y = 0; y < 250; ++y)
+    for (int x = 0; x < 333; ++x)
+      photo.SetPixel(x, y, Argb(255, (x * 7) % 256, (y * 5) % 256, (x ^ y) % 256));
+  Bitmap32 whole;
+  FitToCover(photo, whole, 24, 32);
+  CoverResampler rows(24, 32);
+  rows.Start(333, 250);
+  EXPECT_THROW(rows.Take(), std::logic_error);  // not yet read whole
+  std::vector<std::uint32_t> row(333);
+  for (int y = 0; y < 250; ++y) {
+    std::copy(photo.ScanLine(y), photo.ScanLine(y) + 333, row.begin());
+    rows.Row(row.data());
+  }
+  EXPECT_EQ(rows.Take().Pixels(), whole.Pixels());
 }
 
 TEST(FitToCoverTest, EnlargingInterpolatesBetweenPixelCentres) {

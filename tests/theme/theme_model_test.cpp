@@ -205,8 +205,11 @@ TEST_F(ThemeModelTest, RefusedOrDamagedImportChangesNothing) {
   const std::string text = Text();
   EXPECT_FALSE(Import(0, "wide.png", PngBytes(320, 240)));
   ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_EQ(messages.texts[0],
-            "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please");
+  EXPECT_EQ(
+      messages.texts[0],
+      "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please\rThis picture is "
+      "320x240 pixels: Import and Fit Image ... scales and crops a picture of any size to fill the "
+      "screen.");
   EXPECT_FALSE(Import(0, "notes.txt", "plain text"));
 
   std::string damaged = PngBytes(240, 320);
@@ -367,6 +370,41 @@ TEST_F(ThemeModelTest, FreeBackgroundName) {
   ASSERT_TRUE(Import(1, "land.png", PngBytes(320, 240)));
   EXPECT_EQ(theme.FreeBackgroundName(1, "LAND.png"), "LAND.png");
   EXPECT_EQ(theme.FreeBackgroundName(0, "land.png"), "land_2.png");
+}
+
+TEST_F(ThemeModelTest, FittedPictureWithANameTooLongToStoreIsStoredShortened) {
+  // 84 characters with underscores, each stored as +AF8-.
+  std::string stem;
+  while (stem.size() < 80) stem += "sea_trip_";
+  stem.resize(80);
+  TempDir dir("velmora_fit_name_");
+  const std::string path = dir.Path(stem + ".png");
+  WriteFile(path, PngBytes(48, 64));
+  std::string info, note;
+  Bitmap32 image;
+
+  // Import Image still refuses it: the picture is not refitted under a new name.
+  EXPECT_FALSE(theme.ImportBackgroundFile(0, path, info, image));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0].rfind("ERROR. The file name is too long to be stored in the theme\r", 0), 0u);
+
+  ASSERT_TRUE(theme.ImportFittedBackgroundFile(0, path, 0, info, image, note));
+  const std::string stored = GetImageFileName(0);
+  EXPECT_LE(Utf7Encode(stored).size(), 100u);
+  ASSERT_EQ(stored.substr(stored.size() - 4), ".png");
+  const std::string kept = stored.substr(0, stored.size() - 4);
+  ASSERT_LT(kept.size(), stem.size());
+  EXPECT_EQ(stem.rfind(kept, 0), 0u);                                     // the start of the stem
+  EXPECT_GT(Utf7Encode(kept + stem[kept.size()] + ".png").size(), 100u);  // cut no shorter than it must be
+  EXPECT_EQ(info.rfind(stored + " (PNG, 240x320, ", 0), 0u);
+  EXPECT_EQ(image.Width(), 240);
+
+  // Fitted again into the other slot: the cut name is taken, so it gets _2.
+  ASSERT_TRUE(theme.ImportFittedBackgroundFile(1, path, 0, info, image, note));
+  const std::string second = GetImageFileName(1);
+  EXPECT_LE(Utf7Encode(second).size(), 100u);
+  EXPECT_EQ(second.substr(second.size() - 6), "_2.png");
+  EXPECT_EQ(messages.texts.size(), 1u);
 }
 
 TEST_F(ThemeModelTest, RemoveTakesTheElementThatNamesThePicture) {
