@@ -74,8 +74,10 @@ void TTheme::LoadFromStream(TStream& stream) {
     const bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
     FRoot = FindRoot();
     if (!FRoot)
-      return ShowLoadError(2, description.FileName() + (parsed ? " has no Sony_Ericsson_theme element"
-                                                               : " is not well-formed XML"));
+      return ShowLoadError(
+          2, description.FileName() + (parsed                ? " has no Sony_Ericsson_theme element"
+                                       : FDocument.TooDeep() ? " nests elements deeper than 256 levels"
+                                                             : " is not well-formed XML"));
     FVersion = VersionNumber();
     if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
     if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";
@@ -186,9 +188,20 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
         }
       }
     }
-    if (remove)
+    if (remove) {
+      // A colour element's other attributes go back onto the element written
+      // in its place; the first of a name wins.
+      const int i = local.data() && IsMediaName(local) ? ElementIndex(local) : -1;
+      for (pugi::xml_attribute a = i >= 0 ? c.first_attribute() : pugi::xml_attribute(); a;
+           a = a.next_attribute()) {
+        if (SameText(LocalPartOf(a.name()), "Color")) continue;
+        auto& extras = FColorAttributes[static_cast<std::size_t>(i)];
+        bool known = false;
+        for (const auto& [name, value] : extras) known = known || name == a.name();
+        if (!known) extras.emplace_back(a.name(), a.value());
+      }
       FRoot.RemoveChild(XmlNode(c));
-    else if (local.data())
+    } else if (local.data())
       kept.Note(XmlNode(c), local);
     c = next;
   }

@@ -9,6 +9,8 @@
 // or saved (HasFile() true). A failed load ends empty after its message.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/stream.h"
 #include "picture/bitmap32.h"
@@ -163,6 +165,9 @@ class TTheme {
   XmlNode FRoot;
   BackgroundSink* FBackgroundSink = nullptr;
   std::string FLoadName;  // the file being loaded, for the messages
+  // Attributes other than Color of the colour elements taken out on load,
+  // per element index: written back after Color.
+  std::vector<std::pair<std::string, std::string>> FColorAttributes[kColorElementCount];
 };
 
 }  // namespace velmora

@@ -206,6 +206,29 @@ void NormalizeTree(pugi::xml_node doc) {
   }
 }
 
+// Whether elements nest deeper than limit, found without recursion.
+bool NestsDeeperThan(pugi::xml_node doc, int limit) {
+  int depth = 0;
+  pugi::xml_node cur = doc.first_child();
+  while (cur) {
+    if (cur.type() == pugi::node_element) {
+      if (++depth > limit) return true;
+      if (pugi::xml_node first = cur.first_child()) {
+        cur = first;
+        continue;
+      }
+      --depth;
+    }
+    while (!cur.next_sibling()) {
+      cur = cur.parent();
+      if (cur == doc) return false;
+      --depth;
+    }
+    cur = cur.next_sibling();
+  }
+  return false;
+}
+
 bool IsWideEncoded(const unsigned char* p, std::size_t size) {
   if (size < 2) return false;
   if ((p[0] == 0xFE && p[1] == 0xFF) || (p[0] == 0xFF && p[1] == 0xFE)) return true;
@@ -391,6 +414,7 @@ std::string XmlDocument::DeclaredEncoding() const {
 
 bool XmlDocument::Load(const void* data, std::size_t size) {
   doc_->reset();
+  tooDeep_ = false;
   const auto* bytes = static_cast<const unsigned char*>(data);
   // No parse_doctype: a DOCTYPE is skipped, never kept or expanded.
   const unsigned options =
@@ -436,6 +460,12 @@ bool XmlDocument::Load(const void* data, std::size_t size) {
   }
   if (!result) {
     doc_->reset();
+    return false;
+  }
+  // Deeper trees are no theme and only cost memory and time downstream.
+  if (NestsDeeperThan(doc_->root(), kMaxDepth)) {
+    doc_->reset();
+    tooDeep_ = true;
     return false;
   }
   NormalizeTree(doc_->root());
