@@ -89,7 +89,11 @@ bool TTarEntryReader::Next(TTarEntry& entry) {
   TTarDirRec rec;
   Block raw;
   for (;;) {
-    if (!FArchive.ReadNextHeader(rec)) return false;
+    if (!FArchive.ReadNextHeader(rec)) {
+      // Records that name an entry the archive no longer holds: cut short.
+      if (start >= 0) throw StreamError("Stream read error");
+      return false;
+    }
     if (start < 0) start = rec.HeaderPos;
     // The archive reader decodes the fields; the type flag as written, the
     // ustar prefix and the sparse flag are read here from the block itself.

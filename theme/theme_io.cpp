@@ -17,6 +17,8 @@ namespace velmora {
 
 namespace {
 
+constexpr int kMaxThemeDepth = 256;
+
 // LocalPart of one of pugixml's names, measured in the same pass that looks
 // for the colon: names are short, and this runs for every element.
 std::string_view LocalPartOf(const char* name) {
@@ -71,13 +73,18 @@ void TTheme::LoadFromStream(TStream& stream) {
       return ShowLoadError(1, TarStartsWithHeader(stream) ? "it holds no .xml file" : "not a tar archive");
 
     const TThemeFileEntry& description = FFiles[0];
-    const bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
+    bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
+    // No theme nests that deep; such a tree only costs memory and time.
+    const bool tooDeep = parsed && FDocument.NestsDeeperThan(kMaxThemeDepth);
+    if (tooDeep) {
+      FDocument.Clear();
+      parsed = false;
+    }
     FRoot = FindRoot();
     if (!FRoot)
-      return ShowLoadError(
-          2, description.FileName() + (parsed                ? " has no Sony_Ericsson_theme element"
-                                       : FDocument.TooDeep() ? " nests elements deeper than 256 levels"
-                                                             : " is not well-formed XML"));
+      return ShowLoadError(2, description.FileName() + (parsed    ? " has no Sony_Ericsson_theme element"
+                                                        : tooDeep ? " nests elements deeper than 256 levels"
+                                                                  : " is not well-formed XML"));
     FVersion = VersionNumber();
     if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
     if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";

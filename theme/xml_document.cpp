@@ -206,8 +206,7 @@ void NormalizeTree(pugi::xml_node doc) {
   }
 }
 
-// Whether elements nest deeper than limit, found without recursion.
-bool NestsDeeperThan(pugi::xml_node doc, int limit) {
+bool TreeDeeperThan(pugi::xml_node doc, int limit) {
   int depth = 0;
   pugi::xml_node cur = doc.first_child();
   while (cur) {
@@ -401,6 +400,8 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
 
 void XmlDocument::Clear() { doc_->reset(); }
 
+bool XmlDocument::NestsDeeperThan(int levels) const { return TreeDeeperThan(doc_->root(), levels); }
+
 XmlNode XmlDocument::Node() const { return XmlNode(doc_->root()); }
 
 XmlNode XmlDocument::DocumentElement() const { return XmlNode(doc_->document_element()); }
@@ -414,7 +415,6 @@ std::string XmlDocument::DeclaredEncoding() const {
 
 bool XmlDocument::Load(const void* data, std::size_t size) {
   doc_->reset();
-  tooDeep_ = false;
   const auto* bytes = static_cast<const unsigned char*>(data);
   // No parse_doctype: a DOCTYPE is skipped, never kept or expanded.
   const unsigned options =
@@ -460,12 +460,6 @@ bool XmlDocument::Load(const void* data, std::size_t size) {
   }
   if (!result) {
     doc_->reset();
-    return false;
-  }
-  // Deeper trees are no theme and only cost memory and time downstream.
-  if (NestsDeeperThan(doc_->root(), kMaxDepth)) {
-    doc_->reset();
-    tooDeep_ = true;
     return false;
   }
   NormalizeTree(doc_->root());

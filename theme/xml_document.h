@@ -178,12 +178,8 @@ class XmlDocument {
   XmlDocument(const XmlDocument&) = delete;
   XmlDocument& operator=(const XmlDocument&) = delete;
 
-  // Elements nest at most this deep (the root is level 1).
-  static constexpr int kMaxDepth = 256;
-
   // Replaces the content with the parsed bytes (load rules above). Returns
-  // false, leaving the document empty, when they do not parse or nest
-  // deeper than kMaxDepth.
+  // false, leaving the document empty, when they do not parse.
   bool Load(const void* data, std::size_t size);
   bool Load(std::string_view bytes) { return Load(bytes.data(), bytes.size()); }
   // Reads the stream from its position to its end.
@@ -191,8 +187,9 @@ class XmlDocument {
 
   void Clear();
   bool Empty() const { return !Node().HasChildren(); }
-  // Whether the last Load refused a document for nesting too deep.
-  bool TooDeep() const { return tooDeep_; }
+  // Whether elements nest more than `levels` deep (a top-level element is
+  // level 1); found without recursion.
+  bool NestsDeeperThan(int levels) const;
 
   // The document node: its children are the top-level nodes in order.
   XmlNode Node() const;
@@ -204,7 +201,6 @@ class XmlDocument {
 
  private:
   std::unique_ptr<pugi::xml_document> doc_;
-  bool tooDeep_ = false;
 };
 
 // Helpers shared by the reader and the writer.

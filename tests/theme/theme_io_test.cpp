@@ -138,6 +138,9 @@ TEST_F(ThemeIoTest, LoadedThemeIsWrittenBackWithItsMediaItemsAtTheEnd) {
   // A colour element is recreated under the name its colour was first read with.
   const std::string textLine = "<Media_text Color=\"0x010203\"/>";
   want.replace(want.find(textLine), textLine.size(), "<media_TEXT Color=\"0x010203\"/>");
+  // Its other attributes come back after Color.
+  const std::string iconLine = "<Media_icon Color=\"0xff0000\"/>";
+  want.replace(want.find(iconLine), iconLine.size(), "<Media_icon Color=\"0xff0000\" id=\"7\"/>");
   TMemoryStream out;
   theme.SaveToStream(out);
   const std::vector<Member> saved = ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end()));
