@@ -166,6 +166,22 @@ void TThemeFileList::SortEntries() {
     return CompareCodes(a.name, b.name) < 0;
   });
   for (std::size_t i = 0; i < keyed.size(); ++i) FItems[i] = std::move(keyed[i].second);
+  // A hard link must come after the file it names, or tar cannot extract it.
+  // Only files that are no hard links themselves count, so each moves once.
+  for (std::size_t i = 0; i < FItems.size();) {
+    const TThemeFileEntry& link = *FItems[i];
+    std::size_t target = FItems.size();
+    if (link.Carried() && link.FTypeFlag == '1')
+      for (std::size_t j = i + 1; j < FItems.size() && target == FItems.size(); ++j)
+        if (FItems[j]->FTypeFlag != '1' && FItems[j]->ArchiveName() == link.FLinkName) target = j;
+    if (target == FItems.size()) {
+      ++i;
+      continue;
+    }
+    std::rotate(FItems.begin() + static_cast<std::ptrdiff_t>(i),
+                FItems.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                FItems.begin() + static_cast<std::ptrdiff_t>(target) + 1);
+  }
   Renumber();
 }
 

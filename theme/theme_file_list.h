@@ -104,8 +104,9 @@ class TThemeFileList {
   TThemeFileEntry* FindByName(const std::string& name) const;
 
   // Description (.xml) files first, then by lower-cased name without and
-  // then with extension. Equal names keep their order. A carried entry is
-  // never a description, whatever its name.
+  // then with extension. Equal names keep their order; a hard link follows
+  // the file it names. A carried entry is never a description, whatever its
+  // name.
   void SortEntries();
 
   // Appends every entry of the tar archive in stream; the number read, or

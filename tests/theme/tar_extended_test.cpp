@@ -175,5 +175,19 @@ TEST(TarExtended, FileListWritesCarriedEntriesAsReadAndLongNamesWhole) {
   }
 }
 
+TEST(TarExtended, HardLinksFollowTheFileTheyName) {
+  const std::string archive = RawTar({"z.png", '0', "z"}) + RawTar({"a.png", '1', "", "z.png"}) +
+                              RawTar({"b.png", '1', "", "a.png"}) + RawTar({"m.png", '0', "m"}) +
+                              RawTar({"c.png", '2', "", "z.png"}) + kEnd;
+  TMemoryStream in(archive.data(), archive.size());
+  TThemeFileList list;
+  ASSERT_EQ(list.LoadFromStream(in), 5);
+  list.SortEntries();
+  std::string order;
+  for (int i = 0; i < list.Count(); ++i) order += list[i].FileName().substr(0, 1);
+  // b links to a link, which names no file: it keeps its sorted place.
+  EXPECT_EQ(order, "bcmza");
+}
+
 }  // namespace
 }  // namespace velmora
