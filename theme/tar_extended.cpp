@@ -47,13 +47,13 @@ void ParsePax(std::string_view text, PaxAttributes& pax) {
     const std::string_view key = record.substr(0, eq);
     const std::string_view value = record.substr(eq + 1, record.size() - eq - 2);
     // An empty value takes back what an earlier record said.
-    auto text_or_none = [&]() { return value.empty() ? std::nullopt : std::optional(UpToNul(value)); };
+    auto textOrNone = [&]() { return value.empty() ? std::nullopt : std::optional(UpToNul(value)); };
     if (key == "path")
-      pax.path = text_or_none();
+      pax.path = textOrNone();
     else if (key == "linkpath")
-      pax.linkpath = text_or_none();
+      pax.linkpath = textOrNone();
     else if (key == "uname")
-      pax.uname = text_or_none();
+      pax.uname = textOrNone();
     else if (key == "size")
       pax.size = DecimalSize(value);
     else if (key.starts_with("GNU.sparse."))
