@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/cli_text.h"
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
 #include "theme/element_catalogue.h"
@@ -19,13 +20,14 @@ int RunInfo(const Args& args) {
   if (args.size() != 1) throw UsageError("expects one theme file");
   TTheme theme;
   if (!LoadThemeLikeEditor(theme, args[0], nullptr)) return 1;
-  Line("version\t" + theme.VersionText());
-  Line("user\t" + theme.Files().UserName);
+  Line("version\t" + EscapeControls(theme.VersionText()));
+  Line("user\t" + EscapeControls(theme.Files().UserName));
   for (int i = 0; i < kColorElementCount; ++i)
     Line("color\t" + ElementName(i) + "\t" + ColorToColorText(GetElementColor(i)));
   const char* slots[] = {"portrait", "landscape"};
   for (int i = 0; i < kImageElementCount; ++i)
-    if (!GetImageFileName(i).empty()) Line(std::string("image\t") + slots[i] + "\t" + GetImageFileName(i));
+    if (!GetImageFileName(i).empty())
+      Line(std::string("image\t") + slots[i] + "\t" + EscapeControls(GetImageFileName(i)));
   std::fflush(stdout);
   // A theme file cut short has told which file it lost; what was whole is
   // printed, but the theme is not all there.

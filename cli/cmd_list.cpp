@@ -4,21 +4,46 @@
 
 #include "base/messages.h"
 #include "base/stream.h"
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "theme/tar_archive.h"
+#include "theme/theme_document.h"
 #include "theme/theme_file_list.h"
 #include "theme/theme_model.h"
 
 namespace {
 
+std::string BaseName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A tar archive starts with a header whose checksum holds, or is an archive
+// of no files: a zero block.
+bool IsTarArchive(velmora::TStream& file) {
+  if (velmora::TarStartsWithHeader(file)) return true;
+  unsigned char block[velmora::kTarBlockSize];
+  file.SetPosition(0);
+  if (file.Size() < velmora::kTarBlockSize || file.Read(block, sizeof block) != sizeof block) return false;
+  for (unsigned char byte : block)
+    if (byte != 0) return false;
+  return true;
+}
+
 int RunList(const velmora::cli::Args& args) {
   if (args.size() != 1) throw velmora::cli::UsageError("expects one theme file");
   const std::string& path = args[0];
-  const auto slash = path.find_last_of('/');
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string base = BaseName(path);
   velmora::TFileStream file(path, velmora::TFileStream::Mode::Read);
   if (file.Size() > velmora::kMaxThemeFileBytes) {
     velmora::ShowMessage(velmora::MessageKind::Error, velmora::TTheme::TooLargeMessage(base, file.Size()));
+    return 1;
+  }
+  if (!IsTarArchive(file)) {
+    // Refused in the words info uses, which come from loading it as a theme.
+    velmora::TTheme theme;
+    if (!velmora::LoadThemeDocument(theme, path)) return 1;
+    velmora::ShowMessage(velmora::MessageKind::Error, "Error in theme file " + base + ": not a tar archive");
     return 1;
   }
   velmora::TThemeFileList list;
@@ -36,7 +61,7 @@ int RunList(const velmora::cli::Args& args) {
   list.SortEntries();
   for (int i = 0; i < list.Count(); ++i) {
     const velmora::TThemeFileEntry& e = list[i];
-    const std::string name = e.ArchiveName();
+    const std::string name = velmora::cli::EscapeControls(e.ArchiveName());
     std::fwrite(name.data(), 1, name.size(), stdout);
     std::printf("\t%lld\t%s\n", static_cast<long long>(e.Data.Size()), e.Utf7Name() ? "utf7" : "raw");
   }

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
 #include "base/messages.h"
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "velmora_version.h"
 
@@ -19,7 +22,9 @@ void PrintError(const char* command, const std::string& text) {
   do {
     std::string::size_type end = text.find_first_of("\r\n", start);
     if (end == std::string::npos) end = text.size();
-    std::fprintf(stderr, "velmora-cli %s: %s\n", command, text.substr(start, end - start).c_str());
+    // File names and texts from a theme are in these lines.
+    const std::string line = EscapeControls(std::string_view(text).substr(start, end - start));
+    std::fprintf(stderr, "velmora-cli %s: %s\n", command, line.c_str());
     start = end + 1;
   } while (start < text.size());
 }
@@ -48,6 +53,17 @@ class CommandMessages : public velmora::MessageSink {
   const char* command_;
 };
 
+// What a command printed must have reached its place: a full disc or a
+// failed device on standard output fails the command, as in coreutils.
+int CheckedStdout(const char* command, int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const int error = errno;
+  std::string text = "write error on standard output";
+  if (error != 0) text += std::string(": ") + std::strerror(error);
+  velmora::cli::PrintError(command, text);
+  return status == 0 ? 1 : status;
+}
+
 void PrintUsage(std::FILE* to) {
   auto commands = velmora::cli::Registry();
   std::sort(commands.begin(), commands.end(),
@@ -72,27 +88,27 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   if (name == "--version") {
     std::printf("velmora-cli %s\n", velmora::kVersion);
-    return 0;
+    return CheckedStdout("--version", 0);
   }
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(stdout);
-    return 0;
+    return CheckedStdout("--help", 0);
   }
   for (const Command& c : velmora::cli::Registry()) {
     if (name != c.name) continue;
     CommandMessages messages(c.name);
     try {
-      return c.run(velmora::cli::Args(argv + 2, argv + argc));
+      return CheckedStdout(c.name, c.run(velmora::cli::Args(argv + 2, argv + argc)));
     } catch (const velmora::cli::UsageError& e) {
       velmora::cli::PrintError(c.name, e.what());
       velmora::cli::PrintError(c.name, std::string("Usage: velmora-cli ") + c.name + " " + c.usage);
       return 2;
     } catch (const std::exception& e) {
       velmora::cli::PrintError(c.name, e.what());
-      return 1;
+      return CheckedStdout(c.name, 1);
     }
   }
-  std::fprintf(stderr, "velmora-cli: unknown command '%s'\n", name.c_str());
+  std::fprintf(stderr, "velmora-cli: unknown command '%s'\n", velmora::cli::EscapeControls(name).c_str());
   PrintUsage(stderr);
   return 2;
 }

@@ -21,7 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TThemeFileEntry& e = list[i];
     // A name starting with NUL ends the archive, so every entry read has one.
     FUZZ_CHECK(!e.ArchiveName().empty());
-    FUZZ_CHECK(e.ArchiveName().size() <= 100);
     FUZZ_CHECK(e.Data.Size() <= static_cast<std::int64_t>(size));
   }
 
@@ -40,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(a.FileName() == b.FileName());
     FUZZ_CHECK(a.Utf7Name() == b.Utf7Name());
     FUZZ_CHECK(a.Data.Bytes() == b.Data.Bytes());
+    FUZZ_CHECK(a.Carried() == b.Carried());
   }
 
   // Sorting and lookups on whatever names came in.

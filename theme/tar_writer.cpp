@@ -43,10 +43,7 @@ void TTarWriter::CheckEntry(const std::string& name, std::int64_t size) {
                    " bytes; at most " + std::to_string(kMaxEntrySize) + ")");
 }
 
-void TTarWriter::AddEntryFromStream(TStream& source, const std::string& name, TDateTime time) {
-  const std::int64_t size = std::max<std::int64_t>(0, source.Size() - source.Position());
-  CheckEntry(name, size);
-
+void TTarWriter::WriteHeader(const std::string& name, std::int64_t size, TDateTime time, char typeFlag) {
   Block h{};
   PutText(h, 0, 100, name);
   PutOctal(h, 100, 8, TarModeBits(AccessBits, SpecialBits));
@@ -57,7 +54,7 @@ void TTarWriter::AddEntryFromStream(TStream& source, const std::string& name, TD
   // (the year 2242) as the largest value, never wrapped to an earlier date.
   const std::int64_t seconds = std::clamp<std::int64_t>(DateTimeToUnix(time), 0, kMaxTime);
   PutOctal(h, 136, 12, static_cast<std::uint64_t>(seconds));
-  h[156] = static_cast<std::uint8_t>(TarTypeFlag(TTarKind::Regular));
+  h[156] = static_cast<std::uint8_t>(typeFlag);
   PutText(h, 257, 8, (MagicText + "        ").substr(0, 8));
   PutText(h, 265, 32, OwnerName);
   PutText(h, 297, 32, OwnerGroup);
@@ -68,7 +65,24 @@ void TTarWriter::AddEntryFromStream(TStream& source, const std::string& name, TD
   for (int i = 0; i < 345; ++i) sum += h[i];
   PutOctal(h, 148, 8, sum);
   FStream.WriteBuffer(h, sizeof h);
+}
 
+void TTarWriter::AddLongNameRecord(const std::string& name, TDateTime time) {
+  CheckEntry(name, static_cast<std::int64_t>(name.size()) + 1);
+  // GNU's form: the whole name and a NUL as the data of a record of its own.
+  WriteHeader(kTarLongLinkName, static_cast<std::int64_t>(name.size()) + 1, time, 'L');
+  TMemoryStream data(name.data(), name.size());
+  WriteData(data, static_cast<std::int64_t>(name.size()) + 1);
+}
+
+void TTarWriter::AddEntryFromStream(TStream& source, const std::string& name, TDateTime time) {
+  const std::int64_t size = std::max<std::int64_t>(0, source.Size() - source.Position());
+  CheckEntry(name, size);
+  WriteHeader(name, size, time, TarTypeFlag(TTarKind::Regular));
+  WriteData(source, size);
+}
+
+void TTarWriter::WriteData(TStream& source, std::int64_t size) {
   // A short read still writes whole blocks, zero-filled, so the archive
   // keeps the layout its size field promised.
   Block block;

@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// The name of a GNU long-name or long-link record's own header.
+inline constexpr char kTarLongLinkName[] = "././@LongLink";
+
 // An entry the format cannot hold; raised before any byte of it is written.
 struct TarError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -35,6 +38,10 @@ class TTarWriter {
   // name (the header would read as the end of the archive) or a size of
   // 8 GiB or more.
   void AddEntryFromStream(TStream& source, const std::string& name, TDateTime time);
+  // GNU's long-name record ("././@LongLink", type 'L') for an entry whose
+  // name passes the 100 bytes of a header; GNU tar, bsdtar and Python read
+  // it as the whole name of the entry written next.
+  void AddLongNameRecord(const std::string& name, TDateTime time);
   void WriteEndMarker();
 
   // The checks AddEntryFromStream makes, for callers that want to refuse a
@@ -51,6 +58,10 @@ class TTarWriter {
   std::string MagicText = "ustar";
 
  private:
+  void WriteHeader(const std::string& name, std::int64_t size, TDateTime time, char typeFlag);
+  // size bytes of source in whole blocks, zero-filled after a short read.
+  void WriteData(TStream& source, std::int64_t size);
+
   TStream& FStream;
   bool FFinished = false;
   int FUncaught;

@@ -8,6 +8,7 @@
 #include "base/text_util.h"
 #include "base/utf7.h"
 #include "theme/tar_archive.h"
+#include "theme/tar_extended.h"
 #include "theme/tar_writer.h"
 
 namespace velmora {
@@ -40,6 +41,9 @@ bool StartsBlankOrEmpty(const std::string& s) {
 
 void TThemeFileEntry::LoadFromStream(TStream& source, const std::string& name, std::uint8_t origin) {
   Data.Clear();
+  FBlocks.clear();
+  FTypeFlag = '0';
+  FLinkName.clear();
   source.SetPosition(0);
   const std::int64_t size = source.Size();
   Data.SetSize(static_cast<std::size_t>(std::max<std::int64_t>(0, size)));
@@ -59,12 +63,16 @@ std::unique_ptr<TThemeFileEntry> TThemeFileEntry::Clone() const {
   copy->FLoaded = FLoaded;
   copy->FUtf7Name = FUtf7Name;
   copy->FRawName = FRawName;
+  copy->FBlocks = FBlocks;
+  copy->FTypeFlag = FTypeFlag;
+  copy->FLinkName = FLinkName;
   return copy;
 }
 
 bool TThemeFileEntry::SameAs(const TThemeFileEntry& other) const {
   return FStoredName == other.FStoredName && FOrigin == other.FOrigin && FLoaded == other.FLoaded &&
-         FUtf7Name == other.FUtf7Name && FRawName == other.FRawName && Data.Bytes() == other.Data.Bytes();
+         FUtf7Name == other.FUtf7Name && FRawName == other.FRawName && Data.Bytes() == other.Data.Bytes() &&
+         FBlocks == other.FBlocks;
 }
 
 void TThemeFileEntry::SetName(const std::string& name) {
@@ -73,6 +81,7 @@ void TThemeFileEntry::SetName(const std::string& name) {
 }
 
 void TThemeFileEntry::SetUtf7Name(bool utf7) {
+  if (Carried()) return;
   FUtf7Name = utf7;
   FRawName.clear();
 }
@@ -117,6 +126,7 @@ void TThemeFileList::Delete(int index) {
 void TThemeFileList::Clear() {
   FItems.clear();
   FCutShortName.clear();
+  FGlobalRecords.clear();
 }
 
 int TThemeFileList::IndexOfName(const std::string& name) const {
@@ -145,7 +155,7 @@ void TThemeFileList::SortEntries() {
     k.name = LowerAscii(item->FileName());
     const auto ext = ExtensionStart(k.name);
     k.stem = ext == std::string::npos ? k.name : k.name.substr(0, ext);
-    k.xml = HasXmlExtension(k.name);
+    k.xml = !item->Carried() && HasXmlExtension(k.name);
     keyed.emplace_back(std::move(k), std::move(item));
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
@@ -156,6 +166,22 @@ void TThemeFileList::SortEntries() {
     return CompareCodes(a.name, b.name) < 0;
   });
   for (std::size_t i = 0; i < keyed.size(); ++i) FItems[i] = std::move(keyed[i].second);
+  // A hard link must come after the file it names, or tar cannot extract it.
+  // Only files that are no hard links themselves count, so each moves once.
+  for (std::size_t i = 0; i < FItems.size();) {
+    const TThemeFileEntry& link = *FItems[i];
+    std::size_t target = FItems.size();
+    if (link.Carried() && link.FTypeFlag == '1')
+      for (std::size_t j = i + 1; j < FItems.size() && target == FItems.size(); ++j)
+        if (FItems[j]->FTypeFlag != '1' && FItems[j]->ArchiveName() == link.FLinkName) target = j;
+    if (target == FItems.size()) {
+      ++i;
+      continue;
+    }
+    std::rotate(FItems.begin() + static_cast<std::ptrdiff_t>(i),
+                FItems.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                FItems.begin() + static_cast<std::ptrdiff_t>(target) + 1);
+  }
   Renumber();
 }
 
@@ -169,29 +195,39 @@ int TThemeFileList::LoadFromStream(TStream& stream) {
   std::string reading;   // the entry whose data are being read
   bool archive = false;  // a header with a good checksum was met
   try {
-    TTarArchive tar(stream);
-    TTarDirRec rec;
-    while (tar.ReadNextHeader(rec)) {
-      archive = archive || rec.ChecksumValid;
+    TTarEntryReader tar(stream);
+    TTarEntry rec;
+    std::size_t globalsTaken = 0;
+    while (tar.Next(rec)) {
+      archive = archive || rec.Header.ChecksumValid;
       auto entry = std::make_unique<TThemeFileEntry>();
-      std::string name = Utf7Decode(rec.EntryName);
+      std::string name = Utf7Decode(rec.Name);
       // A name that decodes to nothing (a '+' never closed, as in "C++ x.txt")
       // is not a UTF-7 name: the entry keeps the name as read.
-      if (name.empty()) name = BytesToUtf8(rec.EntryName);
+      if (name.empty()) name = BytesToUtf8(rec.Name);
       reading = name;
-      tar.ReadEntryData(entry->Data);
+      if (rec.Carried)
+        entry->FBlocks = tar.ReadBlocks();
+      else
+        tar.ReadData(entry->Data);
       reading.clear();
       entry->Data.SetPosition(0);
       entry->FStoredName = name;
       entry->FOrigin = kOriginArchive;
       entry->FLoaded = true;
       entry->FUtf7Name = true;
+      entry->FTypeFlag = rec.TypeFlag;
+      entry->FLinkName = rec.LinkName;
       if (!StartsBlankOrEmpty(rec.OwnerName)) UserName = rec.OwnerName;
-      if (Utf7Encode(name) != rec.EntryName) entry->FUtf7Name = false;
+      if (Utf7Encode(name) != rec.Name) entry->FUtf7Name = false;
       // Written back byte for byte until renamed, whatever the decoding did.
-      entry->FRawName = rec.EntryName;
+      entry->FRawName = rec.Name;
       Add(std::move(entry));
       ++added;
+      const auto& globals = tar.GlobalRecords();
+      FGlobalRecords.insert(FGlobalRecords.end(), globals.begin() + static_cast<std::ptrdiff_t>(globalsTaken),
+                            globals.end());
+      globalsTaken = globals.size();
     }
     // Cut inside a header: that file is lost as surely as one cut in its
     // data. Not so in a file of another kind read as an archive, which
@@ -211,10 +247,16 @@ int TThemeFileList::LoadFromStream(TStream& stream) {
 std::int64_t TThemeFileList::SaveToStream(TStream& stream) {
   if (FItems.empty()) return -1;
   // Refuse the whole archive up front rather than leave half of one behind.
-  std::int64_t total = kTarBlockSize;
+  std::int64_t total = kTarBlockSize + static_cast<std::int64_t>(FGlobalRecords.size());
   for (const auto& e : FItems) {
-    TTarWriter::CheckEntry(e->ArchiveName(), e->Data.Size());
+    if (e->Carried()) {
+      total += static_cast<std::int64_t>(e->FBlocks.size());
+      continue;
+    }
+    const std::string name = e->ArchiveName();
+    TTarWriter::CheckEntry(name, e->Data.Size());
     total += kTarBlockSize + TarPaddedSize(e->Data.Size());
+    if (name.size() > 100) total += kTarBlockSize + TarPaddedSize(static_cast<std::int64_t>(name.size()) + 1);
   }
   if (auto* mem = dynamic_cast<TMemoryStream*>(&stream))
     mem->Reserve(static_cast<std::size_t>(mem->Position() + total));
@@ -228,9 +270,17 @@ std::int64_t TThemeFileList::SaveToStream(TStream& stream) {
   writer.MagicText = "ustar";
   writer.OwnerName = UserName.empty() ? "W910" : UserName;
   writer.OwnerGroup = "nogroup";
+  if (!FGlobalRecords.empty()) stream.WriteBuffer(FGlobalRecords.data(), FGlobalRecords.size());
   for (const auto& e : FItems) {
+    if (e->Carried()) {
+      stream.WriteBuffer(e->FBlocks.data(), e->FBlocks.size());
+      continue;
+    }
     e->Data.SetPosition(0);
-    writer.AddEntryFromStream(e->Data, e->ArchiveName(), CurrentUtcTime());
+    const std::string name = e->ArchiveName();
+    const TDateTime now = CurrentUtcTime();
+    if (name.size() > 100) writer.AddLongNameRecord(name, now);
+    writer.AddEntryFromStream(e->Data, name, now);
   }
   writer.WriteEndMarker();
   return stream.Size();

@@ -23,7 +23,7 @@ class TThemeFileEntry {
   TThemeFileEntry& operator=(const TThemeFileEntry&) = delete;
 
   // Replaces Data with the whole of source (read from its start); Loaded when
-  // all of it could be read.
+  // all of it could be read. A carried entry becomes an ordinary one.
   void LoadFromStream(TStream& source, const std::string& name, std::uint8_t origin);
   // Renames the entry: it is written under the new name from now on.
   void SetName(const std::string& name);
@@ -46,8 +46,17 @@ class TThemeFileEntry {
   bool Loaded() const { return FLoaded; }
   void SetLoaded(bool loaded) { FLoaded = loaded; }
   bool Utf7Name() const { return FUtf7Name; }
-  // Choosing the name form drops the archive name as read.
+  // Choosing the name form drops the archive name as read; a carried entry
+  // keeps it, since its header is written back as read.
   void SetUtf7Name(bool utf7);
+  // An entry of a kind Velmora does not use (a link, a device, a directory,
+  // a sparse file, ...): written back as the blocks it was read from, byte
+  // for byte; Data stays empty.
+  bool Carried() const { return !FBlocks.empty(); }
+  // The header's type flag ('0' for the entries Velmora makes).
+  char TypeFlag() const { return FTypeFlag; }
+  // A link's target, as the archive gives it; empty for other entries.
+  const std::string& LinkName() const { return FLinkName; }
   // The header name the entry was read under (empty for other entries or
   // once renamed).
   const std::string& RawArchiveName() const { return FRawName; }
@@ -66,6 +75,9 @@ class TThemeFileEntry {
   int FIndex = -1;
   bool FUtf7Name = true;
   std::string FRawName;
+  std::vector<std::uint8_t> FBlocks;
+  char FTypeFlag = '0';
+  std::string FLinkName;
 };
 
 class TThemeFileList {
@@ -92,7 +104,9 @@ class TThemeFileList {
   TThemeFileEntry* FindByName(const std::string& name) const;
 
   // Description (.xml) files first, then by lower-cased name without and
-  // then with extension. Equal names keep their order.
+  // then with extension. Equal names keep their order; a hard link follows
+  // the file it names. A carried entry is never a description, whatever its
+  // name.
   void SortEntries();
 
   // Appends every entry of the tar archive in stream; the number read, or
@@ -103,7 +117,9 @@ class TThemeFileList {
   const std::string& CutShortName() const { return FCutShortName; }
   // Writes all entries as a tar archive; the stream's size afterwards, or -1
   // for an empty list. Entries the archive cannot hold (no name, 8 GiB or
-  // more) are refused with TarError before anything is written.
+  // more) are refused with TarError before anything is written. A name over
+  // 100 bytes gets a GNU long-name record in front; carried entries go out
+  // as read, after the pax global headers that were read.
   std::int64_t SaveToStream(TStream& stream);
 
   // The user name of every header written; "W910" when empty.
@@ -114,6 +130,7 @@ class TThemeFileList {
 
   std::vector<std::unique_ptr<TThemeFileEntry>> FItems;
   std::string FCutShortName;
+  std::vector<std::uint8_t> FGlobalRecords;  // pax global headers, whole
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // Reading a .thm file into the theme and writing it back.
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -16,6 +17,8 @@ namespace velmora {
 
 namespace {
 
+constexpr int kMaxThemeDepth = 256;
+
 // LocalPart of one of pugixml's names, measured in the same pass that looks
 // for the colon: names are short, and this runs for every element.
 std::string_view LocalPartOf(const char* name) {
@@ -29,6 +32,15 @@ std::string_view LocalPartOf(const char* name) {
     }
   }
   return std::string_view(local, static_cast<std::size_t>(p - local));
+}
+
+// The file a hard link names, or null (another kind, or a target that is
+// not among the files).
+TThemeFileEntry* LinkedFile(const TThemeFileList& files, const TThemeFileEntry& link) {
+  if (link.TypeFlag() != '1') return nullptr;
+  for (int i = 0; i < files.Count(); ++i)
+    if (!files[i].Carried() && files[i].ArchiveName() == link.LinkName()) return &files[i];
+  return nullptr;
 }
 
 }  // namespace
@@ -67,15 +79,23 @@ void TTheme::LoadFromStream(TStream& stream) {
     FFiles.LoadFromStream(stream);
     if (FFiles.Count() == 0) return ShowLoadError(4, TarNoEntryReason(stream));
     FFiles.SortEntries();
-    if (!HasXmlExtension(FFiles[0].FileName()))
+    // Sorting puts a real .xml file first when there is one.
+    if (!HasXmlExtension(FFiles[0].FileName()) || FFiles[0].Carried())
       return ShowLoadError(1, TarStartsWithHeader(stream) ? "it holds no .xml file" : "not a tar archive");
 
     const TThemeFileEntry& description = FFiles[0];
-    const bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
+    bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
+    // No theme nests that deep; such a tree only costs memory and time.
+    const bool tooDeep = parsed && FDocument.NestsDeeperThan(kMaxThemeDepth);
+    if (tooDeep) {
+      FDocument.Clear();
+      parsed = false;
+    }
     FRoot = FindRoot();
     if (!FRoot)
-      return ShowLoadError(2, description.FileName() + (parsed ? " has no Sony_Ericsson_theme element"
-                                                               : " is not well-formed XML"));
+      return ShowLoadError(2, description.FileName() + (parsed    ? " has no Sony_Ericsson_theme element"
+                                                        : tooDeep ? " nests elements deeper than 256 levels"
+                                                                  : " is not well-formed XML"));
     FVersion = VersionNumber();
     if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
     if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";
@@ -149,8 +169,9 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
           TThemeFileEntry& entry = FFiles[k];
           // The UTF-7 form must fit a tar name's 100 bytes: a longer one would
           // be cut on save, match its Source no more and lose the picture on
-          // the next load. Such a file keeps the name it was read under.
-          if (!entry.Utf7Name() && Utf7Encode(entry.FileName()).size() <= 100) {
+          // the next load. Such a file keeps the name it was read under, and
+          // so does a carried entry, whose header goes back as read.
+          if (!entry.Utf7Name() && !entry.Carried() && Utf7Encode(entry.FileName()).size() <= 100) {
             entry.SetUtf7Name(true);  // stored under the UTF-7 form from now on
             entryBySource.clear();
           }
@@ -161,9 +182,16 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
             done.image = Bitmap32();
             done.info.clear();
             try {
-              entry.Data.SetPosition(0);
+              // A hard link shows the picture it links to; another kind of
+              // entry that is not a file has no picture to show.
+              TThemeFileEntry* file = entry.Carried() ? LinkedFile(FFiles, entry) : &entry;
+              if (!file)
+                throw std::runtime_error(std::string("it is a ") +
+                                         TarKindName(TarKindFromTypeFlag(entry.TypeFlag())) +
+                                         " in the theme file, not a picture");
+              file->Data.SetPosition(0);
               // A refusal has shown its own message and left image and info empty.
-              if (!LoadCheckedImage(j, entry.Data, entry.FileName(), done.info, done.image)) {
+              if (!LoadCheckedImage(j, file->Data, entry.FileName(), done.info, done.image)) {
                 done.image = Bitmap32();
                 done.info.clear();
               }
@@ -178,9 +206,20 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
         }
       }
     }
-    if (remove)
+    if (remove) {
+      // A colour element's other attributes go back onto the element written
+      // in its place; the first of a name wins.
+      const int i = local.data() && IsMediaName(local) ? ElementIndex(local) : -1;
+      for (pugi::xml_attribute a = i >= 0 ? c.first_attribute() : pugi::xml_attribute(); a;
+           a = a.next_attribute()) {
+        if (SameText(LocalPartOf(a.name()), "Color")) continue;
+        auto& extras = FColorAttributes[static_cast<std::size_t>(i)];
+        bool known = false;
+        for (const auto& [name, value] : extras) known = known || name == a.name();
+        if (!known) extras.emplace_back(a.name(), a.value());
+      }
       FRoot.RemoveChild(XmlNode(c));
-    else if (local.data())
+    } else if (local.data())
       kept.Note(XmlNode(c), local);
     c = next;
   }
@@ -247,7 +286,7 @@ void TTheme::SaveToStream(TStream& stream) {
 }
 
 void TTheme::StoreDocument() {
-  if (FFiles.Count() == 0 || !HasXmlExtension(FFiles[0].FileName())) return;
+  if (FFiles.Count() == 0 || !HasXmlExtension(FFiles[0].FileName()) || FFiles[0].Carried()) return;
   // Text first: if the writer refuses the document the entry keeps its data.
   // It comes out about as long as what was read, CR LF line ends added.
   TThemeFileEntry& description = FFiles[0];

@@ -35,12 +35,14 @@ void TTheme::Reset() {
   FFileName.clear();
   FHasFile = false;
   FVersion = 0;
+  for (auto& extras : FColorAttributes) extras.clear();
 }
 
 std::string TTheme::GetFileName() const { return FHasFile ? FFileName : std::string(); }
 
 void TTheme::NewTheme() {
   FFiles.Clear();
+  for (auto& extras : FColorAttributes) extras.clear();
   auto entry = std::make_unique<TThemeFileEntry>();
   entry->SetName("Theme.xml");
   TThemeFileEntry& description = FFiles.Add(std::move(entry));
@@ -207,9 +209,22 @@ void TTheme::AddMissingColors(bool force) {
   }
 }
 
+namespace {
+// Puts the attributes a colour element was read with after its Color, which
+// setting it has just moved to the end; their values as they are now.
+void FollowColor(XmlNode element, const std::vector<std::pair<std::string, std::string>>& attributes) {
+  for (const auto& [name, value] : attributes) {
+    const XmlAttribute now = element.Attribute(name);
+    element.SetAttribute(name, now ? now.Value() : value);
+  }
+}
+}  // namespace
+
 void TTheme::WriteColorElement(const TtvColorValue& value) {
   if (XmlNode e = FindElementWithAttributes(value.Name())) {
     e.SetAttribute("Color", "0x" + LowerAscii(value.ValueText()));
+    if (const int i = ElementIndex(value.Name()); i >= 0)
+      FollowColor(e, FColorAttributes[static_cast<std::size_t>(i)]);
   } else if (FRoot) {
     value.WriteToElement(FRoot.AppendElement(value.Name()));
   }
@@ -248,6 +263,7 @@ void TTheme::WriteAllColors(MediaElements elements) {
       found[i] = FRoot.AppendElement(v.Name());
       v.WriteToElement(found[i]);
     }
+    FollowColor(found[i], FColorAttributes[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/stream.h"
 #include "picture/bitmap32.h"
@@ -181,6 +183,9 @@ class TTheme {
   XmlNode FRoot;
   BackgroundSink* FBackgroundSink = nullptr;
   std::string FLoadName;  // the file being loaded, for the messages
+  // Attributes other than Color of the colour elements taken out on load,
+  // per element index: written back after Color.
+  std::vector<std::pair<std::string, std::string>> FColorAttributes[kColorElementCount];
 };
 
 }  // namespace velmora

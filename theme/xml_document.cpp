@@ -206,6 +206,28 @@ void NormalizeTree(pugi::xml_node doc) {
   }
 }
 
+bool TreeDeeperThan(pugi::xml_node doc, int limit) {
+  int depth = 0;
+  pugi::xml_node cur = doc.first_child();
+  while (cur) {
+    if (cur.type() == pugi::node_element) {
+      if (++depth > limit) return true;
+      if (pugi::xml_node first = cur.first_child()) {
+        cur = first;
+        continue;
+      }
+      --depth;
+    }
+    while (!cur.next_sibling()) {
+      cur = cur.parent();
+      if (cur == doc) return false;
+      --depth;
+    }
+    cur = cur.next_sibling();
+  }
+  return false;
+}
+
 bool IsWideEncoded(const unsigned char* p, std::size_t size) {
   if (size < 2) return false;
   if ((p[0] == 0xFE && p[1] == 0xFF) || (p[0] == 0xFF && p[1] == 0xFE)) return true;
@@ -377,6 +399,8 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
 }
 
 void XmlDocument::Clear() { doc_->reset(); }
+
+bool XmlDocument::NestsDeeperThan(int levels) const { return TreeDeeperThan(doc_->root(), levels); }
 
 XmlNode XmlDocument::Node() const { return XmlNode(doc_->root()); }
 

@@ -187,6 +187,9 @@ class XmlDocument {
 
   void Clear();
   bool Empty() const { return !Node().HasChildren(); }
+  // Whether elements nest more than `levels` deep (a top-level element is
+  // level 1); found without recursion.
+  bool NestsDeeperThan(int levels) const;
 
   // The document node: its children are the top-level nodes in order.
   XmlNode Node() const;

@@ -50,7 +50,8 @@ TEST(CliList, FailuresAndUsage) {
        "velmora-cli list: The theme file truncated-data.tar ends inside the file b.txt.\n"
        "velmora-cli list: That file could not be read and is missing from the theme.\n"},
       {fixtures + "huge-size.tar", 1, "", "The theme file huge-size.tar ends inside the file huge.bin.\n"},
-      {fixtures + "zero-length.tar", 0, "", ""},
+      {fixtures + "zero-length.tar", 1, "",
+       "velmora-cli list: Error in theme file zero-length.tar: the file is empty\n"},
       {fixtures + "no-such-file.thm", 1, "", "no-such-file.thm"},
       {"", 2, "", "Usage: velmora-cli list THEME.thm"},
       {"a.thm b.thm", 2, "", "Usage: velmora-cli list THEME.thm"},

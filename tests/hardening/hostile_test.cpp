@@ -314,7 +314,8 @@ TEST(HostileCorpus, DescriptionNestedAHundredThousandDeep) {
         tar.append(512, '\0');
         return LoadMadeTheme(tar, true);
       },
-      "loaded 1 files, saved and loaded again");
+      // No theme nests that deep: refused as XML, not loaded at its cost.
+      "message: Error in XML file ");
 }
 
 TEST(HostileCorpus, DescriptionOfFiftyMegabytes) {

@@ -89,13 +89,8 @@ TEST(TarInterop, ArchivesOfGnuTarAndBsdtarLoadExactly) {
     for (int i = 0; i < list.Count(); ++i) {
       const TThemeFileEntry& e = list[i];
       const std::string name = e.ArchiveName();
-      // Every header is an entry: pax and long-name headers come as their own.
-      if (name.find("PaxHeader") != std::string::npos || name == "././@LongLink") continue;
-      auto it = files.find(name);
-      if (it == files.end() && name.size() >= 90) {  // a long name, cut to fit one header
-        for (auto f = files.begin(); f != files.end(); ++f)
-          if (f->first.size() > 100 && f->first.compare(0, name.size(), name) == 0) it = f;
-      }
+      // pax and long-name records name the entry after them: every name is whole.
+      const auto it = files.find(name);
       ASSERT_NE(it, files.end()) << "unexpected entry " << name;
       EXPECT_EQ(DataOf(e), it->second) << name;
       ++found[it->first];
@@ -125,8 +120,8 @@ TEST(TarInterop, ArchivesWeWriteAreListedAndExtractedByBothTools) {
   // Entries in memory (their names go out in UTF-7 form) and entries read
   // from an archive under names that are not UTF-7 (written back as read).
   TThemeFileList list;
-  std::map<std::string, std::string> want;  // archive name -> bytes
-  for (const auto& [name, bytes] : Files(false)) {
+  std::map<std::string, std::string> want;         // archive name -> bytes
+  for (const auto& [name, bytes] : Files(true)) {  // the long name gets a record of its own
     auto e = std::make_unique<TThemeFileEntry>();
     TMemoryStream s(bytes.data(), bytes.size());
     e->LoadFromStream(s, name, kOriginMemory);

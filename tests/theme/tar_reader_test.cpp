@@ -359,6 +359,10 @@ TEST(TarFixtures, DamagedArchivesLoadWhatTheyCanAndNeverCrash) {
       {"base256-size.tar", 2, {{"big.bin", 0}, {std::string(100, 'A'), 0}}},
       {"bad-checksum.tar", 1, {{"c.txt", 3}}},
       {"junk-size.tar", 1, {{"j.txt", 10}}},
+      {"pax-long-name.tar", 1, {{std::string(130, 'n') + ".png", 4}}},
+      {"gnu-long-link.tar", 2, {{"sym.png", 0}, {"a.txt", 100}}},
+      {"gnu-sparse-map-block.tar", 2, {{"holes.bin", 0}, {"a.txt", 100}}},
+      {"long-name-record-at-end.tar", -1, {}},
   };
   for (const auto& c : cases) {
     TMemoryStream s;

@@ -10,6 +10,7 @@
 #include "picture/image_file_info.h"
 #include "picture/png_codec.h"
 #include "tests/support/files.h"
+#include "tests/support/raw_tar.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/theme_archives.h"
 #include "theme/element_catalogue.h"
@@ -42,6 +43,16 @@ class RecordingBackgrounds : public BackgroundSink {
 std::string Theme(const std::string& rootContent, const std::string& version = "4.6") {
   return "<?xml version=\"1.0\"?>\n<Sony_Ericsson_theme version=\"" + version + "\">" + rootContent +
          "</Sony_Ericsson_theme>";
+}
+
+// A description whose elements nest `levels` deep, the root being level 1.
+std::string Nested(int levels) {
+  std::string open, close;
+  for (int i = 1; i < levels; ++i) {
+    open += "<a>";
+    close += "</a>";
+  }
+  return Theme(open + close);
 }
 
 // The 21 colour lines as the root's last children, with the current colours.
@@ -139,6 +150,9 @@ TEST_F(ThemeIoTest, LoadedThemeIsWrittenBackWithItsMediaItemsAtTheEnd) {
   // A colour element is recreated under the name its colour was first read with.
   const std::string textLine = "<Media_text Color=\"0x010203\"/>";
   want.replace(want.find(textLine), textLine.size(), "<media_TEXT Color=\"0x010203\"/>");
+  // Its other attributes come back after Color.
+  const std::string iconLine = "<Media_icon Color=\"0xff0000\"/>";
+  want.replace(want.find(iconLine), iconLine.size(), "<Media_icon Color=\"0xff0000\" id=\"7\"/>");
   TMemoryStream out;
   theme.SaveToStream(out);
   const std::vector<Member> saved = ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end()));
@@ -188,6 +202,7 @@ TEST_F(ThemeIoTest, RefusedThemesShowTheirMessageAndEndEmpty) {
        "Error in XML file t.thm"},
       {"does not parse", ArchiveBytes({{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\"><a>", ""}}),
        "Error in XML file t.thm"},
+      {"nested 257 deep", ArchiveBytes({{"Theme.xml", Nested(257), ""}}), "Error in XML file t.thm"},
       {"version 4.5", ArchiveBytes({{"Theme.xml", Theme("", "4.5"), ""}}),
        "You're trying to load the theme version 4.5" + tail},
       {"version 4,7", ArchiveBytes({{"Theme.xml", Theme("", "4,7"), ""}}),
@@ -511,6 +526,73 @@ TEST_F(ThemeIoTest, LargeDescriptionLoadsInLinearTime) {
   const std::string saved = SavedDescription();
   EXPECT_GT(saved.size(), 35u << 20);
   EXPECT_EQ(saved.find("Media_portrait_background_image"), saved.rfind("Media_portrait_background_image"));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(ThemeIoTest, DescriptionNestedToTheLimitLoads) {
+  Load(ArchiveBytes({{"Theme.xml", Nested(256), ""}}));
+  EXPECT_TRUE(theme.HasFile());
+  Load(ArchiveBytes({{"Theme.xml", Nested(257), ""}}));
+  EXPECT_FALSE(theme.HasFile());
+  ASSERT_FALSE(messages.texts.empty());
+  EXPECT_EQ(messages.texts.back(), "Error in XML file t.thm");
+}
+
+// Other attributes of a colour element stay, after Color, through a load, a
+// colour change and a second load.
+TEST_F(ThemeIoTest, ColourElementsKeepTheirOtherAttributesAfterColor) {
+  Load(ArchiveBytes({{"Theme.xml",
+                      Theme("<Media_line Note=\"keep me\" Color=\"0x123456\" x:id=\"7\"/>"
+                            "<Media_line Note=\"second\" Other=\"too\" Color=\"0x654321\"/>"),
+                      ""}}));
+  ASSERT_TRUE(theme.HasFile());
+  const std::string want = "<Media_line Color=\"0x654321\" Note=\"keep me\" x:id=\"7\" Other=\"too\"/>";
+  EXPECT_NE(SavedDescription().find(want), std::string::npos) << SavedDescription();
+  SetElementColor(ElementIndex("Media_line"), ColorTextToColor("0a0b0c"));
+  theme.WriteColor(ElementIndex("Media_line"));
+  const std::string edited = "<Media_line Color=\"0x0a0b0c\" Note=\"keep me\" x:id=\"7\" Other=\"too\"/>";
+  EXPECT_NE(SavedDescription().find(edited), std::string::npos) << SavedDescription();
+  TMemoryStream out;
+  theme.SaveToStream(out);
+  Load(std::string(out.Bytes().begin(), out.Bytes().end()));
+  EXPECT_NE(SavedDescription().find(edited), std::string::npos) << SavedDescription();
+}
+
+// Links and other entries that are no files: never the description, never
+// decoded as a picture; a hard link shows the picture it links to.
+TEST_F(ThemeIoTest, LinksAreNeitherDescriptionNorPicture) {
+  const std::string png = PngBytes(240, 320);
+  const std::string symlink = RawTar({"a.xml", '2', "", "Theme.xml"});
+  const std::string archive = symlink +
+                              RawTar({"Theme.xml", '0',
+                                      Theme("<Media_portrait_background_image Source=\"hard.png\"/>"
+                                            "<Media_landscape_background_image Source=\"soft.png\"/>")}) +
+                              RawTar({"real.png", '0', png}) + RawTar({"hard.png", '1', "", "real.png"}) +
+                              RawTar({"soft.png", '2', "", "real.png"}) + std::string(1024, '\0');
+  Load(archive);
+  ASSERT_TRUE(theme.HasFile());
+  EXPECT_EQ(theme.Files()[0].FileName(), "Theme.xml");
+  ASSERT_EQ(backgrounds.got.size(), 2u);
+  EXPECT_EQ(backgrounds.got[0].width, 240);
+  EXPECT_EQ(backgrounds.got[1].width, 0);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find("Symbolic Link"), std::string::npos) << messages.texts[0];
+  EXPECT_EQ(GetImageFileName(1), "soft.png");
+
+  TMemoryStream out;
+  theme.SaveToStream(out);
+  const std::string saved(out.Bytes().begin(), out.Bytes().end());
+  EXPECT_NE(saved.find(symlink), std::string::npos);
+  EXPECT_NE(saved.find(RawTar({"hard.png", '1', "", "real.png"})), std::string::npos);
+  const std::vector<Member> members = ArchiveMembers(saved);
+  ASSERT_FALSE(members.empty());
+  EXPECT_EQ(members[0].name, "Theme.xml");
+  EXPECT_NE(members[0].data.find("Source=\"soft.png\""), std::string::npos);
 }
 
 }  // namespace
