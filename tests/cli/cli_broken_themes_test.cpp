@@ -81,7 +81,7 @@ TEST_F(CliBrokenThemesTest, EveryCommandRefusesTheSameFilesInTheSameWords) {
        "You're trying to load the theme version 4.5\rThe Velmora supports themes ver 4.6 and ver 4.7 only. ",
        true},
       // A refused picture leaves the theme loaded, as in the editor.
-      {"huge-picture.thm", 0, "bg.png: Invalid PNG picture: the picture is too large (100000x100000 pixels)",
+      {"huge-picture.thm", 0, "ERROR! Image dimensions must be 240x320 pixels. The picture is 100000x100000.",
        true},
       {"pipe.thm", 1, "Cannot open file \"pipe.thm\". It is a FIFO (named pipe), not a file", false},
       {"folder.thm", 1, "Cannot open file \"folder.thm\". It is a folder, not a file", false},

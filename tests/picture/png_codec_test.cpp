@@ -423,7 +423,8 @@ TEST_F(PngTest, SavingToFileReplacesOnlyWhenComplete) {
     } catch (const StreamError& e) {
       const std::string what = e.what();
       EXPECT_NE(what.find(path), std::string::npos) << what;
-      EXPECT_TRUE(what.find("directory") != std::string::npos || what.find("Is a") != std::string::npos)
+      EXPECT_TRUE(what.find("directory") != std::string::npos ||
+                  what.find("It is a folder") != std::string::npos)
           << what;
     }
   }
