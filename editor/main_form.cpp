@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -163,9 +164,7 @@ void TMainForm::FormCreate() {
   CoolBar1->SetBackground(ToolBarImage(4));
   if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
   PlacePreviewArea();
-  DrawPortrait();
-  DrawLandscape();
-  DrawSearch();
+  RedrawScreens();
   ToolBtnClick(btnPortrait);
   RunCommand(dialogs_,
              [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true); });
@@ -236,9 +235,8 @@ void TMainForm::ResetDocument() {
 // A fresh document starts a fresh history; the modified flag is the caller's business.
 void TMainForm::ClearHistory() {
   if (!UndoStack) return;
-  FClearingHistory = true;
+  const QScopedValueRollback clearing(FClearingHistory, true);
   UndoStack->clear();
-  FClearingHistory = false;
 }
 
 // --- closing -----------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <QMainWindow>
 
 #include "editor/message_sink_qt.h"
+#include "editor/undo_commands.h"
 #include "picture/bitmap32.h"
 #include "render/screen_stack.h"
 #include "shell/dialogs.h"
@@ -50,10 +51,8 @@ class TScrollBox;
 class TTheme;
 class TToolBar;
 class TToolButton;
-class TBackgroundStep;
-struct TBackgroundView;
 
-class TMainForm : public QMainWindow, public BackgroundSink {
+class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   Q_OBJECT
 
  public:
@@ -71,7 +70,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void SetAboutForm(TAboutForm* about) { FAboutForm = about; }
 
   // --- document -------------------------------------------------------------
-  TTheme& Theme() { return *FTheme; }
+  TTheme& Theme() override { return *FTheme; }
   Dialogs& GetDialogs() { return dialogs_; }
   bool Modified() const { return FModified; }
   void SetModified(bool value);
@@ -93,7 +92,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void ClearBackgroundImage(int index) override;
   // The bitmaps of the picture controls pImage and lImage: what the screens
   // show at the bottom when "Show Images" is on and the slot names a file.
-  Bitmap32& ImageBitmap(int index) { return index == 1 ? lImageBitmap : pImageBitmap; }
+  Bitmap32& ImageBitmap(int index) { return FBackgrounds[index == 1 ? 1 : 0].picture; }
 
   // --- screens --------------------------------------------------------------
   void SetupLandscape();
@@ -122,9 +121,12 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // The panel's slots take the stored colours of their elements.
   void SetupPanel(TColorPanel* panel);
   TColor GetExternalColor(TColorPanel* sender, int index);
-  // A panel's new colour: stored, written into the theme, the document
-  // marked modified and the screens redrawn; ignored while FUpdating.
+  // A panel's new colour goes through CommitColor; ignored while FUpdating.
   void ColorChange(TColorPanel* sender, int index, TColor color);
+  // A colour edit: the element takes the colour (stored, written into the
+  // theme, the screens redrawn), the document is marked modified and the
+  // change becomes an undo step.
+  void CommitColor(int index, TColor color);
   // Every panel shows the stored colours again, without marking the
   // document modified; the XML lines and screens follow.
   void RefreshPanels();
@@ -175,17 +177,11 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // removals. Its clean state is the document's unmodified state; New and
   // Load (through ClearHistory) empty it.
   QUndoStack* UndoStack = nullptr;
-  // Records a committed colour change of element index as a step.
-  void RecordColorStep(int index, TColor before, TColor after);
-  // Wraps an import or removal of image index: call before the action,
-  // then finish with the result; a step is kept only when something changed.
-  std::unique_ptr<TBackgroundStep> BeginBackgroundStep(int imageIndex, bool import);
-  void EndBackgroundStep(std::unique_ptr<TBackgroundStep> step);
   // What undo and redo do: the element takes the colour and everything that
-  // shows it follows; a background page shows what it showed before.
-  void ApplyColor(int index, TColor color);
-  TBackgroundView BackgroundView(int imageIndex) const;
-  void ApplyBackgroundView(int imageIndex, const TBackgroundView& view);
+  // shows it follows; a background page shows the picture it held.
+  void ApplyColor(int index, TColor color) override;
+  BackgroundPicture Background(int imageIndex) const override;
+  void ApplyBackground(int imageIndex, const BackgroundPicture& background) override;
 
   // --- recent themes and properties (recent_themes.cpp, properties_form.cpp)
   // Puts the theme's file at the top of "Recent Themes" and stores the list.
@@ -338,7 +334,15 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // The steps every import shares once `import` has been asked to put the
   // picture into the theme: the undo step, the page and the modified flag.
   bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
-  void CreateUndo();          // main_form_undo.cpp
+  // Runs `change` on the page of image index; when it reports a change, the
+  // document is marked modified and the change becomes an undo step (when it
+  // changed the theme). Returns what `change` returned.
+  bool CommitBackground(int index, bool import, const std::function<bool()>& change);
+  // The page of image index shows its document values; its screens follow.
+  void ShowBackground(int index);
+  void CreateUndo();  // main_form_undo.cpp
+  // Records a committed colour change of element index as a step.
+  void RecordColorStep(int index, TColor before, TColor after);
   void CreateRecentThemes();  // recent_themes.cpp
   // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
   // reach the window from the colour edits. Once the panels exist.
@@ -358,6 +362,8 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void FormResize();
   // Marks the screen for a redraw and draws it now if it is on show.
   void DrawScreen(ScreenId screen);
+  // Marks every screen for a redraw (DrawScreen each).
+  void RedrawScreens();
   // Sets the screen up if it is not yet, and draws it if a redraw is due.
   void EnsureScreen(ScreenId screen) const;
   void SaveScreen(ScreenId screen, const QString& defaultName);
@@ -370,8 +376,8 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // Set up and drawn on demand (EnsureScreen), hence mutable.
   mutable TScreenStacks FStacks;
   mutable std::array<bool, kScreenCount> FScreenStale{true, true, true};
-  Bitmap32 pImageBitmap;
-  Bitmap32 lImageBitmap;
+  // The background pictures, image index 0 portrait, 1 landscape.
+  std::array<BackgroundPicture, 2> FBackgrounds;
   bool FModified = false;
   bool FClearingHistory = false;
   std::unique_ptr<Dialogs> FPanelColorDlg;

@@ -58,7 +58,7 @@ void ShowFileLine(QLabel* label, const QString& text) {
 void TMainForm::CreateBackgroundControls() {
   QWidget* portrait = sbPortrait->Content();
   Label3 = AddLabel(portrait, "Label3", QStringLiteral("MediaPlayer Portrait View (240x320)"), 8, 8, false);
-  pImage = new TPictureView(pImageBitmap, portrait);
+  pImage = new TPictureView(FBackgrounds[0].picture, portrait);
   pImage->setObjectName(QStringLiteral("pImage"));
   pImage->setGeometry(8, 26, 240, 320);
   lbPortraitFileName =
@@ -70,7 +70,7 @@ void TMainForm::CreateBackgroundControls() {
 
   QWidget* landscape = sbLandscape->Content();
   Label5 = AddLabel(landscape, "Label5", QStringLiteral("MediaPlayer Landscape View (320x240)"), 8, 8, false);
-  lImage = new TPictureView(lImageBitmap, landscape);
+  lImage = new TPictureView(FBackgrounds[1].picture, landscape);
   lImage->setObjectName(QStringLiteral("lImage"));
   lImage->setGeometry(8, 26, 320, 240);
   lbLandscapeFileName =
@@ -118,25 +118,32 @@ bool TMainForm::ImportBackgroundWith(int index,
                                      const std::function<bool(std::string& info, Bitmap32& image)>& import) {
   bool imported = false;
   FMessages.Run([&] {
-    Bitmap32 bitmap;
-    std::string info;
-    auto step = BeginBackgroundStep(index, true);
-    // A refused picture has told why; the page keeps what it showed.
-    if (!import(info, bitmap)) return;
-    SetBackgroundImage(index, bitmap, info);
-    SetModified(true);
-    EndBackgroundStep(std::move(step));
-    imported = true;
+    imported = CommitBackground(index, true, [&] {
+      Bitmap32 bitmap;
+      std::string info;
+      // A refused picture has told why; the page keeps what it showed.
+      if (!import(info, bitmap)) return false;
+      SetBackgroundImage(index, bitmap, info);
+      return true;
+    });
   });
   return imported;
 }
 
 void TMainForm::RemoveBackgroundImage(int index) {
-  auto step = BeginBackgroundStep(index, false);
-  FTheme->RemoveBackground(index, true);
-  ClearBackgroundImage(index);
+  CommitBackground(index, false, [&] {
+    FTheme->RemoveBackground(index, true);
+    ClearBackgroundImage(index);
+    return true;
+  });
+}
+
+bool TMainForm::CommitBackground(int index, bool import, const std::function<bool()>& change) {
+  auto step = std::make_unique<TBackgroundStep>(*this, index, import);
+  if (!change()) return false;
   SetModified(true);
-  EndBackgroundStep(std::move(step));
+  if (UndoStack && step->Finish()) UndoStack->push(step.release());
+  return true;
 }
 
 void TMainForm::btnPortraitRemoveClick() { RemoveBackgroundImage(0); }
@@ -144,20 +151,12 @@ void TMainForm::btnPortraitRemoveClick() { RemoveBackgroundImage(0); }
 void TMainForm::btnLandscapeRemoveClick() { RemoveBackgroundImage(1); }
 
 void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) {
-  const QString line = QStringLiteral("File: ") + QString::fromStdString(info);
-  if (index == 0) {
-    pImageBitmap.Assign(image);
-    pImage->update();
-    ShowFileLine(lbPortraitFileName, line);
-    btnPortraitRemove->setEnabled(true);
-    DrawPortrait();
-    DrawSearch();
-  } else if (index == 1) {
-    lImageBitmap.Assign(image);
-    lImage->update();
-    ShowFileLine(lbLandscapeFileName, line);
-    btnLandscapeRemove->setEnabled(true);
-    DrawLandscape();
+  if (index == 0 || index == 1) {
+    BackgroundPicture& background = FBackgrounds[static_cast<std::size_t>(index)];
+    background.picture.Assign(image);
+    background.fileName = info;
+    background.present = true;
+    ShowBackground(index);
   }
   if (!ShowImages())
     FMessages.Show(MessageKind::Information,
@@ -166,20 +165,27 @@ void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::
 }
 
 void TMainForm::ClearBackgroundImage(int index) {
+  if (index != 0 && index != 1) return;
   // The picture control keeps its size and shows its own background colour.
-  if (index == 0) {
-    pImageBitmap.Fill(kPictureBackground);
-    pImage->update();
-    ShowFileLine(lbPortraitFileName, QStringLiteral("File: (No image)"));
-    btnPortraitRemove->setEnabled(false);
+  BackgroundPicture& background = FBackgrounds[static_cast<std::size_t>(index)];
+  background.picture.Fill(kPictureBackground);
+  background.fileName.clear();
+  background.present = false;
+  ShowBackground(index);
+}
+
+void TMainForm::ShowBackground(int index) {
+  const BackgroundPicture& background = FBackgrounds[index == 1 ? 1 : 0];
+  ShowFileLine(index == 1 ? lbLandscapeFileName : lbPortraitFileName,
+               background.present ? QStringLiteral("File: ") + QString::fromStdString(background.fileName)
+                                  : QStringLiteral("File: (No image)"));
+  (index == 1 ? lImage : pImage)->update();
+  (index == 1 ? btnLandscapeRemove : btnPortraitRemove)->setEnabled(background.present);
+  if (index == 1) {
+    DrawLandscape();
+  } else {
     DrawPortrait();
     DrawSearch();
-  } else if (index == 1) {
-    lImageBitmap.Fill(kPictureBackground);
-    lImage->update();
-    ShowFileLine(lbLandscapeFileName, QStringLiteral("File: (No image)"));
-    btnLandscapeRemove->setEnabled(false);
-    DrawLandscape();
   }
 }
 

@@ -80,11 +80,7 @@ void TMainForm::CreateMenus() {
   mvShowImg->setChecked(true);
   // Every change of the check mark redraws, whoever makes it (the menu, F10,
   // or the preview window through mvShowImgClick).
-  connect(mvShowImg, &QAction::toggled, this, Guarded(dialogs_, [this] {
-            DrawPortrait();
-            DrawLandscape();
-            DrawSearch();
-          }));
+  connect(mvShowImg, &QAction::toggled, this, Guarded(dialogs_, [this] { RedrawScreens(); }));
   AddSeparator(mView, "ms6");
   mvPreview = AddItem(mView, "mvPreview", QStringLiteral("Preview &All Screens..."),
                       QKeySequence(Qt::CTRL | Qt::Key_P));

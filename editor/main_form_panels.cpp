@@ -1,6 +1,7 @@
 // The colour panels of the three colour pages and how colours move between
 // them, the stored element colours, the theme and the screens.
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include "editor/main_form.h"
 #include "editor/panel_table.h"
@@ -78,13 +79,15 @@ TColor TMainForm::GetExternalColor(TColorPanel* /*sender*/, int index) { return 
 
 void TMainForm::ColorChange(TColorPanel* /*sender*/, int index, TColor color) {
   if (FUpdating) return;
+  CommitColor(index, color);
+}
+
+void TMainForm::CommitColor(int index, TColor color) {
   const TColor before = GetElementColor(index);
   SetElementColor(index, color);
   FTheme->WriteColor(index);
   SetModified(true);
-  DrawPortrait();
-  DrawLandscape();
-  DrawSearch();
+  RedrawScreens();
   RecordColorStep(index, before, color);
 }
 
@@ -97,18 +100,12 @@ QList<TColorPanel*> TMainForm::Panels() const {
 }
 
 void TMainForm::RefreshPanels() {
-  FUpdating = true;
   // The panels' events are ignored only while this runs; an error on the way
   // must not leave every later edit ignored too.
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{FUpdating};
+  const QScopedValueRollback updating(FUpdating, true);
   tsXMLShow();
   for (TColorPanel* panel : Panels()) SetupPanel(panel);
-  DrawPortrait();
-  DrawLandscape();
-  DrawSearch();
+  RedrawScreens();
 }
 
 }  // namespace velmora

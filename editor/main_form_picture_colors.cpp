@@ -11,8 +11,8 @@ std::vector<std::uint32_t> TMainForm::PictureColors() const {
   // A page without a picture shows its background colour, which is no
   // colour of the theme.
   std::vector<const Bitmap32*> pictures;
-  if (!GetImageFileName(0).empty()) pictures.push_back(&pImageBitmap);
-  if (!GetImageFileName(1).empty()) pictures.push_back(&lImageBitmap);
+  if (!GetImageFileName(0).empty()) pictures.push_back(&FBackgrounds[0].picture);
+  if (!GetImageFileName(1).empty()) pictures.push_back(&FBackgrounds[1].picture);
   if (pictures.empty()) return {};
   return MainColors(pictures);
 }

@@ -60,13 +60,19 @@ void TMainForm::DrawScreen(ScreenId screen) {
   if (view && !view->isHidden()) EnsureScreen(screen);
 }
 
+void TMainForm::RedrawScreens() {
+  DrawPortrait();
+  DrawLandscape();
+  DrawSearch();
+}
+
 void TMainForm::EnsureScreen(ScreenId screen) const {
   bool& stale = FScreenStale[static_cast<std::size_t>(screen)];
   if (!stale) return;
   TScreenStack& stack = FStacks[screen];
   if (!stack.IsSetup()) stack.Setup();
   // The search screen shares the portrait background picture.
-  stack.Draw(ShowImages(), screen == ScreenId::Landscape ? lImageBitmap : pImageBitmap);
+  stack.Draw(ShowImages(), FBackgrounds[screen == ScreenId::Landscape ? 1 : 0].picture);
   stale = false;
   if (TScreenView* view = ScreenControl(screen)) view->Refresh();
 }
