@@ -16,19 +16,10 @@ namespace velmora {
 
 namespace {
 
-// LocalPart of one of pugixml's names, measured in the same pass that looks
-// for the colon: names are short, and this runs for every element.
-std::string_view LocalPartOf(const char* name) {
-  const char* local = name;
-  bool colon = false;
-  const char* p = name;
-  for (; *p; ++p) {
-    if (*p == ':' && !colon) {
-      colon = true;
-      local = p + 1;
-    }
-  }
-  return std::string_view(local, static_cast<std::size_t>(p - local));
+// The part of a name after its first colon.
+std::string_view LocalPartOf(std::string_view name) {
+  const std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
 }  // namespace
@@ -106,19 +97,20 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
     std::string info;
   } checked[kImageElementCount];
 
-  // pugixml's own handles: this walks every element of the description.
-  for (pugi::xml_node c = FRoot.Native().first_child(); c;) {
-    const pugi::xml_node next = c.next_sibling();
+  // This walks every element of the description: names and values are read
+  // without copies.
+  for (XmlNode c = FRoot.FirstChild(); c;) {
+    const XmlNode next = c.NextSibling();
     bool remove = false;
     std::string_view local;  // set for elements with attributes
-    if (c.type() != pugi::node_element) {
+    if (!c.IsElement()) {
       remove = true;  // comments (an old marker too), processing instructions, text
-    } else if (const pugi::xml_attribute first = c.first_attribute()) {
-      local = LocalPartOf(c.name());
-      for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
-        const std::string_view attribute = LocalPartOf(a.name());
+    } else if (const XmlAttribute first = c.FirstAttribute()) {
+      local = LocalPartOf(c.NameView());
+      for (XmlAttribute a = first; a; a = a.Next()) {
+        const std::string_view attribute = LocalPartOf(a.NameView());
         if (SameText(attribute, "Color")) {
-          const TColor color = ColorTextToColor(a.value());
+          const TColor color = ColorTextToColor(a.ValueView());
           FColors.Add(std::string(local), color);
           const int i = IsMediaName(local) ? ElementIndex(local) : -1;
           if (i >= 0) {
@@ -129,7 +121,7 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
           const int j = IsMediaName(local) ? ImageIndex(local) : -1;
           if (j < 0) continue;
           remove = true;
-          const std::string source = a.value();
+          const std::string source(a.ValueView());
           auto found = entryBySource.find(source);
           if (found == entryBySource.end())
             found = entryBySource.emplace(source, FFiles.IndexOfName(source)).first;
@@ -168,9 +160,9 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
       }
     }
     if (remove)
-      FRoot.RemoveChild(XmlNode(c));
+      FRoot.RemoveChild(c);
     else if (local.data())
-      kept.Note(XmlNode(c), local);
+      kept.Note(c, local);
     c = next;
   }
   FColors.SortAndMergeNames();

@@ -56,12 +56,12 @@ void TMainForm::CreatePanels() {
 TColorPanel* TMainForm::AddPanel(QWidget* box, const QString& caption, int color1Index, int color2Index,
                                  const QString& color1Name, const QString& color2Name,
                                  const QString& warningText, bool topBorder, bool bottomBorder) {
-  auto* panel = new ElementColorPanel(*this, box, dialogs_, caption, color1Index, color2Index, color1Name,
+  auto* panel = new ElementColorPanel(*this, box, FDialogs, caption, color1Index, color2Index, color1Name,
                                       color2Name, warningText);
   panel->SetTopBorder(topBorder);
   panel->SetBottomBorder(bottomBorder);
   connect(panel, &TColorPanel::colorChanged, this, [this](TColorPanel* sender, int index, TColor color) {
-    RunCommand(dialogs_, [&] { ColorChange(sender, index, color); });
+    RunCommand(FDialogs, [&] { ColorChange(sender, index, color); });
   });
   panel->SetColorDlg(&PanelColorDlg());
   if (color1Index >= 0 || color2Index >= 0) panel->SetGradient(kPanelGradientSize, clWindow, kFadeBottom);

@@ -61,8 +61,8 @@ void TMainForm::CreateUndo() {
   // The stack's own connections run undo() unguarded; a step that fails must
   // be reported like any command.
   for (QAction* action : {meUndo, meRedo}) disconnect(action, &QAction::triggered, UndoStack, nullptr);
-  connect(meUndo, &QAction::triggered, this, Guarded(dialogs_, [this] { UndoStack->undo(); }));
-  connect(meRedo, &QAction::triggered, this, Guarded(dialogs_, [this] { UndoStack->redo(); }));
+  connect(meUndo, &QAction::triggered, this, Guarded(FDialogs, [this] { UndoStack->undo(); }));
+  connect(meRedo, &QAction::triggered, this, Guarded(FDialogs, [this] { UndoStack->redo(); }));
   QAction* first = mEdit->actions().value(0);
   mEdit->insertAction(first, meUndo);
   mEdit->insertAction(first, meRedo);
@@ -96,15 +96,13 @@ void TMainForm::ApplyColor(int index, TColor color) {
   if (PageControl1->currentWidget() == tsXML) tsXMLShow();
 }
 
-BackgroundPicture TMainForm::Background(int imageIndex) const {
-  return FBackgrounds[imageIndex == 1 ? 1 : 0];
-}
+BackgroundPicture TMainForm::Background(int imageIndex) const { return Page(imageIndex).background; }
 
 void TMainForm::ApplyBackground(int imageIndex, const BackgroundPicture& background) {
-  const std::size_t i = imageIndex == 1 ? 1 : 0;
-  FBackgrounds[i].picture.Assign(background.picture);
-  FBackgrounds[i].fileName = background.fileName;
-  FBackgrounds[i].present = background.present;
+  BackgroundPicture& held = Page(imageIndex).background;
+  held.picture.Assign(background.picture);
+  held.fileName = background.fileName;
+  held.present = background.present;
   ShowBackground(imageIndex);
 }
 

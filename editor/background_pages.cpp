@@ -1,5 +1,7 @@
 // The background pictures of the Portrait and Landscape pages: thumbnails,
 // file lines, Import and Remove.
+#include <array>
+
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -56,46 +58,53 @@ void ShowFileLine(QLabel* label, const QString& text) {
 }  // namespace
 
 void TMainForm::CreateBackgroundControls() {
-  QWidget* portrait = sbPortrait->Content();
-  Label3 = AddLabel(portrait, "Label3", QStringLiteral("MediaPlayer Portrait View (240x320)"), 8, 8, false);
-  pImage = new TPictureView(FBackgrounds[0].picture, portrait);
-  pImage->setObjectName(QStringLiteral("pImage"));
-  pImage->setGeometry(8, 26, 240, 320);
-  lbPortraitFileName =
-      AddLabel(portrait, "lbPortraitFileName", QStringLiteral("File: (No image)"), 8, 354, true);
-  btnPortraitImport =
-      AddButton(portrait, "btnPortraitImport", QStringLiteral("Import Image ..."), {8, 372, 100, 21});
-  btnPortraitRemove = AddButton(portrait, "btnPortraitRemove", QStringLiteral("Remove"), {115, 372, 75, 21});
-  btnPortraitRemove->setEnabled(false);
-
-  QWidget* landscape = sbLandscape->Content();
-  Label5 = AddLabel(landscape, "Label5", QStringLiteral("MediaPlayer Landscape View (320x240)"), 8, 8, false);
-  lImage = new TPictureView(FBackgrounds[1].picture, landscape);
-  lImage->setObjectName(QStringLiteral("lImage"));
-  lImage->setGeometry(8, 26, 320, 240);
-  lbLandscapeFileName =
-      AddLabel(landscape, "lbLandscapeFileName", QStringLiteral("File: (No image)"), 8, 273, true);
-  btnLandscapeImport =
-      AddButton(landscape, "btnLandscapeImport", QStringLiteral("Import Image ..."), {8, 291, 100, 21});
-  btnLandscapeRemove =
-      AddButton(landscape, "btnLandscapeRemove", QStringLiteral("Remove"), {115, 291, 75, 21});
-  btnLandscapeRemove->setEnabled(false);
-
-  connect(btnPortraitImport, &QPushButton::clicked, this,
-          Guarded(dialogs_, [this] { btnPortraitImportClick(); }));
-  connect(btnLandscapeImport, &QPushButton::clicked, this,
-          Guarded(dialogs_, [this] { btnLandscapeImportClick(); }));
-  connect(btnPortraitRemove, &QPushButton::clicked, this,
-          Guarded(dialogs_, [this] { btnPortraitRemoveClick(); }));
-  connect(btnLandscapeRemove, &QPushButton::clicked, this,
-          Guarded(dialogs_, [this] { btnLandscapeRemoveClick(); }));
+  // The two pages differ only in names, captions and places.
+  struct Layout {
+    TScrollBox* box;
+    const char *title, *image, *fileLine, *import, *remove;
+    QString caption;
+    int width, height, fileLineTop;
+  };
+  const std::array<Layout, 2> layouts = {
+      Layout{sbPortrait, "Label3", "pImage", "lbPortraitFileName", "btnPortraitImport", "btnPortraitRemove",
+             QStringLiteral("MediaPlayer Portrait View (240x320)"), 240, 320, 354},
+      Layout{sbLandscape, "Label5", "lImage", "lbLandscapeFileName", "btnLandscapeImport",
+             "btnLandscapeRemove", QStringLiteral("MediaPlayer Landscape View (320x240)"), 320, 240, 273}};
+  struct Handlers {
+    void (TMainForm::*import)();
+    void (TMainForm::*remove)();
+  };
+  const std::array<Handlers, 2> handlers = {
+      Handlers{&TMainForm::btnPortraitImportClick, &TMainForm::btnPortraitRemoveClick},
+      Handlers{&TMainForm::btnLandscapeImportClick, &TMainForm::btnLandscapeRemoveClick}};
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    const Layout& at = layouts[i];
+    BackgroundPage& page = FPages[i];
+    QWidget* content = at.box->Content();
+    page.title = AddLabel(content, at.title, at.caption, 8, 8, false);
+    page.image = new TPictureView(page.background.picture, content);
+    page.image->setObjectName(QLatin1String(at.image));
+    page.image->setGeometry(8, 26, at.width, at.height);
+    page.fileLine =
+        AddLabel(content, at.fileLine, QStringLiteral("File: (No image)"), 8, at.fileLineTop, true);
+    const int buttonTop = at.fileLineTop + 18;
+    page.importButton =
+        AddButton(content, at.import, QStringLiteral("Import Image ..."), {8, buttonTop, 100, 21});
+    page.removeButton = AddButton(content, at.remove, QStringLiteral("Remove"), {115, buttonTop, 75, 21});
+    page.removeButton->setEnabled(false);
+    const Handlers& run = handlers[i];
+    connect(page.importButton, &QPushButton::clicked, this,
+            Guarded(FDialogs, [this, run] { (this->*run.import)(); }));
+    connect(page.removeButton, &QPushButton::clicked, this,
+            Guarded(FDialogs, [this, run] { (this->*run.remove)(); }));
+  }
   CreateFitControls();
 }
 
 std::optional<QString> TMainForm::ChooseBackgroundFile() {
   OpenDlg.filter = kPictureFilter;
   OpenDlg.defaultExt = QStringLiteral(".png");
-  std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg);
+  std::optional<QString> chosen = FDialogs.OpenFile(OpenDlg);
   if (chosen) OpenDlg.fileName = *chosen;
   return chosen;
 }
@@ -152,7 +161,7 @@ void TMainForm::btnLandscapeRemoveClick() { RemoveBackgroundImage(1); }
 
 void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) {
   if (index == 0 || index == 1) {
-    BackgroundPicture& background = FBackgrounds[static_cast<std::size_t>(index)];
+    BackgroundPicture& background = Page(index).background;
     background.picture.Assign(image);
     background.fileName = info;
     background.present = true;
@@ -167,7 +176,7 @@ void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::
 void TMainForm::ClearBackgroundImage(int index) {
   if (index != 0 && index != 1) return;
   // The picture control keeps its size and shows its own background colour.
-  BackgroundPicture& background = FBackgrounds[static_cast<std::size_t>(index)];
+  BackgroundPicture& background = Page(index).background;
   background.picture.Fill(kPictureBackground);
   background.fileName.clear();
   background.present = false;
@@ -175,12 +184,13 @@ void TMainForm::ClearBackgroundImage(int index) {
 }
 
 void TMainForm::ShowBackground(int index) {
-  const BackgroundPicture& background = FBackgrounds[index == 1 ? 1 : 0];
-  ShowFileLine(index == 1 ? lbLandscapeFileName : lbPortraitFileName,
-               background.present ? QStringLiteral("File: ") + QString::fromStdString(background.fileName)
+  const BackgroundPage& page = Page(index);
+  const BackgroundPicture& background = page.background;
+  ShowFileLine(page.fileLine, background.present
+                                  ? QStringLiteral("File: ") + QString::fromStdString(background.fileName)
                                   : QStringLiteral("File: (No image)"));
-  (index == 1 ? lImage : pImage)->update();
-  (index == 1 ? btnLandscapeRemove : btnPortraitRemove)->setEnabled(background.present);
+  page.image->update();
+  page.removeButton->setEnabled(background.present);
   if (index == 1) {
     DrawLandscape();
   } else {
