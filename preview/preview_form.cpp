@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 
 #include "preview/preview_host.h"
@@ -145,9 +146,8 @@ void TPreviewForm::FormCreate() {
   PreviewImg->SetBaseSize(QSize(kPreviewWidth, kPreviewHeight));
   // The window must come up even when the stored options cannot be read or
   // written; what failed has been shown by then.
-  FCreating = true;
+  const QScopedValueRollback creating(FCreating, true);
   Guard([this] { LoadPreviewOptions(); });
-  FCreating = false;
 }
 
 void TPreviewForm::Guard(const std::function<void()>& handler) { RunCommand(FDialogs, handler); }
