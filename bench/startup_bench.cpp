@@ -28,8 +28,8 @@
 
 #include "about/about_form.h"
 #include "bench/bench_ratio.h"
+#include "editor/editor_preview_host.h"
 #include "editor/main_form.h"
-#include "editor/main_form_host.h"
 #include "editor/message_sink_qt.h"
 #include "preview/preview_form.h"
 #include "shell/dialogs_qt.h"

@@ -5,15 +5,14 @@
 #include "cli/commands.h"
 #include "picture/bitmap32.h"
 #include "picture/image_check.h"
+#include "render/screen_catalogue.h"
 
 namespace velmora::cli {
 namespace {
 
 int RunCheckImage(const Args& args) {
   if (args.size() != 2) throw UsageError("expected a file and a slot");
-  int index = -1;
-  if (args[1] == "portrait") index = 0;
-  if (args[1] == "landscape") index = 1;
+  const int index = FindImageSlot(args[1]);
   if (index < 0) throw UsageError("the slot is portrait or landscape, not '" + args[1] + "'");
 
   TMemoryStream stream;

@@ -9,6 +9,7 @@
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
 #include "picture/picture_fit.h"
+#include "render/screen_catalogue.h"
 #include "theme/element_catalogue.h"
 
 namespace velmora::cli {
@@ -23,7 +24,6 @@ int RunEdit(const Args& args) {
   std::vector<std::string> files;
   std::vector<std::pair<int, TColor>> colors;
   Background backgrounds[2];
-  const char* slots[] = {"portrait", "landscape"};
   bool fit = false;
   bool scheme = false;
 
@@ -52,11 +52,11 @@ int RunEdit(const Args& args) {
     }
     bool matched = false;
     for (int i = 0; i < 2; ++i) {
-      const std::string set = std::string("--") + slots[i], clear = std::string("--no-") + slots[i];
+      const std::string slot(ImageSlotName(i));
+      const std::string set = "--" + slot, clear = "--no-" + slot;
       if (a != set && a != clear) continue;
       matched = true;
-      if (backgrounds[i].given)
-        throw UsageError(std::string("the ") + slots[i] + " background is given twice");
+      if (backgrounds[i].given) throw UsageError("the " + slot + " background is given twice");
       backgrounds[i].given = true;
       if (a == set) {
         if (++k >= args.size() || args[k].empty()) throw UsageError(set + " needs a picture file");

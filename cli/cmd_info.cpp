@@ -6,6 +6,7 @@
 #include "cli/cli_text.h"
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
+#include "render/screen_catalogue.h"
 #include "theme/element_catalogue.h"
 
 namespace velmora::cli {
@@ -24,10 +25,9 @@ int RunInfo(const Args& args) {
   Line("user\t" + EscapeControls(theme.Files().UserName));
   for (int i = 0; i < kColorElementCount; ++i)
     Line("color\t" + ElementName(i) + "\t" + ColorToColorText(GetElementColor(i)));
-  const char* slots[] = {"portrait", "landscape"};
   for (int i = 0; i < kImageElementCount; ++i)
     if (!GetImageFileName(i).empty())
-      Line(std::string("image\t") + slots[i] + "\t" + EscapeControls(GetImageFileName(i)));
+      Line("image	" + std::string(ImageSlotName(i)) + "	" + EscapeControls(GetImageFileName(i)));
   std::fflush(stdout);
   // A theme file cut short has told which file it lost; what was whole is
   // printed, but the theme is not all there.

@@ -2,6 +2,7 @@
 #include "cli/cli_screens.h"
 #include "cli/commands.h"
 #include "picture/png_codec.h"
+#include "render/screen_catalogue.h"
 
 namespace velmora::cli {
 namespace {
@@ -18,20 +19,13 @@ int RunRender(const Args& args) {
       plain.push_back(a);
   }
   if (plain.size() != 3) throw UsageError("expects a theme, a screen and an output file");
-  ScreenId id;
-  if (plain[1] == "portrait")
-    id = ScreenId::Portrait;
-  else if (plain[1] == "landscape")
-    id = ScreenId::Landscape;
-  else if (plain[1] == "search")
-    id = ScreenId::Search;
-  else
-    throw UsageError("the screen is portrait, landscape or search, not '" + plain[1] + "'");
+  const std::optional<ScreenId> id = FindScreen(plain[1]);
+  if (!id) throw UsageError("the screen is portrait, landscape or search, not '" + plain[1] + "'");
 
   TScreenStacks screens;
   if (!DrawThemeScreens(plain[0], showImages, screens)) return 1;
   Bitmap32 flat;
-  RenderLayers(screens[id], flat);
+  RenderLayers(screens[*id], flat);
   SavePNGToFile(flat, plain[2], false);
   return 0;
 }

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "about/about_form.h"
+#include "editor/editor_preview_host.h"
 #include "editor/main_form.h"
-#include "editor/main_form_host.h"
 #include "editor/message_sink_qt.h"
 #include "editor/startup_argument.h"
 #include "preview/preview_form.h"

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -48,7 +49,7 @@ TScrollBox* MakeScrollBox(QWidget* page, const char* name) {
 }  // namespace
 
 TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), store_(store) {
+    : QMainWindow(parent), FDialogs(dialogs), FStore(store) {
   setObjectName(QStringLiteral("MainForm"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   CreateControls();
@@ -82,12 +83,12 @@ void TMainForm::CreateControls() {
   palette.setColor(QPalette::Window, QColor(kWindowColor));
   setPalette(palette);
 
-  client_ = new QWidget(this);
-  client_->setObjectName(QStringLiteral("MainFormClient"));
-  setCentralWidget(client_);
-  client_->installEventFilter(this);  // FormPaint, FormResize
+  FClient = new QWidget(this);
+  FClient->setObjectName(QStringLiteral("MainFormClient"));
+  setCentralWidget(FClient);
+  FClient->installEventFilter(this);  // FormPaint, FormResize
 
-  CoolBar1 = new TCoolBar(client_);
+  CoolBar1 = new TCoolBar(FClient);
   CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
   CoolBar1->setGeometry(0, 0, width(), TToolBar::kButtonHeight);
   ToolBar1 = new TToolBar(CoolBar1);
@@ -98,14 +99,14 @@ void TMainForm::CreateControls() {
   btnXML = ToolBar1->AddButton(QStringLiteral("XML Lines"), "btnXML");
   for (TToolButton* button : ToolBar1->Buttons())
     connect(button, &QAbstractButton::clicked, this,
-            [this, button] { RunCommand(dialogs_, [&] { ToolBtnClick(button); }); });
+            [this, button] { RunCommand(FDialogs, [&] { ToolBtnClick(button); }); });
 
-  Label1 = MakeDecorationLabel(client_, "Label1", QString(), TahomaFont(15, true));
+  Label1 = MakeDecorationLabel(FClient, "Label1", QString(), TahomaFont(15, true));
   Label1->move(7, 37);
-  Label2 = MakeDecorationLabel(client_, "Label2", QStringLiteral("Velmora by Tessaly"), TahomaFont(11),
+  Label2 = MakeDecorationLabel(FClient, "Label2", QStringLiteral("Velmora by Tessaly"), TahomaFont(11),
                                kSubtitleTextColor);
 
-  PageControl1 = new QStackedWidget(client_);
+  PageControl1 = new QStackedWidget(FClient);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(TahomaFont(11));
   PageControl1->setFrameShape(QFrame::NoFrame);
@@ -119,11 +120,11 @@ void TMainForm::CreateControls() {
   sbLandscape = MakeScrollBox(tsLandscape, "sbLandscape");
   sbSearch = MakeScrollBox(tsSearch, "sbSearch");
   connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
-    if (PageControl1->widget(index) == tsXML) RunCommand(dialogs_, [this] { tsXMLShow(); });
+    if (PageControl1->widget(index) == tsXML) RunCommand(FDialogs, [this] { tsXMLShow(); });
   });
 
   // The frame first, so the screens lie over it.
-  Shadow = new TFrameView(client_);
+  Shadow = new TFrameView(FClient);
   Shadow->setObjectName(QStringLiteral("Shadow"));
   Shadow->hide();
   struct ScreenControl {
@@ -134,15 +135,15 @@ void TMainForm::CreateControls() {
   for (const ScreenControl& s : {ScreenControl{&pPreview, ScreenId::Portrait, "pPreview"},
                                  ScreenControl{&lPreview, ScreenId::Landscape, "lPreview"},
                                  ScreenControl{&sPreview, ScreenId::Search, "sPreview"}}) {
-    auto* view = new TScreenView(FStacks[s.id], client_);
+    auto* view = new TScreenView(FStacks[s.id], FClient);
     view->setObjectName(QLatin1String(s.name));
     view->hide();
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     *s.control = view;
   }
-  connect(pPreview, &TScreenView::doubleClicked, this, Guarded(dialogs_, [this] { SavePortraitClick(); }));
-  connect(lPreview, &TScreenView::doubleClicked, this, Guarded(dialogs_, [this] { SaveLandscapeClick(); }));
-  connect(sPreview, &TScreenView::doubleClicked, this, Guarded(dialogs_, [this] { SaveSearchClick(); }));
+  connect(pPreview, &TScreenView::doubleClicked, this, Guarded(FDialogs, [this] { SavePortraitClick(); }));
+  connect(lPreview, &TScreenView::doubleClicked, this, Guarded(FDialogs, [this] { SaveLandscapeClick(); }));
+  connect(sPreview, &TScreenView::doubleClicked, this, Guarded(FDialogs, [this] { SaveSearchClick(); }));
 
   OpenDlg.title = QString();
   SaveDlg.defaultExt = QStringLiteral("XML");
@@ -151,8 +152,8 @@ void TMainForm::CreateControls() {
 void TMainForm::FormCreate() {
   // A settings store that cannot be written is reported (once) and the
   // window comes up all the same, in its default place.
-  RunCommand(dialogs_,
-             [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), false); });
+  RunCommand(FDialogs,
+             [this] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos), false); });
   FTheme = std::make_unique<TTheme>();
   FTheme->SetBackgroundSink(this);
   // The portrait screen opens first; the other two are set up when first
@@ -163,12 +164,10 @@ void TMainForm::FormCreate() {
   CoolBar1->SetBackground(ToolBarImage(4));
   if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
   PlacePreviewArea();
-  DrawPortrait();
-  DrawLandscape();
-  DrawSearch();
+  RedrawScreens();
   ToolBtnClick(btnPortrait);
-  RunCommand(dialogs_,
-             [this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos), true); });
+  RunCommand(FDialogs,
+             [this] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos), true); });
   // The panels' first colours count as edits; they are the stored ones.
   SetModified(false);
   // SetModified changes nothing when no panel raised an event, and the title
@@ -178,7 +177,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormDestroy() {
   // A store that refuses the value is reported like any failed command.
-  RunCommand(dialogs_, [this] { SaveFormPlacement(store_, *this, QString::fromLatin1(kMainFormPos)); });
+  RunCommand(FDialogs, [this] { SaveFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos)); });
   if (FTheme) FTheme->SetBackgroundSink(nullptr);
   FTheme.reset();
   DisposeLandscape();
@@ -224,7 +223,7 @@ bool TMainForm::ConfirmDiscard(const QString& action) {
                        QStringLiteral("All your edits will be lost if you'll continue.") + cr + cr +
                        QStringLiteral("Would you like to %1?").arg(action) + cr + cr +
                        QStringLiteral("Press NO if you want to save edits before continue");
-  return dialogs_.AskYesNo(MessageKind::Warning, text);
+  return FDialogs.AskYesNo(MessageKind::Warning, text);
 }
 
 void TMainForm::ResetDocument() {
@@ -236,9 +235,8 @@ void TMainForm::ResetDocument() {
 // A fresh document starts a fresh history; the modified flag is the caller's business.
 void TMainForm::ClearHistory() {
   if (!UndoStack) return;
-  FClearingHistory = true;
+  const QScopedValueRollback clearing(FClearingHistory, true);
   UndoStack->clear();
-  FClearingHistory = false;
 }
 
 // --- closing -----------------------------------------------------------------
@@ -248,7 +246,7 @@ void TMainForm::mfExitClick() { close(); }
 void TMainForm::closeEvent(QCloseEvent* event) {
   // Unsaved edits stay unless the user says Yes; an error in asking keeps them too.
   bool allowed = !FModified;
-  if (FModified) RunCommand(dialogs_, [&] { allowed = ConfirmDiscard(QStringLiteral("close the Velmora")); });
+  if (FModified) RunCommand(FDialogs, [&] { allowed = ConfirmDiscard(QStringLiteral("close the Velmora")); });
   if (allowed)
     event->accept();
   else

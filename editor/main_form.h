@@ -4,15 +4,19 @@
 // views (Portrait, Landscape, Search, XML Lines), shows the screens, saves and
 // copies them, shows the XML lines, and asks before edits are lost.
 //
-// Its parts live in several files: main_form.cpp (start, end, title, close
-// question), main_form_menus.cpp (menus and shortcuts), main_form_views.cpp
-// (screens, view switch, painting and layout), screen_export.cpp (saving and
-// copying screens), xml_lines_page.cpp (the XML Lines page), and
-// main_form_panels.cpp / main_form_commands.cpp (colour panels and the
-// document commands), main_form_undo.cpp (Undo and Redo) and
-// main_form_file_menu.cpp (Recent Themes, Properties).
+// Its parts, one file each: main_form.cpp (start, end, title, close
+// question), menus.cpp (menus and shortcuts), screens.cpp (layer stacks,
+// view switch, painting and layout), screen_export.cpp (saving and copying
+// screens), xml_lines_page.cpp (the XML Lines page), element_panels.cpp (the
+// colour panels), document_commands.cpp (New, Load, Save, Save As,
+// Properties), background_pages.cpp (the background pictures, Import and
+// Remove), import_fit.cpp (Import and Fit), picture_colors.cpp (the
+// pictures' main colours for the colour dialog), file_drops.cpp (dropped
+// files), undo_history.cpp (Undo and Redo) and recent_themes_menu.cpp
+// (Recent Themes).
 //
-// Controls are public, as the window's parts and the tests reach them by name.
+// Controls are private; tests reach them by their object names, which are
+// the names the design gives them.
 #include <array>
 #include <functional>
 #include <memory>
@@ -23,6 +27,7 @@
 #include <QMainWindow>
 
 #include "editor/message_sink_qt.h"
+#include "editor/undo_commands.h"
 #include "picture/bitmap32.h"
 #include "render/screen_stack.h"
 #include "shell/dialogs.h"
@@ -50,10 +55,8 @@ class TScrollBox;
 class TTheme;
 class TToolBar;
 class TToolButton;
-class TBackgroundStep;
-struct TBackgroundView;
 
-class TMainForm : public QMainWindow, public BackgroundSink {
+class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   Q_OBJECT
 
  public:
@@ -71,8 +74,8 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void SetAboutForm(TAboutForm* about) { FAboutForm = about; }
 
   // --- document -------------------------------------------------------------
-  TTheme& Theme() { return *FTheme; }
-  Dialogs& GetDialogs() { return dialogs_; }
+  TTheme& Theme() override { return *FTheme; }
+  Dialogs& GetDialogs() { return FDialogs; }
   bool Modified() const { return FModified; }
   void SetModified(bool value);
   void UpdateTitle();
@@ -93,7 +96,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void ClearBackgroundImage(int index) override;
   // The bitmaps of the picture controls pImage and lImage: what the screens
   // show at the bottom when "Show Images" is on and the slot names a file.
-  Bitmap32& ImageBitmap(int index) { return index == 1 ? lImageBitmap : pImageBitmap; }
+  Bitmap32& ImageBitmap(int index) { return Page(index).background.picture; }
 
   // --- screens --------------------------------------------------------------
   void SetupLandscape();
@@ -113,7 +116,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   TScreenView* ScreenControl(ScreenId screen) const;
   bool ShowImages() const;
 
-  // --- colour panels (main_form_panels.cpp) --------------------------------
+  // --- colour panels (element_panels.cpp) -----------------------------------
   // Makes one panel in box (a colour page's Content()) at its running y,
   // wires it to the element colours and fills it from them.
   TColorPanel* AddPanel(QWidget* box, const QString& caption, int color1Index, int color2Index,
@@ -122,16 +125,19 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // The panel's slots take the stored colours of their elements.
   void SetupPanel(TColorPanel* panel);
   TColor GetExternalColor(TColorPanel* sender, int index);
-  // A panel's new colour: stored, written into the theme, the document
-  // marked modified and the screens redrawn; ignored while FUpdating.
+  // A panel's new colour goes through CommitColor; ignored while FUpdating.
   void ColorChange(TColorPanel* sender, int index, TColor color);
+  // A colour edit: the element takes the colour (stored, written into the
+  // theme, the screens redrawn), the document is marked modified and the
+  // change becomes an undo step.
+  void CommitColor(int index, TColor color);
   // Every panel shows the stored colours again, without marking the
   // document modified; the XML lines and screens follow.
   void RefreshPanels();
   // The panels of the three colour pages, Portrait first, in creation order.
   QList<TColorPanel*> Panels() const;
 
-  // --- document commands (main_form_commands.cpp) ---------------------------
+  // --- document commands (document_commands.cpp) ----------------------------
   void mfNewClick();
   void mfLoadClick();
   void mfSaveClick();
@@ -144,7 +150,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // discard question first when the document is modified. Never throws.
   void OpenThemeFile(const QString& path);
 
-  // --- background pictures (main_form_backgrounds.cpp) ----------------------
+  // --- background pictures (background_pages.cpp) ---------------------------
   void btnPortraitImportClick();
   void btnLandscapeImportClick();
   void btnPortraitRemoveClick();
@@ -157,7 +163,7 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // What Remove does: the picture of image index leaves the theme and the
   // page, and the document is marked modified.
   void RemoveBackgroundImage(int index);
-  // "Import and Fit Image ..." (main_form_fit.cpp): the chosen picture is
+  // "Import and Fit Image ..." (import_fit.cpp): the chosen picture is
   // scaled and cropped to fill its screen, then imported as Import does; a
   // picture of the right size already is imported unchanged.
   void btnPortraitImportFitClick();
@@ -170,24 +176,14 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // The dialogs the panels open their colour dialog through.
   Dialogs& PanelColorDlg();
 
-  // --- undo and redo (main_form_undo.cpp) -----------------------------------
-  // The history of committed colour changes and background imports and
-  // removals. Its clean state is the document's unmodified state; New and
-  // Load (through ClearHistory) empty it.
-  QUndoStack* UndoStack = nullptr;
-  // Records a committed colour change of element index as a step.
-  void RecordColorStep(int index, TColor before, TColor after);
-  // Wraps an import or removal of image index: call before the action,
-  // then finish with the result; a step is kept only when something changed.
-  std::unique_ptr<TBackgroundStep> BeginBackgroundStep(int imageIndex, bool import);
-  void EndBackgroundStep(std::unique_ptr<TBackgroundStep> step);
+  // --- undo and redo (undo_history.cpp) -------------------------------------
   // What undo and redo do: the element takes the colour and everything that
-  // shows it follows; a background page shows what it showed before.
-  void ApplyColor(int index, TColor color);
-  TBackgroundView BackgroundView(int imageIndex) const;
-  void ApplyBackgroundView(int imageIndex, const TBackgroundView& view);
+  // shows it follows; a background page shows the picture it held.
+  void ApplyColor(int index, TColor color) override;
+  BackgroundPicture Background(int imageIndex) const override;
+  void ApplyBackground(int imageIndex, const BackgroundPicture& background) override;
 
-  // --- recent themes and properties (recent_themes.cpp, properties_form.cpp)
+  // --- recent themes and properties (recent_themes_menu.cpp, document_commands.cpp)
   // Puts the theme's file at the top of "Recent Themes" and stores the list.
   // Never throws: a store that refuses the list is reported.
   void RememberRecentTheme();
@@ -219,7 +215,93 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void mfExportXMLClick();
   void PopupMenu1Popup();
 
-  // --- controls -------------------------------------------------------------
+  // The shared save dialog settings (the preview window saves through them too).
+  FileDialogOptions& SharedSaveDlg() { return SaveDlg; }
+
+ signals:
+  // "Preview All Screens..." (Ctrl+P): the preview window, made after this
+  // one, opens on it. Unconnected, the command does nothing.
+  void previewRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A theme dropped anywhere on the window is loaded; a picture dropped on
+  // the Portrait or Landscape page, or on that view's screen, is imported
+  // for it (file_drops.cpp). Anything else is refused.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // The image index of the page or screen under `at`; -1 over anything else.
+  int DropImageIndexAt(const QPoint& at) const;
+
+ private:
+  // A background page (image index 0 Portrait, 1 Landscape): the picture it
+  // holds and the controls at the top of its colour page that show it.
+  struct BackgroundPage {
+    BackgroundPicture background;
+    QLabel* title = nullptr;        // Label3, Label5
+    TPictureView* image = nullptr;  // pImage, lImage
+    QLabel* fileLine = nullptr;     // lbPortraitFileName, lbLandscapeFileName
+    QPushButton* importButton = nullptr;
+    QPushButton* removeButton = nullptr;
+    QPushButton* importFitButton = nullptr;
+  };
+
+  // Building (main_form.cpp, menus.cpp, xml_lines_page.cpp).
+  void CreateControls();
+  void CreateMenus();
+  void CreatePopupMenu2();
+  void CreateXmlPage();
+  void CreateBackgroundControls();  // background_pages.cpp
+  void CreateFitControls();         // import_fit.cpp
+  // The picture file for Import or Import and Fit, or nothing when cancelled.
+  std::optional<QString> ChooseBackgroundFile();
+  // The steps every import shares once `import` has been asked to put the
+  // picture into the theme: the undo step, the page and the modified flag.
+  bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
+  // Runs `change` on the page of image index; when it reports a change, the
+  // document is marked modified and the change becomes an undo step (when it
+  // changed the theme). Returns what `change` returned.
+  bool CommitBackground(int index, bool import, const std::function<bool()>& change);
+  // The page of image index shows its document values; its screens follow.
+  void ShowBackground(int index);
+  // The page of image index; any index but 1 is the portrait page.
+  BackgroundPage& Page(int index) { return FPages[index == 1 ? 1 : 0]; }
+  const BackgroundPage& Page(int index) const { return FPages[index == 1 ? 1 : 0]; }
+  void CreateUndo();  // undo_history.cpp
+  // Records a committed colour change of element index as a step.
+  void RecordColorStep(int index, TColor before, TColor after);
+  void CreateRecentThemes();  // recent_themes_menu.cpp
+  // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
+  // reach the window from the colour edits. Once the panels exist.
+  void DescribeColorEdits();
+  // Events of the XML page's controls; true when the event was dealt with.
+  bool XmlPageEvent(QObject* watched, QEvent* event);
+  void FormCreate();
+  void FormDestroy();
+  // Colour panels and document commands (element_panels.cpp,
+  // document_commands.cpp): called once from FormCreate.
+  void CreatePanels();
+  void ConnectDocumentCommands();
+
+  // Views (screens.cpp).
+  void PlacePreviewArea();
+  void FormPaint(QPainter& painter);
+  void FormResize();
+  // Marks the screen for a redraw and draws it now if it is on show.
+  void DrawScreen(ScreenId screen);
+  // Marks every screen for a redraw (DrawScreen each).
+  void RedrawScreens();
+  // Sets the screen up if it is not yet, and draws it if a redraw is due.
+  void EnsureScreen(ScreenId screen) const;
+  void SaveScreen(ScreenId screen, const QString& defaultName);
+  void CopyScreen(ScreenId screen);
+
+  // Connects a menu item to a handler run through the command guard.
+  void ConnectGuarded(QAction* action, void (TMainForm::*handler)());
+
+  // Controls, by the names the design gives them.
   TCoolBar* CoolBar1 = nullptr;
   TToolBar* ToolBar1 = nullptr;
   TToolButton* btnPortrait = nullptr;
@@ -244,24 +326,15 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   TScreenView* pPreview = nullptr;
   TScreenView* lPreview = nullptr;
   TScreenView* sPreview = nullptr;
-  // Background picture controls at the top of the Portrait and Landscape pages.
-  QLabel* Label3 = nullptr;
-  TPictureView* pImage = nullptr;
-  QLabel* lbPortraitFileName = nullptr;
-  QPushButton* btnPortraitImport = nullptr;
-  QPushButton* btnPortraitRemove = nullptr;
-  QPushButton* btnPortraitImportFit = nullptr;
-  QLabel* Label5 = nullptr;
-  TPictureView* lImage = nullptr;
-  QLabel* lbLandscapeFileName = nullptr;
-  QPushButton* btnLandscapeImport = nullptr;
-  QPushButton* btnLandscapeRemove = nullptr;
-  QPushButton* btnLandscapeImportFit = nullptr;
-
   // Shared file dialog settings: each command sets what it needs and the
   // rest (such as the last file name) carries over, as one dialog would.
   FileDialogOptions OpenDlg;
   FileDialogOptions SaveDlg;
+
+  // The history of committed colour changes and background imports and
+  // removals. Its clean state is the document's unmodified state; New and
+  // Load (through ClearHistory) empty it.
+  QUndoStack* UndoStack = nullptr;
 
   // Main menu.
   QMenu* mFile = nullptr;
@@ -310,80 +383,22 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   QAction* CopyAllText = nullptr;
   QAction* ExportXML = nullptr;
 
- signals:
-  // "Preview All Screens..." (Ctrl+P): the preview window, made after this
-  // one, opens on it. Unconnected, the command does nothing.
-  void previewRequested();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  // A theme dropped anywhere on the window is loaded; a picture dropped on
-  // the Portrait or Landscape page, or on that view's screen, is imported
-  // for it (main_form_drops.cpp). Anything else is refused.
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-
- private:
-  // Building (main_form.cpp, main_form_menus.cpp, xml_lines_page.cpp).
-  void CreateControls();
-  void CreateMenus();
-  void CreatePopupMenu2();
-  void CreateXmlPage();
-  void CreateBackgroundControls();  // main_form_backgrounds.cpp
-  void CreateFitControls();         // main_form_fit.cpp
-  // The picture file for Import or Import and Fit, or nothing when cancelled.
-  std::optional<QString> ChooseBackgroundFile();
-  // The steps every import shares once `import` has been asked to put the
-  // picture into the theme: the undo step, the page and the modified flag.
-  bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
-  void CreateUndo();          // main_form_undo.cpp
-  void CreateRecentThemes();  // recent_themes.cpp
-  // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
-  // reach the window from the colour edits. Once the panels exist.
-  void DescribeColorEdits();
-  // Events of the XML page's controls; true when the event was dealt with.
-  bool XmlPageEvent(QObject* watched, QEvent* event);
-  void FormCreate();
-  void FormDestroy();
-  // Colour panels and document commands (main_form_panels.cpp,
-  // main_form_commands.cpp): called once from FormCreate.
-  void CreatePanels();
-  void ConnectDocumentCommands();
-
-  // Views (main_form_views.cpp).
-  void PlacePreviewArea();
-  void FormPaint(QPainter& painter);
-  void FormResize();
-  // Marks the screen for a redraw and draws it now if it is on show.
-  void DrawScreen(ScreenId screen);
-  // Sets the screen up if it is not yet, and draws it if a redraw is due.
-  void EnsureScreen(ScreenId screen) const;
-  void SaveScreen(ScreenId screen, const QString& defaultName);
-  void CopyScreen(ScreenId screen);
-
-  Dialogs& dialogs_;
-  HeldMessagesQt FMessages{dialogs_};
-  const SettingsStore& store_;
+  Dialogs& FDialogs;
+  HeldMessagesQt FMessages{FDialogs};
+  const SettingsStore& FStore;
   std::unique_ptr<TTheme> FTheme;
   // Set up and drawn on demand (EnsureScreen), hence mutable.
   mutable TScreenStacks FStacks;
   mutable std::array<bool, kScreenCount> FScreenStale{true, true, true};
-  Bitmap32 pImageBitmap;
-  Bitmap32 lImageBitmap;
+  std::array<BackgroundPage, 2> FPages;
   bool FModified = false;
   bool FClearingHistory = false;
-  std::unique_ptr<Dialogs> FPanelColorDlg;
-
- public:
   // True while the panels are refreshed from the stored colours: their
   // colour-change events are then ignored.
   bool FUpdating = false;
-
- private:
+  std::unique_ptr<Dialogs> FPanelColorDlg;
   TAboutForm* FAboutForm = nullptr;
-  QWidget* client_ = nullptr;
+  QWidget* FClient = nullptr;
 };
 
 }  // namespace velmora

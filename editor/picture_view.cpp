@@ -7,14 +7,14 @@
 
 namespace velmora {
 
-TPictureView::TPictureView(const Bitmap32& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
+TPictureView::TPictureView(const Bitmap32& bitmap, QWidget* parent) : QWidget(parent), FBitmap(bitmap) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(kWindowColor));
-  const QImage view = BitmapView(bitmap_);
+  const QImage view = BitmapView(FBitmap);
   if (view.isNull()) return;
   painter.drawImage(QPoint((width() - view.width()) / 2, (height() - view.height()) / 2), view);
 }

@@ -15,13 +15,13 @@ class TPictureView : public QWidget {
   // The bitmap must outlive the control; call update() after changing it.
   TPictureView(const Bitmap32& bitmap, QWidget* parent);
 
-  const Bitmap32& Bitmap() const { return bitmap_; }
+  const Bitmap32& Bitmap() const { return FBitmap; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const Bitmap32& bitmap_;
+  const Bitmap32& FBitmap;
 };
 
 }  // namespace velmora

@@ -18,7 +18,7 @@ void TMainForm::SaveScreen(ScreenId screen, const QString& defaultName) {
   SaveDlg.filter = QStringLiteral("PNG files (*.png)|*.png");
   SaveDlg.filterIndex = 1;
   SaveDlg.fileName = defaultName;
-  const std::optional<QString> chosen = dialogs_.SaveFile(SaveDlg);
+  const std::optional<QString> chosen = FDialogs.SaveFile(SaveDlg);
   if (!chosen) return;
   SaveDlg.fileName = *chosen;
   SavePNGToFile(bitmap, QFile::encodeName(*chosen).toStdString(), false);

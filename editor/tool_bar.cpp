@@ -53,15 +53,15 @@ TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractBut
 }
 
 void TToolButton::SetPressed(bool pressed) {
-  if (pressed_ == pressed) return;
-  pressed_ = pressed;
+  if (FPressed == pressed) return;
+  FPressed = pressed;
   update();
 }
 
 QFont TToolButton::CaptionFont(bool hot) const {
   // The tool bar's font with no style, then the button's state adds its own.
   QFont f = parentWidget() ? parentWidget()->font() : font();
-  f.setBold(pressed_);
+  f.setBold(FPressed);
   f.setItalic(false);
   f.setStrikeOut(false);
   f.setUnderline(hot);
@@ -77,7 +77,7 @@ void TToolButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect r = rect();
   const bool hot = Hot();
-  const QPixmap& picture = ToolBarPixmap(ToolButtonImageIndex(pressed_, hot));
+  const QPixmap& picture = ToolBarPixmap(ToolButtonImageIndex(FPressed, hot));
   if (!picture.isNull()) painter.drawPixmap(r.topLeft(), picture);
 
   const QFont f = CaptionFont(hot);
@@ -106,28 +106,28 @@ TToolBar::TToolBar(QWidget* parent) : QWidget(parent) {
 TToolButton* TToolBar::AddButton(const QString& caption, const char* objectName) {
   auto* button = new TToolButton(caption, this);
   button->setObjectName(QLatin1String(objectName));
-  buttons_.push_back(button);
+  FButtons.push_back(button);
   Relayout();
   return button;
 }
 
 int TToolBar::IndexOf(const QAbstractButton* button) const {
-  for (std::size_t i = 0; i < buttons_.size(); ++i)
-    if (buttons_[i] == button) return static_cast<int>(i);
+  for (std::size_t i = 0; i < FButtons.size(); ++i)
+    if (FButtons[i] == button) return static_cast<int>(i);
   return -1;
 }
 
 void TToolBar::SetButtonWidth(int width) {
-  if (width <= 0 || width == buttonWidth_) return;
-  buttonWidth_ = width;
+  if (width <= 0 || width == FButtonWidth) return;
+  FButtonWidth = width;
   Relayout();
 }
 
 void TToolBar::Relayout() {
   int x = 0;
-  for (TToolButton* button : buttons_) {
-    button->setGeometry(x, 0, buttonWidth_, kButtonHeight);
-    x += buttonWidth_;
+  for (TToolButton* button : FButtons) {
+    button->setGeometry(x, 0, FButtonWidth, kButtonHeight);
+    x += FButtonWidth;
   }
   resize(x, kButtonHeight);
 }
@@ -137,17 +137,17 @@ void TToolBar::Relayout() {
 TCoolBar::TCoolBar(QWidget* parent) : QWidget(parent) {}
 
 void TCoolBar::SetBackground(const QImage& image) {
-  background_ = QPixmap::fromImage(image);
+  FBackground = QPixmap::fromImage(image);
   update();
 }
 
 void TCoolBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (background_.isNull() || background_.width() <= 0) {
+  if (FBackground.isNull() || FBackground.width() <= 0) {
     painter.fillRect(rect(), palette().window());
     return;
   }
-  painter.drawTiledPixmap(rect(), background_);
+  painter.drawTiledPixmap(rect(), FBackground);
 }
 
 }  // namespace velmora

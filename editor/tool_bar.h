@@ -29,7 +29,7 @@ class TToolButton : public QAbstractButton {
   TToolButton(const QString& caption, QWidget* parent);
 
   // The current view's button is shown pressed.
-  bool Pressed() const { return pressed_; }
+  bool Pressed() const { return FPressed; }
   void SetPressed(bool pressed);
   bool Hot() const { return underMouse(); }
 
@@ -43,7 +43,7 @@ class TToolButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  bool pressed_ = false;
+  bool FPressed = false;
 };
 
 class TToolBar : public QWidget {
@@ -54,18 +54,18 @@ class TToolBar : public QWidget {
 
   // Buttons are laid out left to right in the order they are added.
   TToolButton* AddButton(const QString& caption, const char* objectName);
-  const std::vector<TToolButton*>& Buttons() const { return buttons_; }
+  const std::vector<TToolButton*>& Buttons() const { return FButtons; }
   int IndexOf(const QAbstractButton* button) const;
 
-  int ButtonWidth() const { return buttonWidth_; }
+  int ButtonWidth() const { return FButtonWidth; }
   void SetButtonWidth(int width);
   static constexpr int kButtonHeight = 30;
 
  private:
   void Relayout();
 
-  std::vector<TToolButton*> buttons_;
-  int buttonWidth_ = 80;
+  std::vector<TToolButton*> FButtons;
+  int FButtonWidth = 80;
 };
 
 // The band bar: a fixed 30-pixel strip tiled with its background picture.
@@ -80,7 +80,7 @@ class TCoolBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap background_;
+  QPixmap FBackground;
 };
 
 }  // namespace velmora

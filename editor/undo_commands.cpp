@@ -1,6 +1,6 @@
 #include "editor/undo_commands.h"
 
-#include "editor/main_form.h"
+#include "theme/element_catalogue.h"
 #include "theme/theme_change.h"
 
 namespace velmora {
@@ -16,49 +16,44 @@ QString BackgroundStepText(int imageIndex, bool import) {
          QStringLiteral(" Image");
 }
 
-TColorStep::TColorStep(TMainForm& form, int index, TColor before, TColor after)
-    : form_(form), index_(index), before_(before), after_(after) {
-  setText(ColorStepText(index));
-}
-
-void TColorStep::undo() { form_.ApplyColor(index_, before_); }
-
-void TColorStep::redo() {
-  if (done_) {
-    done_ = false;
+void TCommittedStep::redo() {
+  if (FDone) {
+    FDone = false;
     return;
   }
-  form_.ApplyColor(index_, after_);
+  Redo();
 }
 
-TBackgroundStep::TBackgroundStep(TMainForm& form, int imageIndex, bool import)
-    : form_(form),
-      index_(imageIndex),
-      change_(std::make_unique<TThemeChange>(form.Theme())),
-      before_(form.BackgroundView(imageIndex)) {
-  setText(BackgroundStepText(imageIndex, import));
-}
+TColorStep::TColorStep(UndoTarget& target, int index, TColor before, TColor after)
+    : TCommittedStep(ColorStepText(index)), FTarget(target), FIndex(index), FBefore(before), FAfter(after) {}
+
+void TColorStep::undo() { FTarget.ApplyColor(FIndex, FBefore); }
+
+void TColorStep::Redo() { FTarget.ApplyColor(FIndex, FAfter); }
+
+TBackgroundStep::TBackgroundStep(UndoTarget& target, int imageIndex, bool import)
+    : TCommittedStep(BackgroundStepText(imageIndex, import)),
+      FTarget(target),
+      FIndex(imageIndex),
+      FChange(std::make_unique<TThemeChange>(target.Theme())),
+      FBefore(target.Background(imageIndex)) {}
 
 TBackgroundStep::~TBackgroundStep() = default;
 
 bool TBackgroundStep::Finish() {
-  change_->Finish(form_.Theme());
-  after_ = form_.BackgroundView(index_);
-  return change_->Changed();
+  FChange->Finish(FTarget.Theme());
+  FAfter = FTarget.Background(FIndex);
+  return FChange->Changed();
 }
 
 void TBackgroundStep::undo() {
-  change_->Undo(form_.Theme());
-  form_.ApplyBackgroundView(index_, before_);
+  FChange->Undo(FTarget.Theme());
+  FTarget.ApplyBackground(FIndex, FBefore);
 }
 
-void TBackgroundStep::redo() {
-  if (done_) {
-    done_ = false;
-    return;
-  }
-  change_->Redo(form_.Theme());
-  form_.ApplyBackgroundView(index_, after_);
+void TBackgroundStep::Redo() {
+  FChange->Redo(FTarget.Theme());
+  FTarget.ApplyBackground(FIndex, FAfter);
 }
 
 }  // namespace velmora

@@ -53,7 +53,7 @@ void TMainForm::CreateXmlPage() {
 
   // The menu item is the one export command; both buttons click it.
   connect(btnExportXML, &QPushButton::clicked, mfExportXML, &QAction::trigger);
-  connect(btnCopyXML, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnCopyXMLClick(); }));
+  connect(btnCopyXML, &QPushButton::clicked, this, Guarded(FDialogs, [this] { btnCopyXMLClick(); }));
 
   PopupMenu1 = new QMenu(Memo1);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -77,11 +77,11 @@ void TMainForm::CreateXmlPage() {
     action->setShortcutContext(Qt::WidgetShortcut);
     Memo1->addAction(action);
   }
-  connect(SelectText, &QAction::triggered, this, Guarded(dialogs_, [this] { SelectTextClick(); }));
-  connect(CopyText, &QAction::triggered, this, Guarded(dialogs_, [this] { CopyTextClick(); }));
-  connect(CopyAllText, &QAction::triggered, this, Guarded(dialogs_, [this] { CopyAllTextClick(); }));
+  connect(SelectText, &QAction::triggered, this, Guarded(FDialogs, [this] { SelectTextClick(); }));
+  connect(CopyText, &QAction::triggered, this, Guarded(FDialogs, [this] { CopyTextClick(); }));
+  connect(CopyAllText, &QAction::triggered, this, Guarded(FDialogs, [this] { CopyAllTextClick(); }));
   connect(ExportXML, &QAction::triggered, mfExportXML, &QAction::trigger);
-  connect(PopupMenu1, &QMenu::aboutToShow, this, Guarded(dialogs_, [this] { PopupMenu1Popup(); }));
+  connect(PopupMenu1, &QMenu::aboutToShow, this, Guarded(FDialogs, [this] { PopupMenu1Popup(); }));
   connect(Memo1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
 }
@@ -146,7 +146,7 @@ void TMainForm::mfExportXMLClick() {
   name += QStringLiteral(".xml");
   const QFileInfo last(SaveDlg.fileName);
   SaveDlg.fileName = last.isAbsolute() ? QDir(last.absolutePath()).filePath(name) : name;
-  const std::optional<QString> chosen = dialogs_.SaveFile(SaveDlg);
+  const std::optional<QString> chosen = FDialogs.SaveFile(SaveDlg);
   if (!chosen) return;
   SaveDlg.fileName = *chosen;
   tsXMLShow();

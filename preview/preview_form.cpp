@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 
 #include "preview/preview_host.h"
@@ -52,9 +53,9 @@ QFrame* MakeBorderedPanel(QWidget* parent, const char* name) {
 TPreviewForm::TPreviewForm(PreviewHost& host, const SettingsStore& store, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      host_(host),
-      store_(store),
-      dialogs_(host.GetDialogs()) {
+      FHost(host),
+      FStore(store),
+      FDialogs(host.GetDialogs()) {
   setObjectName(QStringLiteral("PreviewForm"));
   setWindowTitle(QStringLiteral("Velmora ") + QString::fromLatin1(kShortVersion) +
                  QStringLiteral(" - Skin Preview"));
@@ -147,47 +148,46 @@ void TPreviewForm::FormCreate() {
   PreviewImg->SetBaseSize(QSize(kPreviewWidth, kPreviewHeight));
   // The window must come up even when the stored options cannot be read or
   // written; what failed has been shown by then.
-  creating_ = true;
+  const QScopedValueRollback creating(FCreating, true);
   Guard([this] { LoadPreviewOptions(); });
-  creating_ = false;
 }
 
-void TPreviewForm::Guard(const std::function<void()>& handler) { RunCommand(dialogs_, handler); }
+void TPreviewForm::Guard(const std::function<void()>& handler) { RunCommand(FDialogs, handler); }
 
 // --- drawing -------------------------------------------------------------------
 
 void TPreviewForm::RunBatch(const std::function<void()>& body) {
-  ++batch_;
+  ++FBatch;
   try {
     body();
   } catch (...) {
-    --batch_;
+    --FBatch;
     throw;
   }
-  if (--batch_ == 0 && drawPending_) {
-    drawPending_ = false;
+  if (--FBatch == 0 && FDrawPending) {
+    FDrawPending = false;
     DrawBitmap();
   }
 }
 
 void TPreviewForm::DrawBitmap() {
-  if (batch_ > 0) {
-    drawPending_ = true;
+  if (FBatch > 0) {
+    FDrawPending = true;
     return;
   }
-  if (creating_) {
-    drawDue_ = true;
+  if (FCreating) {
+    FDrawDue = true;
     return;
   }
-  drawDue_ = false;
+  FDrawDue = false;
   TPreviewOptions options;
   options.FormatIndex = FormatIndex();
   options.Transparent = FTransparent;
   options.Quality = FQuality;
   options.BGColor = ResolveColor(FBGColor);
   try {
-    FPicture.DrawBitmap(host_.Screen(ScreenId::Portrait), host_.Screen(ScreenId::Search),
-                        host_.Screen(ScreenId::Landscape), options);
+    FPicture.DrawBitmap(FHost.Screen(ScreenId::Portrait), FHost.Screen(ScreenId::Search),
+                        FHost.Screen(ScreenId::Landscape), options);
   } catch (...) {
     // Show nothing rather than a picture the options no longer make.
     PreviewImg->SetImage(Bitmap32());
@@ -199,7 +199,7 @@ void TPreviewForm::DrawBitmap() {
 }
 
 void TPreviewForm::DrawIfDue() {
-  if (drawDue_) DrawBitmap();
+  if (FDrawDue) DrawBitmap();
 }
 
 const TPreviewPicture& TPreviewForm::Picture() {
@@ -216,7 +216,7 @@ QString TPreviewForm::SizeText() {
 
 void TPreviewForm::cbImagesClick() {
   const bool on = cbImages->isChecked();
-  host_.SetShowImages(on);
+  FHost.SetShowImages(on);
   Showimages1->setChecked(on);
   DrawBitmap();
 }
@@ -224,12 +224,12 @@ void TPreviewForm::cbImagesClick() {
 void TPreviewForm::Showimages1Click() { cbImages->setChecked(!cbImages->isChecked()); }
 
 void TPreviewForm::PrepareOpen() {
-  const bool on = host_.ShowImages();
+  const bool on = FHost.ShowImages();
   if (cbImages->isChecked() != on)
     cbImages->setChecked(on);  // the switch draws
   else
     Guard([this] { DrawBitmap(); });
-  Guard([this] { RestoreFormPlacement(store_, *this, QString::fromLatin1(kPreviewFormPos), false); });
+  Guard([this] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kPreviewFormPos), false); });
 }
 
 void TPreviewForm::mvPreviewClick() {
@@ -247,7 +247,7 @@ void TPreviewForm::done(int result) {
 
 void TPreviewForm::FormDeactivate() {
   if (!isVisible()) return;
-  Guard([this] { SaveFormPlacement(store_, *this, QString::fromLatin1(kPreviewFormPos)); });
+  Guard([this] { SaveFormPlacement(FStore, *this, QString::fromLatin1(kPreviewFormPos)); });
 }
 
 void TPreviewForm::changeEvent(QEvent* event) {

@@ -91,7 +91,6 @@ class TPreviewForm : public QDialog {
   bool Edit1KeyDown(const QKeyEvent* event);
   void Edit1Exit();
   void clEditChange();
-  void clEditKeyPress(QChar& key);
   void clEditExit();
   void clPanelClick();
 
@@ -121,7 +120,7 @@ class TPreviewForm : public QDialog {
   QCheckBox* cbTransparent = nullptr;
   QGroupBox* gbBackground = nullptr;
   QLabel* lbColor = nullptr;
-  MaskedEdit* clEdit = nullptr;
+  MaskedEdit* clEdit = nullptr;  // a ColorTextEdit
   ColorSwatch* clPanel = nullptr;
 
  protected:
@@ -152,9 +151,9 @@ class TPreviewForm : public QDialog {
   // The draw held back while the window was being made, if still due.
   void DrawIfDue();
 
-  PreviewHost& host_;
-  const SettingsStore& store_;
-  Dialogs& dialogs_;
+  PreviewHost& FHost;
+  const SettingsStore& FStore;
+  Dialogs& FDialogs;
   TPreviewPicture FPicture;
 
   bool FTransparent = true;
@@ -162,12 +161,12 @@ class TPreviewForm : public QDialog {
   int FQuality = 75;
   TColor FBGColor = 0;
 
-  int batch_ = 0;
-  bool drawPending_ = false;
+  int FBatch = 0;
+  bool FDrawPending = false;
   // The stored options are applied while the window is made, long before it
   // is shown, if ever: their picture is composed and encoded only when needed.
-  bool creating_ = false;
-  bool drawDue_ = false;
+  bool FCreating = false;
+  bool FDrawDue = false;
 };
 
 }  // namespace velmora

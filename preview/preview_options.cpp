@@ -66,12 +66,12 @@ void TPreviewForm::SetDefaultOptions() {
 }
 
 void TPreviewForm::LoadPreviewOptions() {
-  if (const std::optional<TPreviewOptions> stored = velmora::LoadPreviewOptions(store_))
+  if (const std::optional<TPreviewOptions> stored = velmora::LoadPreviewOptions(FStore))
     SetOptions(*stored);
   else
     SetDefaultOptions();
 }
 
-void TPreviewForm::SavePreviewOptions() { velmora::SavePreviewOptions(store_, GetOptions()); }
+void TPreviewForm::SavePreviewOptions() { velmora::SavePreviewOptions(FStore, GetOptions()); }
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "preview/preview_view.h"
 #include "shell/dialogs.h"
 #include "widgets/color_swatch.h"
+#include "widgets/color_text_edit.h"
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
 #include "widgets/qt_text.h"
@@ -21,7 +22,6 @@ namespace velmora {
 namespace {
 
 const QString kQualityMask = QStringLiteral("###;1; ");
-const QString kColorMask = QStringLiteral("AAAAAA;#; ");
 constexpr int kGroupLeft = 9;
 constexpr int kGroupWidth = 206;
 constexpr int kGroupGap = 8;
@@ -90,7 +90,7 @@ void TPreviewForm::CreateOptionsColumn(QWidget* column) {
 
   gbJPEG = AddGroup(column, "gbJPEG", QStringLiteral("JPEG Options"), 73);
   lbQuality = AddLabel(gbJPEG, "lbQuality", QStringLiteral("JPEG Quality:"), 8, 20);
-  Edit1 = new OptionEdit(*this, dialogs_, gbJPEG, &TPreviewForm::Edit1KeyPress, &TPreviewForm::Edit1KeyDown);
+  Edit1 = new OptionEdit(*this, FDialogs, gbJPEG, &TPreviewForm::Edit1KeyPress, &TPreviewForm::Edit1KeyDown);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(155, 17, 27, 21);
   Edit1->setTextMargins(0, 0, 0, 0);
@@ -120,13 +120,16 @@ void TPreviewForm::CreateOptionsColumn(QWidget* column) {
   QPalette grey = lbColor->palette();
   grey.setColor(QPalette::WindowText, ToQColor(clGrayText));
   lbColor->setPalette(grey);
-  clEdit = new OptionEdit(*this, dialogs_, gbBackground, &TPreviewForm::clEditKeyPress);
+  auto* colorEdit = new ColorTextEdit(FDialogs, gbBackground);
+  // An incomplete text is no colour: the edit's own check reports it and the
+  // background keeps its colour.
+  connect(colorEdit, &ColorTextEdit::colorEntered, this,
+          [this](TColor color) { Guard([this, color] { SetBGColor(color); }); });
+  clEdit = colorEdit;
   clEdit->setObjectName(QStringLiteral("clEdit"));
   clEdit->setGeometry(116, 22, 48, 21);
   clEdit->setTextMargins(0, 0, 0, 0);
-  clEdit->SetEditMask(kColorMask);
   clEdit->setMaxLength(6);
-  clEdit->SetText(QStringLiteral("000000"));
   clPanel = new ColorSwatch(gbBackground);
   clPanel->setObjectName(QStringLiteral("clPanel"));
   clPanel->setGeometry(169, 19, 25, 25);
@@ -197,25 +200,6 @@ void TPreviewForm::SetBGColor(TColor color) {
   DrawBitmap();
 }
 
-void TPreviewForm::clEditKeyPress(QChar& key) {
-  switch (key.unicode()) {
-    case 8:
-    case 9:
-    case 27:
-      return;
-    case 13:
-      // An incomplete text is no colour: the edit's own check reports it and
-      // the background keeps its colour.
-      if (clEdit->IsComplete()) Guard([this] { SetBGColor(ColorTextToColor(Ascii(clEdit->Text()))); });
-      return;
-    default:
-      break;
-  }
-  if (IsHexDigit(key)) return;
-  key = QChar();
-  dialogs_.Beep();
-}
-
 void TPreviewForm::clEditChange() {
   const QString text = clEdit->Text();
   if (text.size() == 6) clPanel->SetColor(ColorTextToColor(Ascii(text)));
@@ -227,7 +211,7 @@ void TPreviewForm::clEditExit() {
 }
 
 void TPreviewForm::clPanelClick() {
-  const std::optional<std::uint32_t> chosen = dialogs_.ChooseColor(FBGColor);
+  const std::optional<std::uint32_t> chosen = FDialogs.ChooseColor(FBGColor);
   // Back to the edit whatever happens, so the colour can be typed next.
   struct Refocus {
     MaskedEdit* edit;
@@ -271,7 +255,7 @@ void TPreviewForm::Edit1KeyPress(QChar& key) {
     if (QualityValue(candidate) <= 100) return;
   }
   key = QChar();
-  dialogs_.Beep();
+  FDialogs.Beep();
 }
 
 bool TPreviewForm::Edit1KeyDown(const QKeyEvent* event) {

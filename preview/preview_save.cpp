@@ -9,7 +9,7 @@
 namespace velmora {
 
 void TPreviewForm::btnSaveClick() {
-  FileDialogOptions& dialog = host_.SaveDlg();
+  FileDialogOptions& dialog = FHost.SaveDlg();
   switch (FormatIndex()) {
     case kPreviewFormatPng:
       dialog.filter = QStringLiteral("PNG files (*.png)|*.png");
@@ -28,7 +28,7 @@ void TPreviewForm::btnSaveClick() {
   // A name typed without an extension gets the one of the format written,
   // not whatever another command left in the shared dialog.
   dialog.filterIndex = 1;
-  const std::optional<QString> chosen = dialogs_.SaveFile(dialog);
+  const std::optional<QString> chosen = FDialogs.SaveFile(dialog);
   if (!chosen) return;
   dialog.fileName = *chosen;
   // Encoded afresh, so a failed earlier pass can never leave a partial

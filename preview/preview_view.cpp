@@ -31,41 +31,41 @@ TPreviewView::TPreviewView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void TPreviewView::SetBaseSize(QSize size) {
-  base_ = size;
+  FBase = size;
   UpdateScrollBars();
   viewport()->update();
 }
 
 void TPreviewView::SetImage(const Bitmap32& bitmap) {
-  image_.Assign(bitmap);
+  FImage.Assign(bitmap);
   viewport()->update();
 }
 
 void TPreviewView::SetBackdropVisible(bool visible) {
-  if (backdropVisible_ == visible) return;
-  backdropVisible_ = visible;
+  if (FBackdropVisible == visible) return;
+  FBackdropVisible = visible;
   viewport()->update();
 }
 
 QRect TPreviewView::ImageRect() const {
   const QSize view = viewport()->size();
   const int x =
-      view.width() > base_.width() ? (view.width() - base_.width()) / 2 : -horizontalScrollBar()->value();
+      view.width() > FBase.width() ? (view.width() - FBase.width()) / 2 : -horizontalScrollBar()->value();
   const int y =
-      view.height() > base_.height() ? (view.height() - base_.height()) / 2 : -verticalScrollBar()->value();
-  return QRect(QPoint(x, y), base_);
+      view.height() > FBase.height() ? (view.height() - FBase.height()) / 2 : -verticalScrollBar()->value();
+  return QRect(QPoint(x, y), FBase);
 }
 
 void TPreviewView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
-  if (backdropVisible_ && !backdrop_.isNull())
-    painter.drawImage(0, 0, backdrop_);
+  if (FBackdropVisible && !FBackdrop.isNull())
+    painter.drawImage(0, 0, FBackdrop);
   else
     painter.fillRect(viewport()->rect(), ToQColor(clBtnFace));
 
-  const QImage view = BitmapView(image_);
+  const QImage view = BitmapView(FImage);
   if (view.isNull()) return;
-  painter.setCompositionMode(image_.GetDrawMode() == DrawMode::Opaque ? QPainter::CompositionMode_Source
+  painter.setCompositionMode(FImage.GetDrawMode() == DrawMode::Opaque ? QPainter::CompositionMode_Source
                                                                       : QPainter::CompositionMode_SourceOver);
   // Natural size only: the picture is never scaled, so no resampling happens.
   painter.drawImage(ImageRect().topLeft(), view);
@@ -79,7 +79,7 @@ void TPreviewView::resizeEvent(QResizeEvent* event) {
 void TPreviewView::PreviewImgResize() {
   UpdateScrollBars();
   const QSize size = viewport()->size();
-  if (backdrop_.size() != size) backdrop_ = MakeCheckerboard(size);
+  if (FBackdrop.size() != size) FBackdrop = MakeCheckerboard(size);
   viewport()->update();
 }
 
@@ -90,10 +90,10 @@ void TPreviewView::scrollContentsBy(int, int) {
 
 void TPreviewView::UpdateScrollBars() {
   const QSize view = viewport()->size();
-  horizontalScrollBar()->setRange(0, std::max(0, base_.width() - view.width()));
+  horizontalScrollBar()->setRange(0, std::max(0, FBase.width() - view.width()));
   horizontalScrollBar()->setPageStep(std::max(1, view.width()));
   horizontalScrollBar()->setSingleStep(16);
-  verticalScrollBar()->setRange(0, std::max(0, base_.height() - view.height()));
+  verticalScrollBar()->setRange(0, std::max(0, FBase.height() - view.height()));
   verticalScrollBar()->setPageStep(std::max(1, view.height()));
   verticalScrollBar()->setSingleStep(16);
 }

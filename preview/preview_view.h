@@ -27,16 +27,16 @@ class TPreviewView : public QAbstractScrollArea {
 
   // The extent of the base bitmap (the picture's size).
   void SetBaseSize(QSize size);
-  QSize BaseSize() const { return base_; }
+  QSize BaseSize() const { return FBase; }
 
   // Layer 1 takes a copy of `bitmap` with its draw mode; the copy's memory is
   // reused from one picture to the next.
   void SetImage(const Bitmap32& bitmap);
-  const Bitmap32& Image() const { return image_; }
+  const Bitmap32& Image() const { return FImage; }
 
   void SetBackdropVisible(bool visible);
-  bool BackdropVisible() const { return backdropVisible_; }
-  const QImage& Backdrop() const { return backdrop_; }
+  bool BackdropVisible() const { return FBackdropVisible; }
+  const QImage& Backdrop() const { return FBackdrop; }
 
   // The base rectangle in viewport coordinates: where layer 1 is drawn.
   QRect ImageRect() const;
@@ -50,10 +50,10 @@ class TPreviewView : public QAbstractScrollArea {
   void PreviewImgResize();
   void UpdateScrollBars();
 
-  QSize base_;
-  Bitmap32 image_;
-  QImage backdrop_;
-  bool backdropVisible_ = true;
+  QSize FBase;
+  Bitmap32 FImage;
+  QImage FBackdrop;
+  bool FBackdropVisible = true;
 };
 
 }  // namespace velmora

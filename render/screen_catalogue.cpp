@@ -93,6 +93,24 @@ const ScreenSpec& GetScreenSpec(ScreenId id) {
   return kScreens[i];
 }
 
+std::optional<ScreenId> FindScreen(std::string_view name) {
+  for (const ScreenSpec& screen : kScreens)
+    if (name == screen.name) return screen.id;
+  return std::nullopt;
+}
+
+std::string_view ImageSlotName(int imageIndex) {
+  for (const ScreenSpec& screen : kScreens)
+    if (screen.backgroundSlot == imageIndex) return screen.name;
+  return {};
+}
+
+int FindImageSlot(std::string_view name) {
+  const std::optional<ScreenId> screen = FindScreen(name);
+  if (!screen || ImageSlotName(GetScreenSpec(*screen).backgroundSlot) != name) return -1;
+  return GetScreenSpec(*screen).backgroundSlot;
+}
+
 std::string LayerResourceName(const ScreenSpec& screen, int layer) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string name = screen.prefix;

@@ -2,8 +2,10 @@
 // The three media-player screens as data: size, background slot, and for
 // every layer picture the value its copy is ANDed with at each redraw.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -35,6 +37,16 @@ struct ScreenSpec {
 };
 
 const ScreenSpec& GetScreenSpec(ScreenId id);
+
+// The screen a name gives ("portrait", "landscape", "search"); nothing for
+// any other name.
+std::optional<ScreenId> FindScreen(std::string_view name);
+// The name of the background picture slot of image index: the name of the
+// first screen that shows it ("portrait" for 0, "landscape" for 1); empty
+// for any other index.
+std::string_view ImageSlotName(int imageIndex);
+// The image index a slot name gives; -1 for any other name.
+int FindImageSlot(std::string_view name);
 
 // "port00" ... "port0D" and so on.
 std::string LayerResourceName(const ScreenSpec& screen, int layer);

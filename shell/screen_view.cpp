@@ -16,26 +16,26 @@ QImage BitmapView(const Bitmap32& bitmap) {
 
 // --- TScreenView -------------------------------------------------------------
 
-TScreenView::TScreenView(const TScreenStack& stack, QWidget* parent) : QWidget(parent), stack_(stack) {
+TScreenView::TScreenView(const TScreenStack& stack, QWidget* parent) : QWidget(parent), FStack(stack) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(stack.Width(), stack.Height());
 }
 
 void TScreenView::Refresh() {
-  RenderLayers(stack_, picture_);
+  RenderLayers(FStack, FPicture);
   update();
 }
 
 void TScreenView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (picture_.Empty()) {
+  if (FPicture.Empty()) {
     painter.fillRect(rect(), QColor(kWindowColor));
     return;
   }
   // The flattened picture is opaque (every alpha byte FF), which is what
   // Format_RGB32 asks of its pixels: one plain copy, no blending.
-  const QImage view(reinterpret_cast<const uchar*>(picture_.Bits()), picture_.Width(), picture_.Height(),
-                    static_cast<qsizetype>(picture_.BytesPerLine()), QImage::Format_RGB32);
+  const QImage view(reinterpret_cast<const uchar*>(FPicture.Bits()), FPicture.Width(), FPicture.Height(),
+                    static_cast<qsizetype>(FPicture.BytesPerLine()), QImage::Format_RGB32);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, view);
 }
@@ -54,30 +54,30 @@ TFrameView::TFrameView(QWidget* parent) : QWidget(parent) {}
 
 void TFrameView::SetPicture(const Bitmap32& picture) {
   // The view switch hands the same frame again and again.
-  if (picture == picture_) return;
-  picture_.Assign(picture);
-  if (picture_.Empty()) {
-    shown_ = QPixmap();
+  if (picture == FPicture) return;
+  FPicture.Assign(picture);
+  if (FPicture.Empty()) {
+    FShown = QPixmap();
   } else {
     // Keyed in one pass: every pixel ends fully opaque or 0, which reads the
     // same premultiplied, so the pixmap takes the image without converting.
-    QImage keyed(picture_.Width(), picture_.Height(), QImage::Format_ARGB32_Premultiplied);
+    QImage keyed(FPicture.Width(), FPicture.Height(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < keyed.height(); ++y) {
-      const std::uint32_t* from = picture_.ScanLine(y);
+      const std::uint32_t* from = FPicture.ScanLine(y);
       auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
       for (int x = 0; x < keyed.width(); ++x) row[x] = from[x] != 0 ? from[x] | 0xFF000000u : 0;
     }
     // Converted once here rather than on every paint.
-    shown_ = QPixmap::fromImage(std::move(keyed));
+    FShown = QPixmap::fromImage(std::move(keyed));
   }
   update();
 }
 
 void TFrameView::paintEvent(QPaintEvent*) {
-  if (shown_.isNull()) return;
+  if (FShown.isNull()) return;
   QPainter painter(this);
-  const QPoint at((width() - shown_.width()) / 2, (height() - shown_.height()) / 2);
-  painter.drawPixmap(at, shown_);
+  const QPoint at((width() - FShown.width()) / 2, (height() - FShown.height()) / 2);
+  painter.drawPixmap(at, FShown);
 }
 
 }  // namespace velmora

@@ -23,14 +23,14 @@ class TScreenView : public QWidget {
   // The stack must outlive the control (the main window owns both).
   TScreenView(const TScreenStack& stack, QWidget* parent);
 
-  const TScreenStack& Stack() const { return stack_; }
-  ScreenId Id() const { return stack_.Layout().id; }
+  const TScreenStack& Stack() const { return FStack; }
+  ScreenId Id() const { return FStack.Layout().id; }
 
   // Flattens the stack again into the picture a paint shows; the main
   // window's redraws call it after every change of the layers.
   void Refresh();
   // What a paint shows: the RenderLayers result of the last Refresh.
-  const Bitmap32& Picture() const { return picture_; }
+  const Bitmap32& Picture() const { return FPicture; }
 
  signals:
   void doubleClicked();
@@ -40,8 +40,8 @@ class TScreenView : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  const TScreenStack& stack_;
-  Bitmap32 picture_;
+  const TScreenStack& FStack;
+  Bitmap32 FPicture;
 };
 
 class TFrameView : public QWidget {
@@ -54,14 +54,14 @@ class TFrameView : public QWidget {
   // transparent black pixels are not drawn (the window shows through); every
   // other pixel is drawn as it is, opaque.
   void SetPicture(const Bitmap32& picture);
-  const Bitmap32& Picture() const { return picture_; }
+  const Bitmap32& Picture() const { return FPicture; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  Bitmap32 picture_;
-  QPixmap shown_;  // the picture with the see-through pixels keyed out
+  Bitmap32 FPicture;
+  QPixmap FShown;  // the picture with the see-through pixels keyed out
 };
 
 }  // namespace velmora

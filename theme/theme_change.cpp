@@ -1,9 +1,8 @@
 #include "theme/theme_change.h"
 
-#include <pugixml.hpp>
-
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
+#include "theme/xml_document.h"
 
 namespace velmora {
 
@@ -28,9 +27,9 @@ TThemeChange::~TThemeChange() = default;
 
 TThemeChange::State TThemeChange::Take(const TTheme& theme) {
   State state;
-  state.root = std::make_unique<pugi::xml_document>();
-  for (pugi::xml_node child = theme.Root().Native().first_child(); child; child = child.next_sibling())
-    state.root->append_copy(child);
+  state.root = std::make_unique<XmlDocument>();
+  XmlNode copies = state.root->Node();
+  for (XmlNode child : theme.Root().Children()) copies.AppendCopy(child);
   state.imageNames = {GetImageFileName(0), GetImageFileName(1)};
   return state;
 }
@@ -59,17 +58,7 @@ void TThemeChange::Finish(const TTheme& theme) {
 
 bool TThemeChange::Changed() const {
   if (!removed_.empty() || !added_.empty() || before_.imageNames != after_.imageNames) return true;
-  // Cheap enough for a description: compare the copies as pugixml writes them.
-  std::string ta, tb;
-  struct Writer : pugi::xml_writer {
-    std::string* out;
-    explicit Writer(std::string* o) : out(o) {}
-    void write(const void* data, size_t size) override { out->append(static_cast<const char*>(data), size); }
-  };
-  Writer wa(&ta), wb(&tb);
-  before_.root->save(wa, "", pugi::format_raw);
-  after_.root->save(wb, "", pugi::format_raw);
-  return ta != tb;
+  return !before_.root->SameContent(*after_.root);
 }
 
 void TThemeChange::Undo(TTheme& theme) const {
@@ -95,11 +84,10 @@ void TThemeChange::Restore(TTheme& theme, const State& state,
   for (const auto& entry : bring) files.Add(entry->Clone());
   files.SortEntries();
 
-  pugi::xml_node root = theme.Root().Native();
+  XmlNode root = theme.Root();
   if (root) {
-    while (root.first_child()) root.remove_child(root.first_child());
-    for (pugi::xml_node child = state.root->first_child(); child; child = child.next_sibling())
-      root.append_copy(child);
+    root.RemoveChildren();
+    for (XmlNode child : state.root->Node().Children()) root.AppendCopy(child);
   }
   for (int i = 0; i < 2; ++i) SetImageFileName(i, state.imageNames[static_cast<std::size_t>(i)]);
 }

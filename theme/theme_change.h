@@ -20,13 +20,10 @@
 
 #include "theme/theme_file_list.h"
 
-namespace pugi {
-class xml_document;
-}
-
 namespace velmora {
 
 class TTheme;
+class XmlDocument;
 
 class TThemeChange {
  public:
@@ -44,7 +41,7 @@ class TThemeChange {
 
  private:
   struct State {
-    std::unique_ptr<pugi::xml_document> root;  // copies of the root's children
+    std::unique_ptr<XmlDocument> root;  // copies of the root's children
     std::array<std::string, 2> imageNames;
   };
   static State Take(const TTheme& theme);

@@ -19,19 +19,10 @@ namespace {
 
 constexpr int kMaxThemeDepth = 256;
 
-// LocalPart of one of pugixml's names, measured in the same pass that looks
-// for the colon: names are short, and this runs for every element.
-std::string_view LocalPartOf(const char* name) {
-  const char* local = name;
-  bool colon = false;
-  const char* p = name;
-  for (; *p; ++p) {
-    if (*p == ':' && !colon) {
-      colon = true;
-      local = p + 1;
-    }
-  }
-  return std::string_view(local, static_cast<std::size_t>(p - local));
+// The part of a name after its first colon.
+std::string_view LocalPartOf(std::string_view name) {
+  const std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
 // The file a hard link names, or null (another kind, or a target that is
@@ -137,19 +128,20 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
     std::string info;
   } checked[kImageElementCount];
 
-  // pugixml's own handles: this walks every element of the description.
-  for (pugi::xml_node c = FRoot.Native().first_child(); c;) {
-    const pugi::xml_node next = c.next_sibling();
+  // This walks every element of the description: names and values are read
+  // without copies.
+  for (XmlNode c = FRoot.FirstChild(); c;) {
+    const XmlNode next = c.NextSibling();
     bool remove = false;
     std::string_view local;  // set for elements with attributes
-    if (c.type() != pugi::node_element) {
+    if (!c.IsElement()) {
       remove = true;  // comments (an old marker too), processing instructions, text
-    } else if (const pugi::xml_attribute first = c.first_attribute()) {
-      local = LocalPartOf(c.name());
-      for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
-        const std::string_view attribute = LocalPartOf(a.name());
+    } else if (const XmlAttribute first = c.FirstAttribute()) {
+      local = LocalPartOf(c.NameView());
+      for (XmlAttribute a = first; a; a = a.Next()) {
+        const std::string_view attribute = LocalPartOf(a.NameView());
         if (SameText(attribute, "Color")) {
-          const TColor color = ColorTextToColor(a.value());
+          const TColor color = ColorTextToColor(a.ValueView());
           FColors.Add(std::string(local), color);
           const int i = IsMediaName(local) ? ElementIndex(local) : -1;
           if (i >= 0) {
@@ -160,7 +152,7 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
           const int j = IsMediaName(local) ? ImageIndex(local) : -1;
           if (j < 0) continue;
           remove = true;
-          const std::string source = a.value();
+          const std::string source(a.ValueView());
           auto found = entryBySource.find(source);
           if (found == entryBySource.end())
             found = entryBySource.emplace(source, FFiles.IndexOfName(source)).first;
@@ -210,17 +202,16 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
       // A colour element's other attributes go back onto the element written
       // in its place; the first of a name wins.
       const int i = local.data() && IsMediaName(local) ? ElementIndex(local) : -1;
-      for (pugi::xml_attribute a = i >= 0 ? c.first_attribute() : pugi::xml_attribute(); a;
-           a = a.next_attribute()) {
-        if (SameText(LocalPartOf(a.name()), "Color")) continue;
+      for (XmlAttribute a = i >= 0 ? c.FirstAttribute() : XmlAttribute(); a; a = a.Next()) {
+        if (SameText(LocalPartOf(a.NameView()), "Color")) continue;
         auto& extras = FColorAttributes[static_cast<std::size_t>(i)];
         bool known = false;
-        for (const auto& [name, value] : extras) known = known || name == a.name();
-        if (!known) extras.emplace_back(a.name(), a.value());
+        for (const auto& [name, value] : extras) known = known || name == a.NameView();
+        if (!known) extras.emplace_back(std::string(a.NameView()), std::string(a.ValueView()));
       }
-      FRoot.RemoveChild(XmlNode(c));
+      FRoot.RemoveChild(c);
     } else if (local.data())
-      kept.Note(XmlNode(c), local);
+      kept.Note(c, local);
     c = next;
   }
   FColors.SortAndMergeNames();

@@ -157,12 +157,12 @@ int TTheme::VersionTextToNumber(std::string_view text) {
   return static_cast<int>(negative ? -value : value);
 }
 
-// The walks below use pugixml's own handles: a root can hold thousands of
-// elements, and they run on every load.
+// The walks below read names and texts without copying them: a root can hold
+// thousands of elements, and they run on every load.
 
 XmlNode TTheme::FindAddedComment() const {
-  for (pugi::xml_node n = FRoot.Native().first_child(); n; n = n.next_sibling())
-    if (n.type() == pugi::node_comment && SameText(n.value(), kAddedComment)) return XmlNode(n);
+  for (XmlNode n : FRoot.Children())
+    if (n.IsComment() && SameText(n.ValueView(), kAddedComment)) return n;
   return XmlNode();
 }
 
@@ -173,9 +173,8 @@ XmlNode TTheme::FindElement(std::string_view name) const {
 }
 
 XmlNode TTheme::FindElementWithAttributes(std::string_view name) const {
-  for (pugi::xml_node n = FRoot.Native().first_child(); n; n = n.next_sibling())
-    if (n.type() == pugi::node_element && n.first_attribute() && SameText(LocalPart(n.name()), name))
-      return XmlNode(n);
+  for (XmlNode n : FRoot.Children())
+    if (n.IsElement() && n.HasAttributes() && SameText(LocalPart(n.NameView()), name)) return n;
   return XmlNode();
 }
 
@@ -242,8 +241,8 @@ TTheme::MediaElements TTheme::FindMediaElements() const {
   // One walk for every media name, rather than one per name through a root
   // of thousands of elements.
   MediaElements found;
-  for (pugi::xml_node c = FRoot.Native().first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && c.first_attribute()) found.Note(XmlNode(c), LocalPart(c.name()));
+  for (XmlNode c : FRoot.Children())
+    if (c.IsElement() && c.HasAttributes()) found.Note(c, LocalPart(c.NameView()));
   return found;
 }
 

@@ -299,6 +299,20 @@ bool XmlNode::SetName(std::string_view name) {
   return node_.set_name(std::string(name).c_str());
 }
 
+std::string_view XmlNode::NameView() const {
+  const XmlNodeType t = Type();
+  if (t != XmlNodeType::Element && t != XmlNodeType::ProcessingInstruction) return {};
+  return node_.name();
+}
+
+std::string_view XmlNode::ValueView() const {
+  const XmlNodeType t = Type();
+  if (t == XmlNodeType::Element || t == XmlNodeType::Document || t == XmlNodeType::None) return {};
+  return node_.value();
+}
+
+XmlNode XmlNode::AppendCopy(XmlNode source) { return XmlNode(node_.append_copy(source.node_)); }
+
 std::string XmlNode::Value() const {
   const XmlNodeType t = Type();
   if (t == XmlNodeType::Element || t == XmlNodeType::Document || t == XmlNodeType::None) return {};
@@ -338,7 +352,7 @@ XmlAttribute XmlNode::SetAttribute(std::string_view name, std::string_view value
   return XmlAttribute(a);
 }
 
-bool XmlNode::RemoveAttribute(XmlAttribute attr) { return node_.remove_attribute(attr.Native()); }
+bool XmlNode::RemoveAttribute(XmlAttribute attr) { return node_.remove_attribute(attr.attr_); }
 
 bool XmlNode::RemoveAttribute(std::string_view name) { return RemoveAttribute(Attribute(name)); }
 
@@ -403,6 +417,18 @@ void XmlDocument::Clear() { doc_->reset(); }
 bool XmlDocument::NestsDeeperThan(int levels) const { return TreeDeeperThan(doc_->root(), levels); }
 
 XmlNode XmlDocument::Node() const { return XmlNode(doc_->root()); }
+
+bool XmlDocument::SameContent(const XmlDocument& other) const {
+  // Cheap enough for a description: compare the trees as pugixml writes them.
+  struct Writer : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+  };
+  Writer mine, theirs;
+  doc_->save(mine, "", pugi::format_raw);
+  other.doc_->save(theirs, "", pugi::format_raw);
+  return mine.out == theirs.out;
+}
 
 XmlNode XmlDocument::DocumentElement() const { return XmlNode(doc_->document_element()); }
 

@@ -49,13 +49,16 @@ class XmlAttribute {
   bool HasLocalName(std::string_view name) const;  // ASCII case ignored
   std::string Value() const;
   bool SetValue(std::string_view value);
+  // Name and value without a copy, for walks over many attributes; valid
+  // until the attribute changes or goes.
+  std::string_view NameView() const { return attr_.name(); }
+  std::string_view ValueView() const { return attr_.value(); }
 
   XmlAttribute Next() const { return XmlAttribute(attr_.next_attribute()); }
   XmlAttribute Previous() const { return XmlAttribute(attr_.previous_attribute()); }
 
-  pugi::xml_attribute Native() const { return attr_; }
-
  private:
+  friend class XmlNode;
   pugi::xml_attribute attr_;
 };
 
@@ -119,6 +122,10 @@ class XmlNode {
   // Text, comment text or processing-instruction data; empty for elements.
   std::string Value() const;
   bool SetValue(std::string_view value);  // not for elements
+  // Name and Value without a copy, for walks over many nodes; valid until the
+  // node changes or goes.
+  std::string_view NameView() const;
+  std::string_view ValueView() const;
 
   // Tree walking.
   XmlNode Parent() const { return XmlNode(node_.parent()); }
@@ -159,11 +166,12 @@ class XmlNode {
   XmlNode AppendComment(std::string_view text);
   // A target of xml makes it the document's declaration, e.g. data version="1.0".
   XmlNode AppendProcessingInstruction(std::string_view target, std::string_view data);
+  // Appends a copy of `source` with all it holds (from this document or
+  // another); empty when this node cannot hold it.
+  XmlNode AppendCopy(XmlNode source);
   // Removes and frees `child` with all it holds; false when it is not a child.
   bool RemoveChild(XmlNode child);
   void RemoveChildren();
-
-  pugi::xml_node Native() const { return node_; }
 
  private:
   pugi::xml_node node_;
@@ -199,7 +207,15 @@ class XmlDocument {
   // instruction with target xml), empty when there is none or it names none.
   std::string DeclaredEncoding() const;
 
+  // True when both hold the same nodes with the same names, attributes and
+  // texts, in the same order.
+  bool SameContent(const XmlDocument& other) const;
+
  private:
+  // The exact writer (xml_writer.cpp) belongs to this layer and walks the
+  // tree itself.
+  friend std::string XmlDocumentText(const XmlDocument& doc, std::size_t expectedSize);
+
   std::unique_ptr<pugi::xml_document> doc_;
 };
 

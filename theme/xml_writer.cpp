@@ -335,7 +335,7 @@ std::string XmlDocumentText(const XmlDocument& doc, std::size_t expectedSize) {
   // every parser reads back the same characters.
   const bool wide = xml_text::IsWideEncodingName(encoding);
   Writer writer(out, expectedSize, wide || encoding.empty() || xml_text::IsUtf8Name(encoding));
-  const pugi::xml_node top = doc.Node().Native();
+  const pugi::xml_node top = doc.doc_->root();
   if (wide) {
     const pugi::xml_node declaration = Declaration(top);
     writer.ReplaceDeclaration(declaration,

@@ -9,6 +9,7 @@
 
 #include "shell/dialogs.h"
 #include "widgets/color_swatch.h"
+#include "widgets/color_text_edit.h"
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
 #include "widgets/qt_text.h"
@@ -18,7 +19,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kRunningYProperty = "velmoraRunningY";
-const QString kColorMask = QStringLiteral("AAAAAA;#; ");
 const QString kBlackText = QStringLiteral("000000");
 
 constexpr int kBaseHeight = 56;
@@ -67,21 +67,7 @@ std::string Ascii(const QString& s) { return s.toLatin1().toStdString(); }
 
 }  // namespace
 
-// A slot's edit: every character typed or pasted meets the slot's key rule.
-class TColorPanel::SlotTextEdit final : public MaskedEdit {
- public:
-  SlotTextEdit(TColorPanel& panel, int slot, Dialogs& dialogs)
-      : MaskedEdit(dialogs, &panel), panel_(panel), slot_(slot) {}
-
- protected:
-  void KeyPress(QChar& key) override { panel_.EditKeyPress(slot_, key); }
-
- private:
-  TColorPanel& panel_;
-  int slot_;
-};
-
-TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dialogs_(dialogs) {
+TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), FDialogs(dialogs) {
   // Tahoma where the system has it; otherwise a sans font of similar width, so
   // the longest warning line still fits the fixed 352 pixels.
   QFont font;
@@ -93,15 +79,15 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dia
   setAutoFillBackground(true);  // in the container's colour, which the palette inherits
   FColorsName = {QStringLiteral("Color"), QStringLiteral("Color")};
 
-  topBorder_ = new BevelLine(false, this);
-  topBorder_->setObjectName(QStringLiteral("topBorder"));
-  topBorder_->setGeometry(kBorderLeft, 0, kBorderWidth, kBorderHeight);
-  bottomBorder_ = new BevelLine(true, this);
-  bottomBorder_->setObjectName(QStringLiteral("bottomBorder"));
-  bottomBorder_->setGeometry(kBorderLeft, kBottomBorderTop, kBorderWidth, kBorderHeight);
-  bottomBorder_->hide();
+  FTopBorderLine = new BevelLine(false, this);
+  FTopBorderLine->setObjectName(QStringLiteral("topBorder"));
+  FTopBorderLine->setGeometry(kBorderLeft, 0, kBorderWidth, kBorderHeight);
+  FBottomBorderLine = new BevelLine(true, this);
+  FBottomBorderLine->setObjectName(QStringLiteral("bottomBorder"));
+  FBottomBorderLine->setGeometry(kBorderLeft, kBottomBorderTop, kBorderWidth, kBorderHeight);
+  FBottomBorderLine->hide();
 
-  caption_ = MakeLabel(this, "captionLabel", 8, 8);
+  FCaptionLabel = MakeLabel(this, "captionLabel", 8, 8);
 
   QPalette grey = palette();
   grey.setColor(QPalette::WindowText, ToQColor(clGrayText));
@@ -114,16 +100,14 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dia
   const Place places[] = {{1, 100, 102, 158, "slot2Label", "slot2Edit", "slot2Swatch"},
                           {0, 274, 276, 332, "slot1Label", "slot1Edit", "slot1Swatch"}};
   for (const Place& p : places) {
-    Slot& slot = slots_[static_cast<std::size_t>(p.s)];
+    Slot& slot = FSlots[static_cast<std::size_t>(p.s)];
     slot.labelRight = p.labelRight;
     slot.label = MakeLabel(this, p.label, 0, kSlotLabelTop);
     slot.label->setPalette(grey);
 
-    slot.edit = new SlotTextEdit(*this, p.s, dialogs_);
+    slot.edit = new ColorTextEdit(FDialogs, this);
     slot.edit->setObjectName(QLatin1String(p.edit));
     slot.edit->setGeometry(p.editLeft, 25, 50, 21);
-    slot.edit->SetEditMask(kColorMask);
-    slot.edit->SetText(kBlackText);
     slot.edit->setFocusPolicy(Qt::StrongFocus);
     slot.label->setBuddy(slot.edit);
 
@@ -134,16 +118,20 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), dia
     const int s = p.s;
     connect(slot.edit, &QLineEdit::textChanged, this, [this, s] { EditChange(s); });
     connect(slot.edit, &MaskedEdit::exited, this, [this, s] { EditExit(s); });
+    // An incomplete text is not a colour: the edit's own check reports it and
+    // the slot keeps its colour.
+    connect(slot.edit, &ColorTextEdit::colorEntered, this,
+            [this, s](TColor color) { SetSlotColor(s, color); });
     connect(slot.swatch, &ColorSwatch::clicked, this, [this, s] { SwatchClick(s); });
     PlaceLabel(s);
   }
-  setTabOrder(slots_[1].edit, slots_[0].edit);
+  setTabOrder(FSlots[1].edit, FSlots[0].edit);
 
-  warning_ = MakeLabel(this, "warningLabel", 8, 52);
-  warning_->setPalette(grey);
-  warning_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  warning_->resize(kWidth - 8, warning_->fontMetrics().height());
-  warning_->hide();
+  FWarningLabel = MakeLabel(this, "warningLabel", 8, 52);
+  FWarningLabel->setPalette(grey);
+  FWarningLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  FWarningLabel->resize(kWidth - 8, FWarningLabel->fontMetrics().height());
+  FWarningLabel->hide();
 
   const int top = owner ? ContainerRunningY(owner) : 0;
   setGeometry(0, top, kWidth, kBaseHeight);
@@ -177,7 +165,7 @@ void TColorPanel::SetContainerRunningY(QWidget* container, int y) {
 
 void TColorPanel::ApplyStacking() {
   int height = kBaseHeight;
-  if (!warning_->text().isEmpty()) height += kWarningHeight;
+  if (!FWarningLabel->text().isEmpty()) height += kWarningHeight;
   if (FBottomBorder) height += kBottomBorderHeight;
   resize(kWidth, height);
   SetContainerRunningY(parentWidget(), y() + height);
@@ -185,15 +173,15 @@ void TColorPanel::ApplyStacking() {
 
 void TColorPanel::SetCaption(const QString& caption) {
   FCaption = caption;
-  caption_->setText(caption);
-  caption_->adjustSize();
+  FCaptionLabel->setText(caption);
+  FCaptionLabel->adjustSize();
 }
 
 void TColorPanel::SetWarningText(const QString& text) {
   FWarningText = text;
-  warning_->setText(text);
-  warning_->setVisible(!text.isEmpty());
-  bottomBorder_->move(kBorderLeft, text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned);
+  FWarningLabel->setText(text);
+  FWarningLabel->setVisible(!text.isEmpty());
+  FBottomBorderLine->move(kBorderLeft, text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned);
   ApplyStacking();
 }
 
@@ -201,8 +189,8 @@ void TColorPanel::SetSlotColor(int s, TColor color) {
   const auto i = static_cast<std::size_t>(s);
   if (color == FColors[i]) return;
   FColors[i] = color;
-  slots_[i].edit->SetText(QString::fromStdString(ColorToColorText(color)));
-  slots_[i].swatch->SetColor(color);
+  FSlots[i].edit->SetText(QString::fromStdString(ColorToColorText(color)));
+  FSlots[i].swatch->SetColor(color);
   // Receivers get their own copy: nothing they do to it reaches the panel.
   emit colorChanged(this, FColorIndex[i], color);
 }
@@ -212,9 +200,9 @@ void TColorPanel::SetSlotIndex(int s, int index) {
   if (index == FColorIndex[i]) return;
   FColorIndex[i] = index;
   const bool shown = index >= 0;
-  slots_[i].label->setVisible(shown);
-  slots_[i].edit->setVisible(shown);
-  slots_[i].swatch->setVisible(shown);
+  FSlots[i].label->setVisible(shown);
+  FSlots[i].edit->setVisible(shown);
+  FSlots[i].swatch->setVisible(shown);
   if (!shown) return;
   SetSlotColor(s, ExternalColor(index));
 }
@@ -227,7 +215,7 @@ void TColorPanel::SetSlotName(int s, const QString& name) {
 }
 
 void TColorPanel::PlaceLabel(int s) {
-  Slot& slot = slots_[static_cast<std::size_t>(s)];
+  Slot& slot = FSlots[static_cast<std::size_t>(s)];
   slot.label->setText(FColorsName[static_cast<std::size_t>(s)] + QStringLiteral(" #"));
   slot.label->adjustSize();
   slot.label->move(slot.labelRight - slot.label->width(), kSlotLabelTop);
@@ -236,13 +224,13 @@ void TColorPanel::PlaceLabel(int s) {
 void TColorPanel::SetTopBorder(bool show) {
   if (show == FTopBorder) return;
   FTopBorder = show;
-  topBorder_->setVisible(show);
+  FTopBorderLine->setVisible(show);
 }
 
 void TColorPanel::SetBottomBorder(bool show) {
   if (show == FBottomBorder) return;
   FBottomBorder = show;
-  bottomBorder_->setVisible(show);
+  FBottomBorderLine->setVisible(show);
   ApplyStacking();
   update();  // the fade band moves with the bottom line
 }
@@ -273,11 +261,11 @@ void TColorPanel::SetGradient(int size, TColor color1, TColor color2) {
 }
 
 MaskedEdit* TColorPanel::SlotEdit(int slot) const {
-  return slot == 1 || slot == 2 ? slots_[static_cast<std::size_t>(slot - 1)].edit : nullptr;
+  return slot == 1 || slot == 2 ? FSlots[static_cast<std::size_t>(slot - 1)].edit : nullptr;
 }
 
 ColorSwatch* TColorPanel::SlotSwatch(int slot) const {
-  return slot == 1 || slot == 2 ? slots_[static_cast<std::size_t>(slot - 1)].swatch : nullptr;
+  return slot == 1 || slot == 2 ? FSlots[static_cast<std::size_t>(slot - 1)].swatch : nullptr;
 }
 
 TColor TColorPanel::GradientRowColor(TColor color1, TColor color2, int size, int row) {
@@ -304,34 +292,14 @@ void TColorPanel::paintEvent(QPaintEvent*) {
   }
 }
 
-void TColorPanel::EditKeyPress(int s, QChar& key) {
-  const auto i = static_cast<std::size_t>(s);
-  switch (key.unicode()) {
-    case 8:
-    case 9:
-    case 27:
-      return;
-    case 13:
-      // An incomplete text is not a colour: the edit's own check reports it
-      // and the slot keeps its colour.
-      if (slots_[i].edit->IsComplete()) SetSlotColor(s, ColorTextToColor(Ascii(slots_[i].edit->Text())));
-      return;
-    default:
-      break;
-  }
-  if (IsHexDigit(key)) return;
-  key = QChar();
-  dialogs_.Beep();
-}
-
 void TColorPanel::EditChange(int s) {
-  const Slot& slot = slots_[static_cast<std::size_t>(s)];
+  const Slot& slot = FSlots[static_cast<std::size_t>(s)];
   const QString text = slot.edit->Text();
   if (text.size() == 6) slot.swatch->SetColor(ColorTextToColor(Ascii(text)));
 }
 
 void TColorPanel::EditExit(int s) {
-  MaskedEdit* edit = slots_[static_cast<std::size_t>(s)].edit;
+  MaskedEdit* edit = FSlots[static_cast<std::size_t>(s)].edit;
   if (!edit->IsComplete()) edit->SetText(kBlackText);
   SetSlotColor(s, ColorTextToColor(Ascii(edit->Text())));
 }
@@ -340,7 +308,7 @@ void TColorPanel::SwatchClick(int s) {
   if (!FColorDlg) return;
   const auto i = static_cast<std::size_t>(s);
   if (const auto chosen = FColorDlg->ChooseColor(FColors[i])) SetSlotColor(s, *chosen);
-  slots_[i].edit->setFocus(Qt::OtherFocusReason);
+  FSlots[i].edit->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace velmora

@@ -37,6 +37,7 @@ class QLabel;
 namespace velmora {
 
 class ColorSwatch;
+class ColorTextEdit;
 class Dialogs;
 class MaskedEdit;
 class TColorPanel;
@@ -134,11 +135,9 @@ class TColorPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  class SlotTextEdit;
-
   struct Slot {
     QLabel* label = nullptr;
-    MaskedEdit* edit = nullptr;
+    ColorTextEdit* edit = nullptr;
     ColorSwatch* swatch = nullptr;
     int labelRight = 0;
   };
@@ -149,12 +148,11 @@ class TColorPanel : public QWidget {
   void PlaceLabel(int s);
   void ApplyStacking();
 
-  void EditKeyPress(int s, QChar& key);
   void EditChange(int s);
   void EditExit(int s);
   void SwatchClick(int s);
 
-  Dialogs& dialogs_;
+  Dialogs& FDialogs;
   QString FCaption;
   QString FWarningText;
   std::array<TColor, 2> FColors{0, 0};
@@ -167,11 +165,11 @@ class TColorPanel : public QWidget {
   int FGradientSize = 0;
   Dialogs* FColorDlg = nullptr;
 
-  QLabel* caption_ = nullptr;
-  QLabel* warning_ = nullptr;
-  QWidget* topBorder_ = nullptr;
-  QWidget* bottomBorder_ = nullptr;
-  std::array<Slot, 2> slots_;
+  QLabel* FCaptionLabel = nullptr;
+  QLabel* FWarningLabel = nullptr;
+  QWidget* FTopBorderLine = nullptr;
+  QWidget* FBottomBorderLine = nullptr;
+  std::array<Slot, 2> FSlots;
 };
 
 }  // namespace velmora

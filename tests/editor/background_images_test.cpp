@@ -41,34 +41,46 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
       QRect at;  // an empty size: only the position counts (labels)
       QString text;
     } controls[] = {
-        {form.Label3,
-         form.sbPortrait->Content(),
+        {Control<QLabel>(form, "Label3"),
+         Control<TScrollBox>(form, "sbPortrait")->Content(),
          {8, 8, 0, 0},
          QStringLiteral("MediaPlayer Portrait View (240x320)")},
-        {form.pImage, form.sbPortrait->Content(), {8, 26, 240, 320}, {}},
-        {form.lbPortraitFileName,
-         form.sbPortrait->Content(),
+        {Control<TPictureView>(form, "pImage"),
+         Control<TScrollBox>(form, "sbPortrait")->Content(),
+         {8, 26, 240, 320},
+         {}},
+        {Control<QLabel>(form, "lbPortraitFileName"),
+         Control<TScrollBox>(form, "sbPortrait")->Content(),
          {8, 354, 0, 0},
          QStringLiteral("File: (No image)")},
-        {form.btnPortraitImport,
-         form.sbPortrait->Content(),
+        {Control<QPushButton>(form, "btnPortraitImport"),
+         Control<TScrollBox>(form, "sbPortrait")->Content(),
          {8, 372, 100, 21},
          QStringLiteral("Import Image ...")},
-        {form.btnPortraitRemove, form.sbPortrait->Content(), {115, 372, 75, 21}, QStringLiteral("Remove")},
-        {form.Label5,
-         form.sbLandscape->Content(),
+        {Control<QPushButton>(form, "btnPortraitRemove"),
+         Control<TScrollBox>(form, "sbPortrait")->Content(),
+         {115, 372, 75, 21},
+         QStringLiteral("Remove")},
+        {Control<QLabel>(form, "Label5"),
+         Control<TScrollBox>(form, "sbLandscape")->Content(),
          {8, 8, 0, 0},
          QStringLiteral("MediaPlayer Landscape View (320x240)")},
-        {form.lImage, form.sbLandscape->Content(), {8, 26, 320, 240}, {}},
-        {form.lbLandscapeFileName,
-         form.sbLandscape->Content(),
+        {Control<TPictureView>(form, "lImage"),
+         Control<TScrollBox>(form, "sbLandscape")->Content(),
+         {8, 26, 320, 240},
+         {}},
+        {Control<QLabel>(form, "lbLandscapeFileName"),
+         Control<TScrollBox>(form, "sbLandscape")->Content(),
          {8, 273, 0, 0},
          QStringLiteral("File: (No image)")},
-        {form.btnLandscapeImport,
-         form.sbLandscape->Content(),
+        {Control<QPushButton>(form, "btnLandscapeImport"),
+         Control<TScrollBox>(form, "sbLandscape")->Content(),
          {8, 291, 100, 21},
          QStringLiteral("Import Image ...")},
-        {form.btnLandscapeRemove, form.sbLandscape->Content(), {115, 291, 75, 21}, QStringLiteral("Remove")},
+        {Control<QPushButton>(form, "btnLandscapeRemove"),
+         Control<TScrollBox>(form, "sbLandscape")->Content(),
+         {115, 291, 75, 21},
+         QStringLiteral("Remove")},
     };
     for (const auto& c : controls) {
       QVERIFY(c.control);
@@ -78,11 +90,13 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
       if (auto* label = qobject_cast<QLabel*>(c.control)) QCOMPARE(label->text(), c.text);
       if (auto* button = qobject_cast<QPushButton*>(c.control)) QCOMPARE(button->text(), c.text);
     }
-    QVERIFY(form.btnPortraitImport->isEnabled() && form.btnLandscapeImport->isEnabled());
-    QVERIFY(!form.btnPortraitRemove->isEnabled() && !form.btnLandscapeRemove->isEnabled());
+    QVERIFY(Control<QPushButton>(form, "btnPortraitImport")->isEnabled() &&
+            Control<QPushButton>(form, "btnLandscapeImport")->isEnabled());
+    QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled() &&
+            !Control<QPushButton>(form, "btnLandscapeRemove")->isEnabled());
     // The file lines end above the first panel.
-    QVERIFY(form.btnPortraitImport->geometry().bottom() < 397);
-    QVERIFY(form.btnLandscapeImport->geometry().bottom() < 316);
+    QVERIFY(Control<QPushButton>(form, "btnPortraitImport")->geometry().bottom() < 397);
+    QVERIFY(Control<QPushButton>(form, "btnLandscapeImport")->geometry().bottom() < 316);
   }
 
   void refusedPictureChangesNothing_data() {
@@ -115,9 +129,12 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     // A picture already there stays.
     const QString good = f_->WriteFile(
         QStringLiteral("good.png"), index == 0 ? EditorFixture::Png(240, 320) : EditorFixture::Png(320, 240));
-    QPushButton* import = index == 0 ? form.btnPortraitImport : form.btnLandscapeImport;
-    QPushButton* remove = index == 0 ? form.btnPortraitRemove : form.btnLandscapeRemove;
-    QLabel* line = index == 0 ? form.lbPortraitFileName : form.lbLandscapeFileName;
+    QPushButton* import = index == 0 ? Control<QPushButton>(form, "btnPortraitImport")
+                                     : Control<QPushButton>(form, "btnLandscapeImport");
+    QPushButton* remove = index == 0 ? Control<QPushButton>(form, "btnPortraitRemove")
+                                     : Control<QPushButton>(form, "btnLandscapeRemove");
+    QLabel* line = index == 0 ? Control<QLabel>(form, "lbPortraitFileName")
+                              : Control<QLabel>(form, "lbLandscapeFileName");
     Dialogs().fileAnswers = {good};
     import->click();
     form.SetModified(false);
@@ -142,16 +159,18 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("back.png"), EditorFixture::Png(240, 320, 0xFF112233))};
-    form.btnPortraitImport->click();
+    Control<QPushButton>(form, "btnPortraitImport")->click();
     const FileDialogOptions& asked = Dialogs().shown.front().file;
     QCOMPARE(asked.filter,
              QStringLiteral("All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
                             "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif"));
     QCOMPARE(asked.defaultExt, QStringLiteral(".png"));
     QCOMPARE(f_->Texts(), QStringList());  // "Show Images" is on: no hint
-    QVERIFY(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: back.png (PNG, 240x320, ")));
-    QVERIFY(form.lbPortraitFileName->text().endsWith(QStringLiteral(" kb)")));
-    QVERIFY(form.btnPortraitRemove->isEnabled());
+    QVERIFY(Control<QLabel>(form, "lbPortraitFileName")
+                ->text()
+                .startsWith(QStringLiteral("File: back.png (PNG, 240x320, ")));
+    QVERIFY(Control<QLabel>(form, "lbPortraitFileName")->text().endsWith(QStringLiteral(" kb)")));
+    QVERIFY(Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
     QVERIFY(form.Modified());
     QCOMPARE(form.ImageBitmap(0).Pixel(120, 160), 0xFF112233u);
     // The picture is the bottom layer of the portrait and search screens.
@@ -161,16 +180,18 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
 
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("other.png"), EditorFixture::Png(240, 320, 0xFF445566))};
-    form.btnPortraitImport->click();
-    QVERIFY(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: other.png (PNG")));
+    Control<QPushButton>(form, "btnPortraitImport")->click();
+    QVERIFY(Control<QLabel>(form, "lbPortraitFileName")
+                ->text()
+                .startsWith(QStringLiteral("File: other.png (PNG")));
     QCOMPARE(form.ImageBitmap(0).Pixel(0, 0), 0xFF445566u);
     QVERIFY(Contains(Description(), "Source=\"other.png\""));
     QVERIFY(!form.Theme().Files().FindByName("back.png"));
 
     form.SetModified(false);
-    form.btnPortraitRemove->click();
-    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
-    QVERIFY(!form.btnPortraitRemove->isEnabled());
+    Control<QPushButton>(form, "btnPortraitRemove")->click();
+    QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: (No image)"));
+    QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
     QVERIFY(form.Modified());
     QCOMPARE(form.ImageBitmap(0).Width(), 240);
     QCOMPARE(form.ImageBitmap(0).Pixel(10, 10), kThumbBackground);
@@ -182,27 +203,29 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
 
   void importWithImagesHiddenHintsAndWaits() {
     TMainForm& form = Open();
-    form.mvShowImg->setChecked(false);
+    Control<QAction>(form, "mvShowImg")->setChecked(false);
     Bitmap32 before;
     form.RenderLayers(ScreenId::Landscape, before);
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("wide.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
-    form.btnLandscapeImport->click();
+    Control<QPushButton>(form, "btnLandscapeImport")->click();
     QCOMPARE(f_->Texts(), QStringList{kHint});
     QCOMPARE(Dialogs().Last()->icon, MessageKind::Information);
-    QVERIFY(form.lbLandscapeFileName->text().startsWith(QStringLiteral("File: wide.png (PNG, 320x240, ")));
-    QVERIFY(form.btnLandscapeRemove->isEnabled());
+    QVERIFY(Control<QLabel>(form, "lbLandscapeFileName")
+                ->text()
+                .startsWith(QStringLiteral("File: wide.png (PNG, 320x240, ")));
+    QVERIFY(Control<QPushButton>(form, "btnLandscapeRemove")->isEnabled());
     QVERIFY(form.Modified());
     Bitmap32 after;
     form.RenderLayers(ScreenId::Landscape, after);
     QVERIFY(after.Pixels() == before.Pixels());
-    form.mvShowImg->setChecked(true);
+    Control<QAction>(form, "mvShowImg")->setChecked(true);
     QCOMPARE(form.Stack(ScreenId::Landscape).Layer(0).Pixel(5, 5), 0xFF00FF00u);
   }
 
   void loadedThemeHandsOverItsPictures() {
     TMainForm& form = Open();
-    form.mvShowImg->setChecked(false);
+    Control<QAction>(form, "mvShowImg")->setChecked(false);
     const QString path = f_->WriteTheme(
         QStringLiteral("Both.thm"),
         {{"Theme.xml",
@@ -211,21 +234,26 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
          {"l.png", EditorFixture::Png(320, 240)},
          {"p.png", EditorFixture::Png(240, 320)}});
     Dialogs().fileAnswers = {path};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(f_->Texts(), (QStringList{kHint, kHint}));
-    QVERIFY(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: p.png (PNG, 240x320, ")));
-    QVERIFY(form.lbLandscapeFileName->text().startsWith(QStringLiteral("File: l.png (PNG, 320x240, ")));
+    QVERIFY(Control<QLabel>(form, "lbPortraitFileName")
+                ->text()
+                .startsWith(QStringLiteral("File: p.png (PNG, 240x320, ")));
+    QVERIFY(Control<QLabel>(form, "lbLandscapeFileName")
+                ->text()
+                .startsWith(QStringLiteral("File: l.png (PNG, 320x240, ")));
     QVERIFY(!form.Modified());
     // New empties both again.
-    form.mfNew->trigger();
-    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
-    QCOMPARE(form.lbLandscapeFileName->text(), QStringLiteral("File: (No image)"));
-    QVERIFY(!form.btnPortraitRemove->isEnabled() && !form.btnLandscapeRemove->isEnabled());
+    Control<QAction>(form, "mfNew")->trigger();
+    QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: (No image)"));
+    QCOMPARE(Control<QLabel>(form, "lbLandscapeFileName")->text(), QStringLiteral("File: (No image)"));
+    QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled() &&
+            !Control<QPushButton>(form, "btnLandscapeRemove")->isEnabled());
   }
 
   void messagesOfALoadWaitUntilTheWindowShowsTheTheme() {
     TMainForm& form = Open();
-    form.mvShowImg->setChecked(false);
+    Control<QAction>(form, "mvShowImg")->setChecked(false);
     const std::string whole = EditorFixture::Archive(
         {{"Theme.xml",
           EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n"
@@ -243,11 +271,11 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     };
     std::vector<Seen> seen;
     Dialogs().onMessage = [&](const FakeDialogs::Shown& shown) {
-      seen.push_back({shown.text, form.windowTitle(), form.lbPortraitFileName->text(),
-                      form.lbLandscapeFileName->text(), form.Panels()[0]->Color1()});
+      seen.push_back({shown.text, form.windowTitle(), Control<QLabel>(form, "lbPortraitFileName")->text(),
+                      Control<QLabel>(form, "lbLandscapeFileName")->text(), form.Panels()[0]->Color1()});
     };
     Dialogs().fileAnswers = {path};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     Dialogs().onMessage = nullptr;
 
     // Same words and order as the load raised them: the refused portrait and
@@ -272,15 +300,15 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
 
   void messagesOfAnImportWaitUntilThePageShowsThePicture() {
     TMainForm& form = Open();
-    form.mvShowImg->setChecked(false);
+    Control<QAction>(form, "mvShowImg")->setChecked(false);
     QString label;
     bool modified = false;
     Dialogs().onMessage = [&](const FakeDialogs::Shown&) {
-      label = form.lbPortraitFileName->text();
+      label = Control<QLabel>(form, "lbPortraitFileName")->text();
       modified = form.Modified();
     };
     Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("tall.png"), EditorFixture::Png(240, 320))};
-    form.btnPortraitImport->click();
+    Control<QPushButton>(form, "btnPortraitImport")->click();
     Dialogs().onMessage = nullptr;
     QCOMPARE(f_->Texts(), QStringList{kHint});
     QVERIFY2(label.startsWith(QStringLiteral("File: tall.png (PNG")), qPrintable(label));
@@ -294,21 +322,21 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
         {{"Theme.xml", EditorFixture::Description("  <Media_portrait_background_image Source=\"p.png\"/>\n")},
          {"p.png", EditorFixture::Png(320, 240)}});
     Dialogs().fileAnswers = {path};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(f_->Texts(), QStringList{QStringLiteral("ERROR! Image dimensions must be 240x320 pixels.") +
                                       kCr + QStringLiteral("Choose the correct file, please")});
-    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: "));
-    QVERIFY(form.btnPortraitRemove->isEnabled());
+    QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: "));
+    QVERIFY(Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
     QVERIFY(form.ImageBitmap(0).Empty());
     QVERIFY(!form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Wrong - Velmora"));
-    form.pImage->grab();  // paints without a picture
+    Control<TPictureView>(form, "pImage")->grab();  // paints without a picture
 
-    form.btnPortraitRemove->click();
+    Control<QPushButton>(form, "btnPortraitRemove")->click();
     QVERIFY(form.Modified());
-    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
+    QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: (No image)"));
     Dialogs().Clear();
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->trigger();
     QVERIFY(Dialogs().shown.empty());
     const std::string saved = EditorFixture::SavedDescription(path);
     QVERIFY(!Contains(saved, "Media_portrait_background_image"));

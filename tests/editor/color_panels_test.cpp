@@ -36,9 +36,9 @@ class ColorPanelsTest : public QObject, private FreshEditor {
 
   void panelsStackAsTheTableGives() {
     TMainForm& form = Open();
-    QWidget* const portrait = form.sbPortrait->Content();
-    QWidget* const landscape = form.sbLandscape->Content();
-    QWidget* const search = form.sbSearch->Content();
+    QWidget* const portrait = Control<TScrollBox>(form, "sbPortrait")->Content();
+    QWidget* const landscape = Control<TScrollBox>(form, "sbLandscape")->Content();
+    QWidget* const search = Control<TScrollBox>(form, "sbSearch")->Content();
     const QString none;
     const QString noEffect = QStringLiteral("Changing this can takes no effects at the actual phone");
     const struct {
@@ -111,7 +111,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
   void greyTextStaysGreyOnThePages() {
     TMainForm& form = Open();
     TColorPanel* mediaLine = form.Panels()[2];
-    for (QWidget* label : {static_cast<QWidget*>(form.lbPortraitFileName),
+    for (QWidget* label : {static_cast<QWidget*>(Control<QLabel>(form, "lbPortraitFileName")),
                            mediaLine->findChild<QWidget*>(QStringLiteral("warningLabel")),
                            mediaLine->findChild<QWidget*>(QStringLiteral("slot1Label"))}) {
       QVERIFY(label);
@@ -129,7 +129,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     TColorPanel* multiletter = form.Panels()[11];
     int events = 0;
     connect(multiletter, &TColorPanel::colorChanged, this, [&] { ++events; });
-    form.btnSearch->click();
+    Control<TToolButton>(form, "btnSearch")->click();
 
     TypeInto(multiletter->SlotEdit(2), "abcdef\r");
     QCOMPARE(events, 1);
@@ -140,7 +140,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     QVERIFY(text.find("<Media_multiletter_search Color=\"0xabcdef\"/>") != std::string::npos);
     QVERIFY(text.find("<Media_background_search Color=\"0x888888\"/>") != std::string::npos);
     QVERIFY(form.Modified());
-    QVERIFY(form.mfSave->isEnabled());
+    QVERIFY(Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
 
     // The colour it already holds: no event.
@@ -175,13 +175,14 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     QTest::keyClicks(edit, "123456");
     QCOMPARE(edit->Text(), QStringLiteral("123456"));
     QCOMPARE(Dialogs().beeps, 0);
-    QVERIFY(!form.Memo1->textCursor().hasSelection());
+    QVERIFY(!Control<QPlainTextEdit>(form, "Memo1")->textCursor().hasSelection());
 
     // On the memo the menu's Select All still acts.
-    form.btnXML->click();
-    form.Memo1->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(form.Memo1->textCursor().selectedText().size(), form.Memo1->document()->characterCount() - 1);
+    Control<TToolButton>(form, "btnXML")->click();
+    Control<QPlainTextEdit>(form, "Memo1")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Control<QPlainTextEdit>(form, "Memo1"), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(Control<QPlainTextEdit>(form, "Memo1")->textCursor().selectedText().size(),
+             Control<QPlainTextEdit>(form, "Memo1")->document()->characterCount() - 1);
   }
 
   void newPutsBackTheDefaultColours() {
@@ -194,15 +195,16 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     QCOMPARE(GetElementColor(13), TColor{0x010101});
 
     f_->h.dialogs.yesNoAnswers = {true};
-    form.mfNew->trigger();
+    Control<QAction>(form, "mfNew")->trigger();
     QVERIFY(!form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     for (TColorPanel* p : form.Panels()) {
       QCOMPARE(p->Color1(), DefaultElementColor(p->Color1Index()));
       if (p->Color2Index() >= 0) QCOMPARE(p->Color2(), DefaultElementColor(p->Color2Index()));
     }
-    QVERIFY(
-        form.Memo1->toPlainText().contains(QStringLiteral("<Media_walkman_highlight Color=\"0xff4040\"/>")));
+    QVERIFY(Control<QPlainTextEdit>(form, "Memo1")
+                ->toPlainText()
+                .contains(QStringLiteral("<Media_walkman_highlight Color=\"0xff4040\"/>")));
     QVERIFY(DescriptionText(form).find("Color=\"0x010101\"") == std::string::npos);
   }
 
@@ -214,7 +216,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
                                                   "  <Media_multiletter_search Color=\"0xABCDEF\"/>\n"
                                                   "  <Standby_text Color=\"0x445566\"/>\n")}});
     f_->h.dialogs.fileAnswers = {path};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(f_->Texts(), QStringList());
     QVERIFY(!form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Blue Night - Velmora"));
@@ -223,7 +225,9 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     QCOMPARE(panels[11]->Color2(), TColor{0xEFCDAB});
     QCOMPARE(panels[11]->SlotEdit(2)->Text(), QStringLiteral("ABCDEF"));
     QCOMPARE(panels[11]->Color1(), DefaultElementColor(1));  // missing in the theme: the default
-    QVERIFY(form.Memo1->toPlainText().contains(QStringLiteral("<Media_background Color=\"0x102030\"/>")));
+    QVERIFY(Control<QPlainTextEdit>(form, "Memo1")
+                ->toPlainText()
+                .contains(QStringLiteral("<Media_background Color=\"0x102030\"/>")));
     // A later edit still counts.
     panels[0]->SetColor1(0x000001);
     QVERIFY(form.Modified());

@@ -63,14 +63,14 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     const QString loaded = GoodTheme();
     Dialogs().fileAnswers = {loaded};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     Edit(form);
     Dialogs().Clear();
     Dialogs().yesNoAnswers = {yes};
     Dialogs().fileAnswers = {loaded};
     const auto run = [&] {
-      if (command == 0) form.mfNew->trigger();
-      if (command == 1) form.mfLoad->trigger();
+      if (command == 0) Control<QAction>(form, "mfNew")->trigger();
+      if (command == 1) Control<QAction>(form, "mfLoad")->trigger();
       if (command == 2) form.close();
     };
     run();
@@ -110,11 +110,11 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
   void loadOffersThemesAndCancelChangesNothing() {
     TMainForm& form = Open();
     Edit(form);
-    form.mfLoad->trigger();  // question unanswered: No
+    Control<QAction>(form, "mfLoad")->trigger();  // question unanswered: No
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::OpenFile), 0);
     Dialogs().Clear();
     Dialogs().yesNoAnswers = {true};
-    form.mfLoad->trigger();  // file dialog cancelled
+    Control<QAction>(form, "mfLoad")->trigger();  // file dialog cancelled
     QCOMPARE(Dialogs().Last()->kind, FakeDialogs::Kind::OpenFile);
     QCOMPARE(Dialogs().Last()->file.filter, QStringLiteral("Sony Ericsson themes (*.thm)|*.thm"));
     QCOMPARE(Dialogs().Last()->file.defaultExt, QStringLiteral("thm"));
@@ -141,7 +141,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QFETCH(QString, message);
     TMainForm& form = Open();
     Dialogs().fileAnswers = {GoodTheme()};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     Edit(form);
     QString bad = f_->Path(QStringLiteral("Bad.thm"));
     if (kind == "4.5")
@@ -154,7 +154,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     // The error comes up over the new state, not over the old theme.
     QString titleBehind;
     Dialogs().onMessage = [&](const FakeDialogs::Shown&) { titleBehind = form.windowTitle(); };
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     Dialogs().onMessage = nullptr;
     QCOMPARE(titleBehind, QStringLiteral("(untitled) - Velmora"));
 
@@ -168,15 +168,15 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     else
       QVERIFY2(error.text.contains(QStringLiteral("Bad.thm")), qPrintable(error.text));
     QVERIFY(!form.Modified());
-    QVERIFY(!form.mfSave->isEnabled());
+    QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QVERIFY(!form.Theme().HasFile());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     QCOMPARE(form.Panels()[0]->Color1(), DefaultElementColor(0));
     QCOMPARE(GetElementColor(0), DefaultElementColor(0));
     // A working document: Save goes through Save As.
     Dialogs().Clear();
-    form.mfSave->setEnabled(true);
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->setEnabled(true);
+    Control<QAction>(form, "mfSave")->trigger();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 1);
   }
 
@@ -185,21 +185,21 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     Edit(form, 0x123456);
     const QString target = f_->Path(QStringLiteral("Mine.thm"));
     Dialogs().fileAnswers = {target};
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->trigger();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 1);
     const FileDialogOptions& asked = Dialogs().Last()->file;
     QCOMPARE(asked.filter, QStringLiteral("Sony Ericsson themes (*.thm)|*.thm"));
     QCOMPARE(asked.fileName, QStringLiteral("untitled.thm"));
     QCOMPARE(asked.defaultExt, QStringLiteral("thm"));  // a typed name gets .thm
     QVERIFY(!form.Modified());
-    QVERIFY(!form.mfSave->isEnabled());
+    QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
     QVERIFY(Contains(EditorFixture::SavedDescription(target), "<Media_background Color=\"0x563412\"/>"));
 
     Edit(form, 0x654321);
     QCOMPARE(form.windowTitle(), QStringLiteral("* Mine * - Velmora"));
     Dialogs().Clear();
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->trigger();
     QVERIFY(Dialogs().shown.empty());
     QVERIFY(!form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
@@ -210,20 +210,20 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     const QString loaded = GoodTheme();
     Dialogs().fileAnswers = {loaded};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     const QString other = f_->Path(QStringLiteral("Copy.thm"));
     Dialogs().Clear();
     Dialogs().fileAnswers = {other};
-    form.mfSaveAs->trigger();
+    Control<QAction>(form, "mfSaveAs")->trigger();
     QCOMPARE(Dialogs().Last()->file.fileName, loaded);
     QCOMPARE(form.windowTitle(), QStringLiteral("Copy - Velmora"));
-    QVERIFY(!form.mfSave->isEnabled());
+    QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(QString::fromStdString(form.Theme().GetFileName()), other);
     QVERIFY(Contains(EditorFixture::SavedDescription(other), "<Media_background Color=\"0x0000ff\"/>"));
     // Cancelled: nothing changes.
     Edit(form);
     Dialogs().Clear();
-    form.mfSaveAs->trigger();
+    Control<QAction>(form, "mfSaveAs")->trigger();
     QVERIFY(form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* Copy * - Velmora"));
   }
@@ -232,7 +232,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     Edit(form);
     Dialogs().fileAnswers = {f_->Path(QStringLiteral("no such folder/Mine.thm"))};
-    form.mfSaveAs->trigger();
+    Control<QAction>(form, "mfSaveAs")->trigger();
     QCOMPARE(Dialogs().Last()->kind, FakeDialogs::Kind::Message);
     QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
     QVERIFY(form.Modified());
@@ -260,7 +260,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QVERIFY(pack.waitForFinished() && pack.exitCode() == 0);
 
     Dialogs().fileAnswers = {thm};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("Packed - Velmora"));
     QVERIFY(f_->h.Activate());
     MaskedEdit* edit = form.Panels()[0]->SlotEdit(1);
@@ -272,7 +272,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(form.windowTitle(), QStringLiteral("* Packed * - Velmora"));
     Dialogs().Clear();
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->trigger();
     QVERIFY(Dialogs().shown.empty());
     QCOMPARE(form.windowTitle(), QStringLiteral("Packed - Velmora"));
 

@@ -62,7 +62,8 @@ class FixedTextsFitTest : public QObject {
         Add("slot 1 name " + name1->text(), Advance(name1, name1->text()),
             panel->Color2Index() >= 0 ? 274 - 183 : 274);
     }
-    for (const QPushButton* button : {form.btnExportXML, form.btnCopyXML})
+    for (const QPushButton* button :
+         {Control<QPushButton>(form, "btnExportXML"), Control<QPushButton>(form, "btnCopyXML")})
       Add(button->text(), Advance(button, button->text()) + 6, button->width());
 
     TAboutForm about;

@@ -57,7 +57,8 @@ class ImportFitTest : public QObject, private FreshEditor {
   }
 
   QPushButton* FitButton(int index) {
-    return index == 0 ? f_->h.form->btnPortraitImportFit : f_->h.form->btnLandscapeImportFit;
+    return index == 0 ? Control<QPushButton>(*f_->h.form, "btnPortraitImportFit")
+                      : Control<QPushButton>(*f_->h.form, "btnLandscapeImportFit");
   }
 
  private slots:
@@ -69,8 +70,11 @@ class ImportFitTest : public QObject, private FreshEditor {
       QPushButton* fit;
       QPushButton* import;
       QPushButton* remove;
-    } pages[] = {{form.btnPortraitImportFit, form.btnPortraitImport, form.btnPortraitRemove},
-                 {form.btnLandscapeImportFit, form.btnLandscapeImport, form.btnLandscapeRemove}};
+    } pages[] = {
+        {Control<QPushButton>(form, "btnPortraitImportFit"), Control<QPushButton>(form, "btnPortraitImport"),
+         Control<QPushButton>(form, "btnPortraitRemove")},
+        {Control<QPushButton>(form, "btnLandscapeImportFit"),
+         Control<QPushButton>(form, "btnLandscapeImport"), Control<QPushButton>(form, "btnLandscapeRemove")}};
     for (const auto& p : pages) {
       QVERIFY(p.fit);
       QCOMPARE(p.fit->text(), QStringLiteral("Import and Fit Image ..."));
@@ -130,11 +134,14 @@ class ImportFitTest : public QObject, private FreshEditor {
       const int want = static_cast<int>((0xFF804020u >> shift) & 0xFF);
       QVERIFY2(std::abs(got - want) <= 4, qPrintable(QString::number(middle, 16)));
     }
-    QLabel* line = index == 0 ? form.lbPortraitFileName : form.lbLandscapeFileName;
+    QLabel* line = index == 0 ? Control<QLabel>(form, "lbPortraitFileName")
+                              : Control<QLabel>(form, "lbLandscapeFileName");
     QVERIFY2(line->text().startsWith(
                  QStringLiteral("File: %1 (%2, %3x%4, ").arg(stored, kind).arg(width).arg(height)),
              qPrintable(line->text()));
-    QVERIFY((index == 0 ? form.btnPortraitRemove : form.btnLandscapeRemove)->isEnabled());
+    QVERIFY((index == 0 ? Control<QPushButton>(form, "btnPortraitRemove")
+                        : Control<QPushButton>(form, "btnLandscapeRemove"))
+                ->isEnabled());
     QVERIFY(form.Modified());
     // Only the "Show Images" hint, as after Import.
     QCOMPARE(f_->Texts().size(), form.ShowImages() ? 0 : 1);
@@ -144,7 +151,7 @@ class ImportFitTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     const std::string exact = EditorFixture::Png(320, 240, 0xFF123456);
     Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("exact.png"), exact)};
-    form.btnLandscapeImportFit->click();
+    Control<QPushButton>(form, "btnLandscapeImportFit")->click();
     QCOMPARE(GetImageFileName(1), std::string("exact.png"));
     QVERIFY(Entry("exact.png") == exact);
   }
@@ -159,7 +166,7 @@ class ImportFitTest : public QObject, private FreshEditor {
     SavePNGToStream(clear, png, true);
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("icon.png"), std::string(png.Bytes().begin(), png.Bytes().end()))};
-    form.btnPortraitImportFit->click();
+    Control<QPushButton>(form, "btnPortraitImportFit")->click();
     QCOMPARE(form.ImageBitmap(0).Pixel(0, 0), 0xFF336699u);
     QCOMPARE(form.ImageBitmap(0).Pixel(239, 319), 0xFF336699u);
     QCOMPARE(
@@ -169,7 +176,7 @@ class ImportFitTest : public QObject, private FreshEditor {
     // The next fit that enlarges less takes the note away.
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("big.png"), EditorFixture::Png(480, 640, 0xFF445566))};
-    form.btnPortraitImportFit->click();
+    Control<QPushButton>(form, "btnPortraitImportFit")->click();
     QCOMPARE(GetImageFileName(0), std::string("big.png"));
     QCOMPARE(form.statusBar()->currentMessage(), QString());
   }
@@ -178,35 +185,35 @@ class ImportFitTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("old.png"), EditorFixture::Png(240, 320, 0xFF112233))};
-    form.btnPortraitImport->click();
+    Control<QPushButton>(form, "btnPortraitImport")->click();
     form.SetModified(false);
-    form.UndoStack->setClean();
+    Control<QUndoStack>(form, "UndoStack")->setClean();
     const auto before = Archive();
     const std::string description = Description();
-    const QString line = form.lbPortraitFileName->text();
+    const QString line = Control<QLabel>(form, "lbPortraitFileName")->text();
     const std::vector<std::uint32_t> pixels = form.ImageBitmap(0).Pixels();
-    const int steps = form.UndoStack->count();
+    const int steps = Control<QUndoStack>(form, "UndoStack")->count();
 
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("big.png"), EditorFixture::Png(480, 640, 0xFF445566))};
-    form.btnPortraitImportFit->click();
-    QCOMPARE(form.UndoStack->count(), steps + 1);
-    QVERIFY(form.meUndo->text().startsWith(QStringLiteral("Undo Import")));
-    QVERIFY(form.meUndo->text().contains(QStringLiteral("Portrait Image")));
+    Control<QPushButton>(form, "btnPortraitImportFit")->click();
+    QCOMPARE(Control<QUndoStack>(form, "UndoStack")->count(), steps + 1);
+    QVERIFY(Control<QAction>(form, "meUndo")->text().startsWith(QStringLiteral("Undo Import")));
+    QVERIFY(Control<QAction>(form, "meUndo")->text().contains(QStringLiteral("Portrait Image")));
     const auto fitted = Archive();
     QCOMPARE(GetImageFileName(0), std::string("big.png"));
     QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);
 
-    form.meUndo->trigger();
+    Control<QAction>(form, "meUndo")->trigger();
     QCOMPARE(GetImageFileName(0), std::string("old.png"));
     QCOMPARE(Description(), description);
-    QCOMPARE(form.lbPortraitFileName->text(), line);
+    QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), line);
     QVERIFY(form.ImageBitmap(0).Pixels() == pixels);
     QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF112233u);
     QVERIFY(Archive() == before);
     QVERIFY(!form.Modified());
 
-    form.meRedo->trigger();
+    Control<QAction>(form, "meRedo")->trigger();
     QCOMPARE(GetImageFileName(0), std::string("big.png"));
     QVERIFY(Archive() == fitted);
     QCOMPARE(form.ImageBitmap(0).Width(), 240);
@@ -231,23 +238,23 @@ class ImportFitTest : public QObject, private FreshEditor {
     const std::string description = Description();
     const QString path = f_->WriteFile(QStringLiteral("picture.png"), bytes.toStdString());
     Dialogs().fileAnswers = {path};
-    form.btnPortraitImportFit->click();
+    Control<QPushButton>(form, "btnPortraitImportFit")->click();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Message), 1);
     QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
     const QString shown = Dialogs().Last()->text;
     if (!message.isEmpty()) QCOMPARE(shown, message);
     QCOMPARE(GetImageFileName(0), std::string());
     QCOMPARE(Description(), description);
-    QCOMPARE(form.lbPortraitFileName->text(), QStringLiteral("File: (No image)"));
-    QVERIFY(!form.btnPortraitRemove->isEnabled());
-    QVERIFY(!form.meUndo->isEnabled());
+    QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: (No image)"));
+    QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
+    QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled());
     QVERIFY(!form.Modified());
     // Import refuses the same file too: with the same words, or, for the
     // damaged 480x640 picture, by the size its header declares, before
     // anything is decoded.
     Dialogs().Clear();
     Dialogs().fileAnswers = {path};
-    form.btnPortraitImport->click();
+    Control<QPushButton>(form, "btnPortraitImport")->click();
     const QStringList texts = f_->Texts();
     QCOMPARE(texts.size(), 1);
     if (message.isEmpty())
@@ -259,7 +266,7 @@ class ImportFitTest : public QObject, private FreshEditor {
 
   void cancelledDialogDoesNothing() {
     TMainForm& form = Open();
-    form.btnLandscapeImportFit->click();
+    Control<QPushButton>(form, "btnLandscapeImportFit")->click();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::OpenFile), 1);
     QCOMPARE(Dialogs().shown.size(), std::size_t{1});
     QCOMPARE(GetImageFileName(1), std::string());

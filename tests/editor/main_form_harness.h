@@ -12,6 +12,13 @@
 
 namespace velmora {
 
+// A control of the main window by its object name (the name the design gives
+// it); null when the window has no such control of that type.
+template <class T>
+T* Control(const TMainForm& form, const char* name) {
+  return form.findChild<T*>(QLatin1String(name));
+}
+
 struct MainFormHarness {
   TempSettings temp;
   FakeDialogs dialogs;

@@ -6,10 +6,11 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "editor/editor_preview_host.h"
 #include "editor/main_form.h"
-#include "editor/main_form_host.h"
 #include "preview/preview_form.h"
 #include "shell/settings_store.h"
+#include "tests/editor/main_form_harness.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_settings.h"
 
@@ -28,23 +29,23 @@ class MainFormHostTest : public QObject {
     TPreviewForm preview(host, store, &main);
     QCOMPARE(&host.Screen(ScreenId::Search), &main.Stack(ScreenId::Search));
     QCOMPARE(&host.GetDialogs(), &main.GetDialogs());
-    QCOMPARE(&host.SaveDlg(), &main.SaveDlg);
+    QCOMPARE(&host.SaveDlg(), &main.SharedSaveDlg());
 
     // Changed in the main window while the preview is closed: taken on opening.
     main.mvShowImgClick();
-    QVERIFY(!main.mvShowImg->isChecked());
+    QVERIFY(!Control<QAction>(main, "mvShowImg")->isChecked());
     preview.PrepareOpen();
     QVERIFY(!preview.cbImages->isChecked());
     QVERIFY(!preview.Showimages1->isChecked());
 
     // Changed in the preview: the main window follows, once per change.
     int toggles = 0;
-    connect(main.mvShowImg, &QAction::toggled, this, [&] { ++toggles; });
+    connect(Control<QAction>(main, "mvShowImg"), &QAction::toggled, this, [&] { ++toggles; });
     preview.Showimages1->trigger();
     QVERIFY(preview.cbImages->isChecked());
-    QVERIFY(main.mvShowImg->isChecked());
+    QVERIFY(Control<QAction>(main, "mvShowImg")->isChecked());
     preview.cbImages->click();
-    QVERIFY(!main.mvShowImg->isChecked());
+    QVERIFY(!Control<QAction>(main, "mvShowImg")->isChecked());
     QCOMPARE(toggles, 2);
     QCOMPARE(dialogs.Count(FakeDialogs::Kind::Message), 0);
   }

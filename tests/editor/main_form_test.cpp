@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "about/about_form.h"
-#include "editor/main_form_host.h"
+#include "editor/editor_preview_host.h"
 #include "editor/scroll_box.h"
 #include "editor/tool_bar.h"
 #include "picture/bitmap32.h"
@@ -51,13 +51,18 @@ class MainFormTest : public QObject {
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     QVERIFY(!form.Modified());
-    QVERIFY(!form.mfSave->isEnabled());
-    QVERIFY(form.Properties1->isEnabled());  // a new theme is open
-    QVERIFY(form.mvShowImg->isCheckable() && form.mvShowImg->isChecked());
-    QCOMPARE(form.Label1->text(), QStringLiteral("Portrait"));
-    QCOMPARE(form.PageControl1->currentWidget(), form.tsPortrait);
-    QVERIFY(form.btnPortrait->Pressed() && form.pPreview->isVisible() && form.Shadow->isVisible());
-    QVERIFY(!form.lPreview->isVisible() && !form.sPreview->isVisible());
+    QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
+    QVERIFY(Control<QAction>(form, "Properties1")->isEnabled());  // a new theme is open
+    QVERIFY(Control<QAction>(form, "mvShowImg")->isCheckable() &&
+            Control<QAction>(form, "mvShowImg")->isChecked());
+    QCOMPARE(Control<QLabel>(form, "Label1")->text(), QStringLiteral("Portrait"));
+    QCOMPARE(Control<QStackedWidget>(form, "PageControl1")->currentWidget(),
+             Control<QWidget>(form, "tsPortrait"));
+    QVERIFY(Control<TToolButton>(form, "btnPortrait")->Pressed() &&
+            Control<TScreenView>(form, "pPreview")->isVisible() &&
+            Control<TFrameView>(form, "Shadow")->isVisible());
+    QVERIFY(!Control<TScreenView>(form, "lPreview")->isVisible() &&
+            !Control<TScreenView>(form, "sPreview")->isVisible());
     QVERIFY(h_.dialogs.shown.empty());
     // The first start stores a default placement before anything else.
     QCOMPARE(h_.store.ReadValue(kMainFormPos).value_or(QByteArray()).size(), 45);
@@ -75,30 +80,30 @@ class MainFormTest : public QObject {
       const char* caption;
       QKeySequence keys;
     } items[] = {
-        {form.mfNew, "Create New", QKeySequence("Ctrl+N")},
-        {form.mfLoad, "Load Theme ...", QKeySequence("Ctrl+O")},
-        {form.mfSave, "Save Theme", QKeySequence("Ctrl+S")},
-        {form.mfSaveAs, "Save Theme As ...", QKeySequence("Shift+Ctrl+S")},
-        {form.mfExportXML, "Export XML Lines ...", {}},
-        {form.mfExit, "Exit Velmora", {}},
-        {form.CBCopyPortrait, "Copy &Portrait Preview", QKeySequence("Ctrl+F5")},
-        {form.CBCopyLandscape, "Copy &Landscape Preview", QKeySequence("Ctrl+F6")},
-        {form.CBCopySearch, "Copy &Search Preview", QKeySequence("Ctrl+F7")},
-        {form.CBCopyXML, "Copy &XML Lines", QKeySequence("Ctrl+F8")},
-        {form.mvShowImg, "Show &Images", QKeySequence("F10")},
-        {form.mvPreview, "Preview &All Screens...", QKeySequence("Ctrl+P")},
-        {form.mvPortrait, "Portrait", QKeySequence("F5")},
-        {form.mvLandscape, "Landscape", QKeySequence("F6")},
-        {form.mvSearch, "Search", QKeySequence("F7")},
-        {form.mvXML, "XML Lines", QKeySequence("F8")},
-        {form.mhAbout, "About ...", {}},
+        {Control<QAction>(form, "mfNew"), "Create New", QKeySequence("Ctrl+N")},
+        {Control<QAction>(form, "mfLoad"), "Load Theme ...", QKeySequence("Ctrl+O")},
+        {Control<QAction>(form, "mfSave"), "Save Theme", QKeySequence("Ctrl+S")},
+        {Control<QAction>(form, "mfSaveAs"), "Save Theme As ...", QKeySequence("Shift+Ctrl+S")},
+        {Control<QAction>(form, "mfExportXML"), "Export XML Lines ...", {}},
+        {Control<QAction>(form, "mfExit"), "Exit Velmora", {}},
+        {Control<QAction>(form, "CBCopyPortrait"), "Copy &Portrait Preview", QKeySequence("Ctrl+F5")},
+        {Control<QAction>(form, "CBCopyLandscape"), "Copy &Landscape Preview", QKeySequence("Ctrl+F6")},
+        {Control<QAction>(form, "CBCopySearch"), "Copy &Search Preview", QKeySequence("Ctrl+F7")},
+        {Control<QAction>(form, "CBCopyXML"), "Copy &XML Lines", QKeySequence("Ctrl+F8")},
+        {Control<QAction>(form, "mvShowImg"), "Show &Images", QKeySequence("F10")},
+        {Control<QAction>(form, "mvPreview"), "Preview &All Screens...", QKeySequence("Ctrl+P")},
+        {Control<QAction>(form, "mvPortrait"), "Portrait", QKeySequence("F5")},
+        {Control<QAction>(form, "mvLandscape"), "Landscape", QKeySequence("F6")},
+        {Control<QAction>(form, "mvSearch"), "Search", QKeySequence("F7")},
+        {Control<QAction>(form, "mvXML"), "XML Lines", QKeySequence("F8")},
+        {Control<QAction>(form, "mhAbout"), "About ...", {}},
     };
     for (const auto& i : items) {
       QCOMPARE(i.item->text(), QString::fromLatin1(i.caption));
       QCOMPARE(i.item->shortcut(), i.keys);
     }
-    QCOMPARE(form.mfExport->title(), QStringLiteral("Save Preview of"));
-    QCOMPARE(VisibleItems(form.mfExport),
+    QCOMPARE(Control<QMenu>(form, "mfExport")->title(), QStringLiteral("Save Preview of"));
+    QCOMPARE(VisibleItems(Control<QMenu>(form, "mfExport")),
              (QStringList{"mfExportPortrait", "mfExportLandscape", "mfExportSearch"}));
   }
 
@@ -115,13 +120,19 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     QVERIFY(h_.Activate());
     // Start from another view so the switch has something to do.
-    form.ToolBtnClick(view == 3 ? form.btnPortrait : form.btnXML);
+    form.ToolBtnClick(view == 3 ? Control<TToolButton>(form, "btnPortrait")
+                                : Control<TToolButton>(form, "btnXML"));
 
     const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8};
-    QAction* items[] = {form.mvPortrait, form.mvLandscape, form.mvSearch, form.mvXML};
-    TToolButton* buttons[] = {form.btnPortrait, form.btnLandscape, form.btnSearch, form.btnXML};
-    QWidget* pages[] = {form.tsPortrait, form.tsLandscape, form.tsSearch, form.tsXML};
-    TScreenView* screens[] = {form.pPreview, form.lPreview, form.sPreview, nullptr};
+    QAction* items[] = {Control<QAction>(form, "mvPortrait"), Control<QAction>(form, "mvLandscape"),
+                        Control<QAction>(form, "mvSearch"), Control<QAction>(form, "mvXML")};
+    TToolButton* buttons[] = {Control<TToolButton>(form, "btnPortrait"),
+                              Control<TToolButton>(form, "btnLandscape"),
+                              Control<TToolButton>(form, "btnSearch"), Control<TToolButton>(form, "btnXML")};
+    QWidget* pages[] = {Control<QWidget>(form, "tsPortrait"), Control<QWidget>(form, "tsLandscape"),
+                        Control<QWidget>(form, "tsSearch"), Control<QWidget>(form, "tsXML")};
+    TScreenView* screens[] = {Control<TScreenView>(form, "pPreview"), Control<TScreenView>(form, "lPreview"),
+                              Control<TScreenView>(form, "sPreview"), nullptr};
     const char* captions[] = {"Portrait", "Landscape", "Search", "XML Lines"};
     const QStringList popup[] = {{"SavePortrait", "pCopy2CB"},
                                  {"SaveLandscape", "lCopy2CB"},
@@ -131,23 +142,23 @@ class MainFormTest : public QObject {
     if (how == 1) items[view]->trigger();
     if (how == 2) QTest::mouseClick(buttons[view], Qt::LeftButton);
 
-    QCOMPARE(form.PageControl1->currentWidget(), pages[view]);
-    QCOMPARE(form.Label1->text(), QString::fromLatin1(captions[view]));
+    QCOMPARE(Control<QStackedWidget>(form, "PageControl1")->currentWidget(), pages[view]);
+    QCOMPARE(Control<QLabel>(form, "Label1")->text(), QString::fromLatin1(captions[view]));
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(buttons[i]->Pressed(), i == view);
       QCOMPARE(buttons[i]->CaptionFont(false).bold(), i == view);
       if (screens[i]) QCOMPARE(screens[i]->isVisible(), i == view);
     }
-    QCOMPARE(form.Shadow->isVisible(), view != 3);
+    QCOMPARE(Control<TFrameView>(form, "Shadow")->isVisible(), view != 3);
     // The XML view leaves the right-click menu as the previous view had it.
-    QCOMPARE(VisibleItems(form.PopupMenu2), popup[view]);
+    QCOMPARE(VisibleItems(Control<QMenu>(form, "PopupMenu2")), popup[view]);
     if (view < 3) {
       const ScreenSpec& layout = screens[view]->Stack().Layout();
       const Bitmap32 frame = LoadResourcePicture(layout.frame);
-      QCOMPARE(form.Shadow->Picture(), frame);
+      QCOMPARE(Control<TFrameView>(form, "Shadow")->Picture(), frame);
       // The screen covers the frame's window exactly.
-      const QPoint frameWindow =
-          form.Shadow->pos() + QPoint((360 - frame.Width()) / 2 + 20, (360 - frame.Height()) / 2 + 20);
+      const QPoint frameWindow = Control<TFrameView>(form, "Shadow")->pos() +
+                                 QPoint((360 - frame.Width()) / 2 + 20, (360 - frame.Height()) / 2 + 20);
       QCOMPARE(screens[view]->geometry(), QRect(frameWindow, QSize(layout.width, layout.height)));
     }
   }
@@ -170,12 +181,12 @@ class MainFormTest : public QObject {
 
     QVERIFY(h_.Activate());
     QTest::keyClick(&form, Qt::Key_F10);
-    QVERIFY(!form.mvShowImg->isChecked());
+    QVERIFY(!Control<QAction>(form, "mvShowImg")->isChecked());
     form.RenderLayers(ScreenId::Portrait, out);
     QCOMPARE(out.Pixel(200, 10), 0xFF000000u);
 
     form.mvShowImgClick();
-    QVERIFY(form.mvShowImg->isChecked());
+    QVERIFY(Control<QAction>(form, "mvShowImg")->isChecked());
     form.RenderLayers(ScreenId::Portrait, out);
     QCOMPARE(out.Pixel(200, 10), 0xFFFF0000u);
     SetImageFileName(0, "");
@@ -223,7 +234,8 @@ class MainFormTest : public QObject {
     form.RenderLayers(ScreenId::Portrait, out);
     QCOMPARE(out.Pixel(150, 150), plain.Pixel(150, 150));
     QVERIFY(out.Pixel(3, 2) != plain.Pixel(3, 2));
-    QCOMPARE(Grab(form.pPreview), BitmapView(out).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(Grab(Control<TScreenView>(form, "pPreview")),
+             BitmapView(out).convertToFormat(QImage::Format_RGB32));
     SetImageFileName(0, "");
   }
 
@@ -231,10 +243,10 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     form.SetModified(true);
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
-    QVERIFY(form.mfSave->isEnabled());
+    QVERIFY(Control<QAction>(form, "mfSave")->isEnabled());
     form.SetModified(false);
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
-    QVERIFY(!form.mfSave->isEnabled());
+    QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
   }
 
   void closeAsksOnlyWhenModified_data() {
@@ -255,7 +267,7 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     form.SetModified(modified);
     h_.dialogs.yesNoAnswers = {answer};
-    form.mfExit->trigger();
+    Control<QAction>(form, "mfExit")->trigger();
     QCOMPARE(!form.isVisible(), closes);
     QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::Question), questions);
     if (questions) {
@@ -275,17 +287,17 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     form.resize(100, 100);
     QVERIFY(form.width() >= 780 && form.height() >= 500);
-    const int shadowTop = form.Shadow->y();
-    const int pTop = form.pPreview->y();
-    const int lTop = form.lPreview->y();
+    const int shadowTop = Control<TFrameView>(form, "Shadow")->y();
+    const int pTop = Control<TScreenView>(form, "pPreview")->y();
+    const int lTop = Control<TScreenView>(form, "lPreview")->y();
     for (int width : {900, 1201}) {
       form.resize(width, 700);
       const int client = form.centralWidget()->width();
       const int left = (client + 8 + 393 - 360) / 2;
-      QCOMPARE(form.Shadow->pos(), QPoint(left, shadowTop));
-      QCOMPARE(form.pPreview->pos(), QPoint(left + 60, pTop));
-      QCOMPARE(form.sPreview->pos(), QPoint(left + 60, pTop));
-      QCOMPARE(form.lPreview->pos(), QPoint(left + 20, lTop));
+      QCOMPARE(Control<TFrameView>(form, "Shadow")->pos(), QPoint(left, shadowTop));
+      QCOMPARE(Control<TScreenView>(form, "pPreview")->pos(), QPoint(left + 60, pTop));
+      QCOMPARE(Control<TScreenView>(form, "sPreview")->pos(), QPoint(left + 60, pTop));
+      QCOMPARE(Control<TScreenView>(form, "lPreview")->pos(), QPoint(left + 20, lTop));
     }
     QCOMPARE(shadowTop, 72);
     QCOMPARE(pTop, 92);
@@ -337,15 +349,16 @@ class MainFormTest : public QObject {
 
   void wheelMovesTheColourPageByTheDelta() {
     TMainForm& form = h_.Open();
-    auto* tall = new QWidget(form.sbPortrait->Content());
+    auto* tall = new QWidget(Control<TScrollBox>(form, "sbPortrait")->Content());
     tall->setGeometry(0, 0, 300, 2000);
     tall->show();
-    QScrollBar* bar = form.sbPortrait->verticalScrollBar();
+    QScrollBar* bar = Control<TScrollBox>(form, "sbPortrait")->verticalScrollBar();
     QVERIFY(bar->maximum() > 300);
     const auto wheel = [&](int delta) {
-      QWheelEvent e(QPointF(10, 10), form.sbPortrait->viewport()->mapToGlobal(QPointF(10, 10)), {},
+      QWheelEvent e(QPointF(10, 10),
+                    Control<TScrollBox>(form, "sbPortrait")->viewport()->mapToGlobal(QPointF(10, 10)), {},
                     {0, delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-      QCoreApplication::sendEvent(form.sbPortrait->viewport(), &e);
+      QCoreApplication::sendEvent(Control<TScrollBox>(form, "sbPortrait")->viewport(), &e);
     };
     wheel(-120);
     QCOMPARE(bar->value(), 120);
@@ -364,18 +377,18 @@ class MainFormTest : public QObject {
       wasShown = about.isVisible() && about.isModal();
       about.frmClick();
     });
-    form.mhAbout->trigger();
+    Control<QAction>(form, "mhAbout")->trigger();
     QVERIFY(wasShown);
 
     QSignalSpy previews(&form, &TMainForm::previewRequested);
-    form.mvPreview->trigger();
+    Control<QAction>(form, "mvPreview")->trigger();
     QCOMPARE(previews.count(), 1);
     {
       // A receiver that is gone is disconnected: nothing happens.
       QObject receiver;
       connect(&form, &TMainForm::previewRequested, &receiver, [] { QFAIL("reached a dead receiver"); });
     }
-    form.mvPreview->trigger();
+    Control<QAction>(form, "mvPreview")->trigger();
     QCOMPARE(previews.count(), 2);
     QVERIFY(h_.dialogs.shown.empty());
   }

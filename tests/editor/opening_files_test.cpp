@@ -72,8 +72,8 @@ class OpeningFilesTest : public QObject, private FreshEditor {
   void droppedThemeLoadsAsLoadDoes() {
     TMainForm& form = Open();
     const QString theme = GoodTheme();
-    form.btnSearch->click();  // anywhere on the window will do
-    const DragResult r = Drag(&form, {Url(theme)}, CentreOf(&form, form.sPreview));
+    Control<TToolButton>(form, "btnSearch")->click();  // anywhere on the window will do
+    const DragResult r = Drag(&form, {Url(theme)}, CentreOf(&form, Control<TScreenView>(form, "sPreview")));
     QVERIFY(r.entered && r.moved && r.dropped);
     QCOMPARE(r.action, Qt::CopyAction);  // never a move of the user's file
     QCOMPARE(form.windowTitle(), QStringLiteral("Dropped - Velmora"));
@@ -92,7 +92,7 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     const QString theme = GoodTheme();
     form.Panels()[0]->SetColor1(0x00FF00);
-    const QPoint at = CentreOf(&form, form.pPreview);
+    const QPoint at = CentreOf(&form, Control<TScreenView>(form, "pPreview"));
     Drag(&form, {Url(theme)}, at);  // unanswered: No
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 1);
     QVERIFY(Dialogs().Last()->text.contains(QStringLiteral("Would you like to load another theme?")));
@@ -144,9 +144,11 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     const QString picture =
         f_->WriteFile(QStringLiteral("Pic.PNG"),
                       width > 0 ? EditorFixture::Png(width, height) : std::string("just some text"));
-    form.ToolBar1->Buttons()[view]->click();
-    QWidget* pages[] = {form.tsPortrait, form.tsLandscape, form.tsSearch};
-    QWidget* screens[] = {form.pPreview, form.lPreview, form.sPreview};
+    Control<TToolBar>(form, "ToolBar1")->Buttons()[view]->click();
+    QWidget* pages[] = {Control<QWidget>(form, "tsPortrait"), Control<QWidget>(form, "tsLandscape"),
+                        Control<QWidget>(form, "tsSearch")};
+    QWidget* screens[] = {Control<TScreenView>(form, "pPreview"), Control<TScreenView>(form, "lPreview"),
+                          Control<TScreenView>(form, "sPreview")};
     QWidget* target = place == 0 ? pages[view] : screens[view];
     const DragResult r = Drag(&form, {Url(picture)}, CentreOf(&form, target));
     QVERIFY(r.entered);  // a picture may land elsewhere on the window
@@ -155,12 +157,16 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QCOMPARE(r.dropped, !refusedByPlace);
     QCOMPARE(f_->Texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(form.Modified(), imported >= 0);
-    QCOMPARE(form.lbPortraitFileName->text().startsWith(QStringLiteral("File: Pic.PNG (PNG, 240x320")),
+    QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")
+                 ->text()
+                 .startsWith(QStringLiteral("File: Pic.PNG (PNG, 240x320")),
              imported == 0);
-    QCOMPARE(form.lbLandscapeFileName->text().startsWith(QStringLiteral("File: Pic.PNG (PNG, 320x240")),
+    QCOMPARE(Control<QLabel>(form, "lbLandscapeFileName")
+                 ->text()
+                 .startsWith(QStringLiteral("File: Pic.PNG (PNG, 320x240")),
              imported == 1);
-    QCOMPARE(form.btnPortraitRemove->isEnabled(), imported == 0);
-    QCOMPARE(form.btnLandscapeRemove->isEnabled(), imported == 1);
+    QCOMPARE(Control<QPushButton>(form, "btnPortraitRemove")->isEnabled(), imported == 0);
+    QCOMPARE(Control<QPushButton>(form, "btnLandscapeRemove")->isEnabled(), imported == 1);
   }
 
   void otherDropsAreRefused_data() {
@@ -180,7 +186,7 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QList<QUrl> urls;
     for (const QString& name : names)
       urls << (remote ? QUrl(QStringLiteral("https://example.org/") + name) : Url(f_->WriteFile(name, "x")));
-    const QPoint at = CentreOf(&form, form.tsPortrait);
+    const QPoint at = CentreOf(&form, Control<QWidget>(form, "tsPortrait"));
     QVERIFY(!Drag(&form, urls, at).entered);
     // Nor is a drop accepted that arrives without the enter.
     QMimeData mime;

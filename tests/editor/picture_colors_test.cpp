@@ -56,7 +56,7 @@ class PictureColorsTest : public QObject, private FreshEditor {
           EditorFixture::Description("<Media_portrait_background_image Source=\"blocks.png\"/>")},
          {"blocks.png", TwoBlockPortrait(0xFF102030, 0xFFC0A080)}});
     Dialogs().fileAnswers = {theme};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(GetImageFileName(0), std::string("blocks.png"));
     // Colour values, red in the lowest byte; the larger block first.
     QVERIFY(OpenPanelDialog(0) == (std::vector<std::uint32_t>{0x302010, 0x80A0C0}));
@@ -65,13 +65,13 @@ class PictureColorsTest : public QObject, private FreshEditor {
     // dialog offers them.
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("land.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
-    form.btnLandscapeImport->click();
+    Control<QPushButton>(form, "btnLandscapeImport")->click();
     QVERIFY(OpenPanelDialog(10) == (std::vector<std::uint32_t>{0x00FF00, 0x302010, 0x80A0C0}));
 
     // A removed picture no longer counts, nor does the page's empty look.
-    form.btnLandscapeRemove->click();
+    Control<QPushButton>(form, "btnLandscapeRemove")->click();
     QVERIFY(OpenPanelDialog(0) == (std::vector<std::uint32_t>{0x302010, 0x80A0C0}));
-    form.btnPortraitRemove->click();
+    Control<QPushButton>(form, "btnPortraitRemove")->click();
     const int calls = Dialogs().customColorCalls;
     Dialogs().customColors = own;
     QVERIFY(OpenPanelDialog(0) == own);

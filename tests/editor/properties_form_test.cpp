@@ -32,8 +32,8 @@ class PropertiesFormTest : public QObject, private FreshEditor {
          {"back.png", EditorFixture::Png(240, 320)},
          {"readme.txt", std::string(1536, 'x')}});
     Dialogs().fileAnswers = {path};
-    form.mfLoad->trigger();
-    QVERIFY(form.Properties1->isEnabled());
+    Control<QAction>(form, "mfLoad")->trigger();
+    QVERIFY(Control<QAction>(form, "Properties1")->isEnabled());
 
     // Read while it is up, checked once it is shut, so a failed check cannot
     // leave the window open and the test hanging.
@@ -55,7 +55,7 @@ class PropertiesFormTest : public QObject, private FreshEditor {
         shut = !modal->isVisible();
       }
     });
-    form.Properties1->trigger();  // returns once the window is shut
+    Control<QAction>(form, "Properties1")->trigger();  // returns once the window is shut
     QVERIFY(shut);
     QCOMPARE(fields.size(), 4);
     QCOMPARE(fields.mid(0, 3),

@@ -15,14 +15,14 @@ class RecentThemesTest : public QObject, private FreshEditor {
 
   QStringList Captions() {
     QStringList captions;
-    for (QAction* a : f_->h.form->mfRecent->actions())
+    for (QAction* a : Control<QMenu>(*f_->h.form, "mfRecent")->actions())
       captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return captions;
   }
   QStringList Tips() {
     QStringList tips;
-    for (QAction* a : f_->h.form->mfRecent->actions())
-      if (!a->isSeparator() && a != f_->h.form->mfClearRecent) tips << a->toolTip();
+    for (QAction* a : Control<QMenu>(*f_->h.form, "mfRecent")->actions())
+      if (!a->isSeparator() && a != Control<QAction>(*f_->h.form, "mfClearRecent")) tips << a->toolTip();
     return tips;
   }
   QString Theme(const QString& name) {
@@ -30,7 +30,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
   }
   void Load(const QString& path) {
     Dialogs().fileAnswers = {path};
-    f_->h.form->mfLoad->trigger();
+    Control<QAction>(*f_->h.form, "mfLoad")->trigger();
   }
 
  private slots:
@@ -52,11 +52,12 @@ class RecentThemesTest : public QObject, private FreshEditor {
 
   void sitsAfterSaveAsAndStartsEmpty() {
     TMainForm& form = Open();
-    const QList<QAction*> items = form.mFile->actions();
-    QCOMPARE(items.value(items.indexOf(form.mfSaveAs) + 1)->menu(), form.mfRecent);
-    QCOMPARE(form.mfRecent->title(), QStringLiteral("Recent Themes"));
+    const QList<QAction*> items = Control<QMenu>(form, "mFile")->actions();
+    QCOMPARE(items.value(items.indexOf(Control<QAction>(form, "mfSaveAs")) + 1)->menu(),
+             Control<QMenu>(form, "mfRecent"));
+    QCOMPARE(Control<QMenu>(form, "mfRecent")->title(), QStringLiteral("Recent Themes"));
     QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear List")}));
-    QVERIFY(!form.mfClearRecent->isEnabled());
+    QVERIFY(!Control<QAction>(form, "mfClearRecent")->isEnabled());
   }
 
   void openedAndSavedThemesComeFirstAndAreStoredAtOnce() {
@@ -67,7 +68,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
     Load(a);
     Load(b);
     Dialogs().fileAnswers = {c};
-    form.mfSaveAs->trigger();
+    Control<QAction>(form, "mfSaveAs")->trigger();
     Load(a);
     QCOMPARE(Captions(),
              (QStringList{QStringLiteral("&1 Alpha.thm"), QStringLiteral("&2 Gamma.thm"),
@@ -81,7 +82,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
     f_->h.Open();
     QCOMPARE(Tips(), (QStringList{a, c, b}));
 
-    f_->h.form->mfClearRecent->trigger();
+    Control<QAction>(*f_->h.form, "mfClearRecent")->trigger();
     QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear List")}));
     QVERIFY(f_->h.store.ReadList(QStringLiteral("RecentThemes")).isEmpty());
   }
@@ -90,19 +91,19 @@ class RecentThemesTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     const QString a = Theme(QStringLiteral("Alpha.thm"));
     Load(a);
-    form.mfNew->trigger();
+    Control<QAction>(form, "mfNew")->trigger();
     form.SetModified(true);
     Dialogs().Clear();
 
     // The discard question first; No leaves everything.
-    form.mfRecent->actions().first()->trigger();
+    Control<QMenu>(form, "mfRecent")->actions().first()->trigger();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 1);
     QVERIFY(Dialogs().Last()->text.contains(QStringLiteral("load another theme")));
     QVERIFY(form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
 
     Dialogs().yesNoAnswers = {true};
-    form.mfRecent->actions().first()->trigger();
+    Control<QMenu>(form, "mfRecent")->actions().first()->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("Alpha - Velmora"));
     QVERIFY(!form.Modified());
   }
@@ -117,7 +118,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
     form.SetModified(true);
     Dialogs().Clear();
 
-    form.mfRecent->actions().at(1)->trigger();  // Alpha
+    Control<QMenu>(form, "mfRecent")->actions().at(1)->trigger();  // Alpha
     // The message Load gives for a file it cannot open; the document stays.
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 0);
     QCOMPARE(f_->Texts().size(), 1);

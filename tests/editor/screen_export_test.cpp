@@ -72,8 +72,10 @@ class ScreenExportTest : public QObject {
 
     const QString path = dir_.filePath(defaultName + QString::number(how) + ".png");
     h_.dialogs.fileAnswers = {path};
-    QAction* menu[] = {form.mfExportPortrait, form.mfExportLandscape, form.mfExportSearch};
-    QAction* popup[] = {form.SavePortrait, form.SaveLandscape, form.SaveSearch};
+    QAction* menu[] = {Control<QAction>(form, "mfExportPortrait"),
+                       Control<QAction>(form, "mfExportLandscape"), Control<QAction>(form, "mfExportSearch")};
+    QAction* popup[] = {Control<QAction>(form, "SavePortrait"), Control<QAction>(form, "SaveLandscape"),
+                        Control<QAction>(form, "SaveSearch")};
     if (how == 0) menu[screen]->trigger();
     if (how == 1) popup[screen]->trigger();
     if (how == 2) QTest::mouseDClick(form.ScreenControl(id), Qt::LeftButton);
@@ -98,7 +100,7 @@ class ScreenExportTest : public QObject {
   void cancelWritesNothing() {
     QTemporaryDir empty;
     h_.dialogs.fileAnswers = {std::nullopt};
-    h_.form->mfExportLandscape->trigger();
+    Control<QAction>(*h_.form, "mfExportLandscape")->trigger();
     QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::SaveFile), 1);
     QCOMPARE(QDir(empty.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
   }
@@ -118,7 +120,7 @@ class ScreenExportTest : public QObject {
     QTemporaryDir target;
     if (!left.isEmpty()) QVERIFY(QDir(target.path()).mkdir(left.first()));
     h_.dialogs.fileAnswers = {target.filePath(name)};
-    h_.form->mfExportPortrait->trigger();
+    Control<QAction>(*h_.form, "mfExportPortrait")->trigger();
     QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::Message), 1);
     QCOMPARE(h_.dialogs.Last()->icon, MessageKind::Error);
     QVERIFY(h_.form->isVisible());
@@ -142,12 +144,13 @@ class ScreenExportTest : public QObject {
     QGuiApplication::clipboard()->clear();
     if (byKey) {
       // Any screen, whatever view is shown: even the XML Lines page.
-      form.ToolBtnClick(form.btnXML);
+      form.ToolBtnClick(Control<TToolButton>(form, "btnXML"));
       QVERIFY(h_.Activate());
       const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7};
       QTest::keyClick(&form, keys[screen], Qt::ControlModifier);
     } else {
-      QAction* items[] = {form.pCopy2CB, form.lCopy2CB, form.sCopy2CB};
+      QAction* items[] = {Control<QAction>(form, "pCopy2CB"), Control<QAction>(form, "lCopy2CB"),
+                          Control<QAction>(form, "sCopy2CB")};
       items[screen]->trigger();
     }
     Bitmap32 expected;

@@ -38,19 +38,21 @@ class UndoRedoTest : public QObject, private FreshEditor {
 
   void editMenuStartsWithUndoAndRedo() {
     TMainForm& form = Open();
-    const QList<QAction*> items = form.mEdit->actions();
-    QCOMPARE(items.value(0), form.meUndo);
-    QCOMPARE(items.value(1), form.meRedo);
+    const QList<QAction*> items = Control<QMenu>(form, "mEdit")->actions();
+    QCOMPARE(items.value(0), Control<QAction>(form, "meUndo"));
+    QCOMPARE(items.value(1), Control<QAction>(form, "meRedo"));
     QVERIFY(items.value(2)->isSeparator());
-    QCOMPARE(items.value(3), form.CBCopyPortrait);
-    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo"));
-    QCOMPARE(form.meRedo->text(), QStringLiteral("Redo"));
-    QVERIFY(!form.meUndo->isEnabled() && !form.meRedo->isEnabled());
-    QCOMPARE(form.meUndo->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QCOMPARE(form.meRedo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                            QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)}));
+    QCOMPARE(items.value(3), Control<QAction>(form, "CBCopyPortrait"));
+    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo"));
+    QCOMPARE(Control<QAction>(form, "meRedo")->text(), QStringLiteral("Redo"));
+    QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled() && !Control<QAction>(form, "meRedo")->isEnabled());
+    QCOMPARE(Control<QAction>(form, "meUndo")->shortcuts(),
+             QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QCOMPARE(Control<QAction>(form, "meRedo")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z)}));
     // Building the panels made no step.
-    QCOMPARE(form.UndoStack->count(), 0);
+    QCOMPARE(Control<QUndoStack>(form, "UndoStack")->count(), 0);
   }
 
   void colourStepIsTakenBackFromInsideTheColourEdit() {
@@ -64,7 +66,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
 
     TypeInto(edit, "00ff00\r");
     QCOMPARE(GetElementColor(3), TColor{0x00FF00});
-    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Media text colour"));
+    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo Media text colour"));
     QVERIFY(form.Modified());
     form.RenderLayers(ScreenId::Landscape, edited);
 
@@ -79,9 +81,9 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QVERIFY(now.Pixels() == before.Pixels());
     // Back where it was loaded: not modified.
     QVERIFY(!form.Modified());
-    QVERIFY(!form.mfSave->isEnabled());
+    QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
-    QCOMPARE(form.meRedo->text(), QStringLiteral("Redo Media text colour"));
+    QCOMPARE(Control<QAction>(form, "meRedo")->text(), QStringLiteral("Redo Media text colour"));
 
     // Both redo keys.
     for (const QKeyCombination redo : {QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
@@ -106,12 +108,16 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QVERIFY(f_->h.Activate());
     f_->h.dialogs.colorAnswers = {TColor{0x0000FF}};
     QTest::mouseClick(form.Panels()[0]->SlotSwatch(1), Qt::LeftButton);  // Media_background
-    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Media background colour"));
-    form.btnXML->click();
-    QVERIFY(form.Memo1->toPlainText().contains(QStringLiteral("<Media_background Color=\"0xff0000\"/>")));
-    form.Memo1->setFocus();
-    QTest::keyClick(form.Memo1, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(form.Memo1->toPlainText().contains(QStringLiteral("<Media_background Color=\"0x000000\"/>")));
+    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo Media background colour"));
+    Control<TToolButton>(form, "btnXML")->click();
+    QVERIFY(Control<QPlainTextEdit>(form, "Memo1")
+                ->toPlainText()
+                .contains(QStringLiteral("<Media_background Color=\"0xff0000\"/>")));
+    Control<QPlainTextEdit>(form, "Memo1")->setFocus();
+    QTest::keyClick(Control<QPlainTextEdit>(form, "Memo1"), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Control<QPlainTextEdit>(form, "Memo1")
+                ->toPlainText()
+                .contains(QStringLiteral("<Media_background Color=\"0x000000\"/>")));
     QCOMPARE(form.Panels()[0]->Color1(), TColor{0});
   }
 
@@ -121,37 +127,37 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
     const QString path = f_->Path(QStringLiteral("Saved.thm"));
     Dialogs().fileAnswers = {path};
-    form.mfSaveAs->trigger();
+    Control<QAction>(form, "mfSaveAs")->trigger();
     QVERIFY(!form.Modified());
-    QVERIFY(form.meUndo->isEnabled());  // saving keeps the history
+    QVERIFY(Control<QAction>(form, "meUndo")->isEnabled());  // saving keeps the history
 
-    form.meUndo->trigger();
+    Control<QAction>(form, "meUndo")->trigger();
     QVERIFY(form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* Saved * - Velmora"));
-    form.meRedo->trigger();
+    Control<QAction>(form, "meRedo")->trigger();
     QVERIFY(!form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Saved - Velmora"));
 
     // A new step after undoing past the save can never get back to it.
-    form.meUndo->trigger();
+    Control<QAction>(form, "meUndo")->trigger();
     QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
     QVERIFY(form.Modified());
-    form.meUndo->trigger();
+    Control<QAction>(form, "meUndo")->trigger();
     QVERIFY(form.Modified());
 
     Dialogs().yesNoAnswers = {true};
-    form.mfNew->trigger();
-    QVERIFY(!form.meUndo->isEnabled() && !form.meRedo->isEnabled());
-    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo"));
+    Control<QAction>(form, "mfNew")->trigger();
+    QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled() && !Control<QAction>(form, "meRedo")->isEnabled());
+    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo"));
 
     f_->h.dialogs.colorAnswers = {TColor{0x778899}};
     QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
-    QVERIFY(form.meUndo->isEnabled());
+    QVERIFY(Control<QAction>(form, "meUndo")->isEnabled());
     Dialogs().yesNoAnswers = {true};
     Dialogs().fileAnswers = {path};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("Saved - Velmora"));
-    QVERIFY(!form.meUndo->isEnabled() && !form.meRedo->isEnabled());
+    QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled() && !Control<QAction>(form, "meRedo")->isEnabled());
   }
 
   void undoneImportBringsBackTheEarlierPictureAndEntry() {
@@ -162,44 +168,44 @@ class UndoRedoTest : public QObject, private FreshEditor {
         {{"Theme.xml", EditorFixture::Description("<Media_portrait_background_image Source=\"old.png\"/>")},
          {"old.png", old}});
     Dialogs().fileAnswers = {theme};
-    form.mfLoad->trigger();
+    Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(GetImageFileName(0), std::string("old.png"));
     const auto loaded = Archive();
-    const QString loadedLine = form.lbPortraitFileName->text();
+    const QString loadedLine = Control<QLabel>(form, "lbPortraitFileName")->text();
     const std::vector<std::uint32_t> loadedPixels = form.ImageBitmap(0).Pixels();
 
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("new.png"), EditorFixture::Png(240, 320, 0xFF445566))};
-    form.btnPortraitImport->click();
-    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Import Portrait Image"));
+    Control<QPushButton>(form, "btnPortraitImport")->click();
+    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo Import Portrait Image"));
     const auto imported = Archive();
-    const QString importedLine = form.lbPortraitFileName->text();
+    const QString importedLine = Control<QLabel>(form, "lbPortraitFileName")->text();
     QVERIFY(imported != loaded);
 
     for (int round = 0; round < 2; ++round) {
-      form.meUndo->trigger();
+      Control<QAction>(form, "meUndo")->trigger();
       QVERIFY(Archive() == loaded);
       QCOMPARE(GetImageFileName(0), std::string("old.png"));
-      QCOMPARE(form.lbPortraitFileName->text(), loadedLine);
+      QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), loadedLine);
       QVERIFY(form.ImageBitmap(0).Pixels() == loadedPixels);
       QCOMPARE(form.Stack(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFF112233u);
       QVERIFY(!form.Modified());
-      form.meRedo->trigger();
+      Control<QAction>(form, "meRedo")->trigger();
       QVERIFY(Archive() == imported);
       QCOMPARE(GetImageFileName(0), std::string("new.png"));
-      QCOMPARE(form.lbPortraitFileName->text(), importedLine);
+      QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), importedLine);
       QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);
       QVERIFY(form.Modified());
     }
 
     form.btnPortraitRemoveClick();
-    QCOMPARE(form.meUndo->text(), QStringLiteral("Undo Remove Portrait Image"));
-    QVERIFY(!form.btnPortraitRemove->isEnabled());
-    form.meUndo->trigger();
+    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo Remove Portrait Image"));
+    QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
+    Control<QAction>(form, "meUndo")->trigger();
     QVERIFY(Archive() == imported);
-    QVERIFY(form.btnPortraitRemove->isEnabled());
-    QCOMPARE(form.lbPortraitFileName->text(), importedLine);
-    form.meUndo->trigger();
+    QVERIFY(Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
+    QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), importedLine);
+    Control<QAction>(form, "meUndo")->trigger();
     QVERIFY(Archive() == loaded);
     // No step shows the "Show Images" hint or any other message.
     QCOMPARE(f_->Texts(), QStringList());
@@ -208,9 +214,9 @@ class UndoRedoTest : public QObject, private FreshEditor {
   void refusedImportIsNoStep() {
     TMainForm& form = Open();
     Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("wide.png"), EditorFixture::Png(320, 240))};
-    form.btnPortraitImport->click();
+    Control<QPushButton>(form, "btnPortraitImport")->click();
     QCOMPARE(f_->Texts().size(), 1);  // the size message
-    QVERIFY(!form.meUndo->isEnabled());
+    QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled());
     QVERIFY(!form.Modified());
   }
 };

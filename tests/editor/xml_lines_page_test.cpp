@@ -59,19 +59,23 @@ class XmlLinesPageTest : public QObject {
 
   void pageShowsTheLinesAndFollowsColoursWhenShown() {
     TMainForm& form = *h_.form;
-    QCOMPARE(form.btnExportXML->text(), QStringLiteral("Save As XML File ..."));
-    QCOMPARE(form.btnCopyXML->text(), QStringLiteral("Copy to Clipboard"));
-    form.ToolBtnClick(form.btnXML);
-    QVERIFY(form.Memo1->isReadOnly());
-    QCOMPARE(form.Memo1->toPlainText() + "\n", QString(kNewThemeLines).replace("\r\n", "\n"));
-    QCOMPARE(form.Memo1->geometry(), QRect(0, 36, form.tsXML->width(), form.tsXML->height() - 36));
+    QCOMPARE(Control<QPushButton>(form, "btnExportXML")->text(), QStringLiteral("Save As XML File ..."));
+    QCOMPARE(Control<QPushButton>(form, "btnCopyXML")->text(), QStringLiteral("Copy to Clipboard"));
+    form.ToolBtnClick(Control<TToolButton>(form, "btnXML"));
+    QVERIFY(Control<QPlainTextEdit>(form, "Memo1")->isReadOnly());
+    QCOMPARE(Control<QPlainTextEdit>(form, "Memo1")->toPlainText() + "\n",
+             QString(kNewThemeLines).replace("\r\n", "\n"));
+    QCOMPARE(Control<QPlainTextEdit>(form, "Memo1")->geometry(),
+             QRect(0, 36, Control<QWidget>(form, "tsXML")->width(),
+                   Control<QWidget>(form, "tsXML")->height() - 36));
 
     // Edits while another view is shown reach the page when it is shown again.
-    form.ToolBtnClick(form.btnPortrait);
+    form.ToolBtnClick(Control<TToolButton>(form, "btnPortrait"));
     SetElementColor(kText, 0x00FF00);
-    QVERIFY(!form.Memo1->toPlainText().contains("0x00ff00"));
-    form.ToolBtnClick(form.btnXML);
-    QVERIFY(form.Memo1->toPlainText().contains("<Media_text Color=\"0x00ff00\"/>"));
+    QVERIFY(!Control<QPlainTextEdit>(form, "Memo1")->toPlainText().contains("0x00ff00"));
+    form.ToolBtnClick(Control<TToolButton>(form, "btnXML"));
+    QVERIFY(
+        Control<QPlainTextEdit>(form, "Memo1")->toPlainText().contains("<Media_text Color=\"0x00ff00\"/>"));
   }
 
   void copyAllRegeneratesAndEndsEveryLine_data() {
@@ -85,53 +89,53 @@ class XmlLinesPageTest : public QObject {
     QFETCH(int, how);
     TMainForm& form = *h_.form;
     QGuiApplication::clipboard()->clear();
-    if (how == 0) form.btnCopyXML->click();
-    if (how == 1) form.CBCopyXML->trigger();
-    if (how == 2) form.CopyAllText->trigger();
+    if (how == 0) Control<QPushButton>(form, "btnCopyXML")->click();
+    if (how == 1) Control<QAction>(form, "CBCopyXML")->trigger();
+    if (how == 2) Control<QAction>(form, "CopyAllText")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(kNewThemeLines));
 
     SetElementColor(kText, 0x00FF00);  // the page is not shown: the copy regenerates
-    form.CBCopyXML->trigger();
+    Control<QAction>(form, "CBCopyXML")->trigger();
     QVERIFY(QGuiApplication::clipboard()->text().contains("<Media_text Color=\"0x00ff00\"/>\r\n"));
   }
 
   void copySelectionTakesTheSelectedTextAndCollapsesIt() {
     TMainForm& form = *h_.form;
-    form.ToolBtnClick(form.btnXML);
+    form.ToolBtnClick(Control<TToolButton>(form, "btnXML"));
     QGuiApplication::clipboard()->setText("before");
 
     // Without a selection the item is greyed and does nothing.
-    emit form.PopupMenu1->aboutToShow();
-    QVERIFY(!form.CopyText->isEnabled());
+    emit Control<QMenu>(form, "PopupMenu1")->aboutToShow();
+    QVERIFY(!Control<QAction>(form, "CopyText")->isEnabled());
     form.CopyTextClick();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
     // The first line and the start of the second.
-    QTextCursor cursor = form.Memo1->textCursor();
+    QTextCursor cursor = Control<QPlainTextEdit>(form, "Memo1")->textCursor();
     cursor.setPosition(0);
     cursor.setPosition(43, QTextCursor::KeepAnchor);
-    form.Memo1->setTextCursor(cursor);
-    emit form.PopupMenu1->aboutToShow();
-    QVERIFY(form.CopyText->isEnabled());
-    form.CopyText->trigger();
+    Control<QPlainTextEdit>(form, "Memo1")->setTextCursor(cursor);
+    emit Control<QMenu>(form, "PopupMenu1")->aboutToShow();
+    QVERIFY(Control<QAction>(form, "CopyText")->isEnabled());
+    Control<QAction>(form, "CopyText")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("<Media_background Color=\"0x000000\"/>\r\n<Media"));
-    QVERIFY(!form.Memo1->textCursor().hasSelection());
+    QVERIFY(!Control<QPlainTextEdit>(form, "Memo1")->textCursor().hasSelection());
 
     // Select all through its shortcut on the memo, then copy through Ctrl+C.
     QVERIFY(h_.Activate());
-    form.Memo1->setFocus();
-    QTest::keyClick(form.Memo1, Qt::Key_A, Qt::ControlModifier);
-    QVERIFY(form.Memo1->textCursor().hasSelection());
-    emit form.PopupMenu1->aboutToShow();
-    QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+    Control<QPlainTextEdit>(form, "Memo1")->setFocus();
+    QTest::keyClick(Control<QPlainTextEdit>(form, "Memo1"), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(Control<QPlainTextEdit>(form, "Memo1")->textCursor().hasSelection());
+    emit Control<QMenu>(form, "PopupMenu1")->aboutToShow();
+    QTest::keyClick(Control<QPlainTextEdit>(form, "Memo1"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text() + "\r\n", QString::fromLatin1(kNewThemeLines));
-    QVERIFY(!form.Memo1->textCursor().hasSelection());
+    QVERIFY(!Control<QPlainTextEdit>(form, "Memo1")->textCursor().hasSelection());
   }
 
   void copySelectionStopsAt10239Characters() {
     TMainForm& form = *h_.form;
-    form.Memo1->setPlainText(QString(12000, QChar('x')));
+    Control<QPlainTextEdit>(form, "Memo1")->setPlainText(QString(12000, QChar('x')));
     form.SelectTextClick();
     form.CopyTextClick();
     QCOMPARE(QGuiApplication::clipboard()->text().size(), 10239);
@@ -150,9 +154,9 @@ class XmlLinesPageTest : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath("lines.xml");
     h_.dialogs.fileAnswers = {path};
-    if (how == 0) form.mfExportXML->trigger();
-    if (how == 1) form.btnExportXML->click();
-    if (how == 2) form.ExportXML->trigger();
+    if (how == 0) Control<QAction>(form, "mfExportXML")->trigger();
+    if (how == 1) Control<QPushButton>(form, "btnExportXML")->click();
+    if (how == 2) Control<QAction>(form, "ExportXML")->trigger();
     QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::SaveFile), 1);
     QCOMPARE(h_.dialogs.Last()->file.filter, QStringLiteral("XML files (*.xml)|*.xml"));
     QCOMPARE(h_.dialogs.Last()->file.defaultExt, QStringLiteral(".xml"));
@@ -165,20 +169,20 @@ class XmlLinesPageTest : public QObject {
     TMainForm& form = *h_.form;
     QTemporaryDir dir;
     h_.dialogs.fileAnswers = {std::nullopt};
-    form.mfExportXML->trigger();
+    Control<QAction>(form, "mfExportXML")->trigger();
     QCOMPARE(h_.dialogs.Last()->file.fileName, QStringLiteral("untitled.xml"));
     // After a screen was saved the dialog stays in that folder, but the name
     // is the XML file's, never the picture's.
     h_.dialogs.fileAnswers = {dir.filePath("Search Preview.png")};
-    form.mfExportSearch->trigger();
+    Control<QAction>(form, "mfExportSearch")->trigger();
     h_.dialogs.fileAnswers = {std::nullopt};
-    form.btnExportXML->click();
+    Control<QPushButton>(form, "btnExportXML")->click();
     QCOMPARE(h_.dialogs.Last()->file.fileName, dir.filePath("untitled.xml"));
     // A theme with a file proposes its own name.
     const QString theme = dir.filePath("Blue night.thm");
     form.Theme().SaveToFile(QFile::encodeName(theme).toStdString());
     h_.dialogs.fileAnswers = {std::nullopt};
-    form.mfExportXML->trigger();
+    Control<QAction>(form, "mfExportXML")->trigger();
     QCOMPARE(h_.dialogs.Last()->file.fileName, dir.filePath("Blue night.xml"));
     QCOMPARE(h_.dialogs.Last()->file.defaultExt, QStringLiteral(".xml"));
 
@@ -186,7 +190,7 @@ class XmlLinesPageTest : public QObject {
     QTemporaryDir other;
     QVERIFY(QDir(other.path()).mkdir("lines.xml"));
     h_.dialogs.fileAnswers = {other.filePath("lines.xml")};
-    form.mfExportXML->trigger();
+    Control<QAction>(form, "mfExportXML")->trigger();
     QCOMPARE(h_.dialogs.Last()->kind, FakeDialogs::Kind::Message);
     QCOMPARE(h_.dialogs.Last()->icon, MessageKind::Error);
     QCOMPARE(QDir(other.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),

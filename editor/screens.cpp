@@ -60,13 +60,19 @@ void TMainForm::DrawScreen(ScreenId screen) {
   if (view && !view->isHidden()) EnsureScreen(screen);
 }
 
+void TMainForm::RedrawScreens() {
+  DrawPortrait();
+  DrawLandscape();
+  DrawSearch();
+}
+
 void TMainForm::EnsureScreen(ScreenId screen) const {
   bool& stale = FScreenStale[static_cast<std::size_t>(screen)];
   if (!stale) return;
   TScreenStack& stack = FStacks[screen];
   if (!stack.IsSetup()) stack.Setup();
   // The search screen shares the portrait background picture.
-  stack.Draw(ShowImages(), screen == ScreenId::Landscape ? lImageBitmap : pImageBitmap);
+  stack.Draw(ShowImages(), Page(screen == ScreenId::Landscape ? 1 : 0).background.picture);
   stale = false;
   if (TScreenView* view = ScreenControl(screen)) view->Refresh();
 }
@@ -131,7 +137,7 @@ void TMainForm::ToolBtnClick(QObject* sender) {
   }
   Label1->setText(static_cast<QAbstractButton*>(sender)->text());
   Label1->adjustSize();
-  client_->update();  // the title's shadow follows the new caption
+  FClient->update();  // the title's shadow follows the new caption
 }
 
 void TMainForm::mvShowImgClick() {
@@ -151,7 +157,7 @@ void TMainForm::PlacePreviewArea() {
 
 void TMainForm::FormResize() {
   if (!sPreview) return;  // a resize while the controls are still being made
-  const QSize client = client_->size();
+  const QSize client = FClient->size();
   CoolBar1->setGeometry(0, 0, client.width(), TToolBar::kButtonHeight);
   PageControl1->resize(PageControl1->width(),
                        std::max(0, client.height() - kPageControlBottomGap - PageControl1->y()));
@@ -164,20 +170,20 @@ void TMainForm::FormResize() {
   lPreview->move(left + kRim, lPreview->y());
   pPreview->move(left + kRimAndMargin, pPreview->y());
   sPreview->move(left + kRimAndMargin, sPreview->y());
-  client_->update();
+  FClient->update();
   Label1->update();
 }
 
 void TMainForm::FormPaint(QPainter& painter) {
-  PaintDecoration(painter, client_->size(), kBandHeight);
-  PaintTitleEffect(painter, *client_, *Label1, true);
-  PaintTitleEffect(painter, *client_, *Label2, false);
+  PaintDecoration(painter, FClient->size(), kBandHeight);
+  PaintTitleEffect(painter, *FClient, *Label1, true);
+  PaintTitleEffect(painter, *FClient, *Label2, false);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_) {
+  if (watched == FClient) {
     if (event->type() == QEvent::Paint) {
-      QPainter painter(client_);
+      QPainter painter(FClient);
       FormPaint(painter);
       return true;
     }

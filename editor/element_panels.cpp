@@ -1,6 +1,7 @@
 // The colour panels of the three colour pages and how colours move between
 // them, the stored element colours, the theme and the screens.
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include "editor/main_form.h"
 #include "editor/panel_table.h"
@@ -55,12 +56,12 @@ void TMainForm::CreatePanels() {
 TColorPanel* TMainForm::AddPanel(QWidget* box, const QString& caption, int color1Index, int color2Index,
                                  const QString& color1Name, const QString& color2Name,
                                  const QString& warningText, bool topBorder, bool bottomBorder) {
-  auto* panel = new ElementColorPanel(*this, box, dialogs_, caption, color1Index, color2Index, color1Name,
+  auto* panel = new ElementColorPanel(*this, box, FDialogs, caption, color1Index, color2Index, color1Name,
                                       color2Name, warningText);
   panel->SetTopBorder(topBorder);
   panel->SetBottomBorder(bottomBorder);
   connect(panel, &TColorPanel::colorChanged, this, [this](TColorPanel* sender, int index, TColor color) {
-    RunCommand(dialogs_, [&] { ColorChange(sender, index, color); });
+    RunCommand(FDialogs, [&] { ColorChange(sender, index, color); });
   });
   panel->SetColorDlg(&PanelColorDlg());
   if (color1Index >= 0 || color2Index >= 0) panel->SetGradient(kPanelGradientSize, clWindow, kFadeBottom);
@@ -78,13 +79,15 @@ TColor TMainForm::GetExternalColor(TColorPanel* /*sender*/, int index) { return 
 
 void TMainForm::ColorChange(TColorPanel* /*sender*/, int index, TColor color) {
   if (FUpdating) return;
+  CommitColor(index, color);
+}
+
+void TMainForm::CommitColor(int index, TColor color) {
   const TColor before = GetElementColor(index);
   SetElementColor(index, color);
   FTheme->WriteColor(index);
   SetModified(true);
-  DrawPortrait();
-  DrawLandscape();
-  DrawSearch();
+  RedrawScreens();
   RecordColorStep(index, before, color);
 }
 
@@ -97,18 +100,12 @@ QList<TColorPanel*> TMainForm::Panels() const {
 }
 
 void TMainForm::RefreshPanels() {
-  FUpdating = true;
   // The panels' events are ignored only while this runs; an error on the way
   // must not leave every later edit ignored too.
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{FUpdating};
+  const QScopedValueRollback updating(FUpdating, true);
   tsXMLShow();
   for (TColorPanel* panel : Panels()) SetupPanel(panel);
-  DrawPortrait();
-  DrawLandscape();
-  DrawSearch();
+  RedrawScreens();
 }
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
-// The document commands of the File menu: New, Load, Save and Save As.
+// The document commands of the File menu: New, Load, Save, Save As and
+// Properties.
 #include <exception>
 
 #include <QAction>
@@ -6,9 +7,11 @@
 #include <QPlainTextEdit>
 
 #include "editor/main_form.h"
+#include "editor/properties_form.h"
 #include "shell/command_guard.h"
 #include "theme/theme_document.h"
 #include "theme/theme_model.h"
+#include "theme/theme_properties.h"
 
 namespace velmora {
 
@@ -21,13 +24,11 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 }  // namespace
 
 void TMainForm::ConnectDocumentCommands() {
-  const auto guarded = [this](QAction* action, void (TMainForm::*handler)()) {
-    connect(action, &QAction::triggered, this, Guarded(dialogs_, [this, handler] { (this->*handler)(); }));
-  };
-  guarded(mfNew, &TMainForm::mfNewClick);
-  guarded(mfLoad, &TMainForm::mfLoadClick);
-  guarded(mfSave, &TMainForm::mfSaveClick);
-  guarded(mfSaveAs, &TMainForm::mfSaveAsClick);
+  ConnectGuarded(mfNew, &TMainForm::mfNewClick);
+  ConnectGuarded(mfLoad, &TMainForm::mfLoadClick);
+  ConnectGuarded(mfSave, &TMainForm::mfSaveClick);
+  ConnectGuarded(mfSaveAs, &TMainForm::mfSaveAsClick);
+  ConnectGuarded(Properties1, &TMainForm::Properties1Click);
   setAcceptDrops(true);  // a theme dropped on the window opens like Load
   // The read-only XML lines take no drops, but would catch a theme dropped
   // on them before the window sees it.
@@ -48,7 +49,7 @@ void TMainForm::mfLoadClick() {
   OpenDlg.filter = kThemeFilter;
   // Not the ".png" an import may have left: a typed name means a theme.
   OpenDlg.defaultExt = QStringLiteral("thm");
-  const std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg);
+  const std::optional<QString> chosen = FDialogs.OpenFile(OpenDlg);
   if (!chosen) {
     UpdateTitle();
     return;
@@ -77,7 +78,7 @@ void TMainForm::LoadThemeFile(const QString& path) {
 }
 
 void TMainForm::OpenThemeFile(const QString& path) {
-  RunCommand(dialogs_, [&] {
+  RunCommand(FDialogs, [&] {
     if (FModified && !ConfirmDiscard(QStringLiteral("load another theme"))) return;
     LoadThemeFile(path);
   });
@@ -101,13 +102,18 @@ void TMainForm::mfSaveAsClick() {
   SaveDlg.fileName = FTheme->HasFile() && !FTheme->GetFileName().empty()
                          ? QFile::decodeName(QByteArray::fromStdString(FTheme->GetFileName()))
                          : QStringLiteral("untitled.thm");
-  const std::optional<QString> chosen = dialogs_.SaveFile(SaveDlg);
+  const std::optional<QString> chosen = FDialogs.SaveFile(SaveDlg);
   if (!chosen) return;
   SaveDlg.fileName = *chosen;
   FTheme->SaveToFile(LocalPath(*chosen));
   SetModified(false);
   RememberRecentTheme();
   UpdateTitle();
+}
+
+void TMainForm::Properties1Click() {
+  TPropertiesForm form(GetThemeProperties(*FTheme), this);
+  form.exec();
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// The File menu's "Recent Themes" and "Properties ...".
+// The File menu's "Recent Themes".
 #include <exception>
 
 #include <QAction>
@@ -8,12 +8,10 @@
 
 #include "base/stream.h"
 #include "editor/main_form.h"
-#include "editor/properties_form.h"
 #include "editor/recent_themes.h"
 #include "shell/command_guard.h"
 #include "shell/settings_store.h"
 #include "theme/theme_model.h"
-#include "theme/theme_properties.h"
 
 namespace velmora {
 
@@ -26,25 +24,23 @@ void TMainForm::CreateRecentThemes() {
   const qsizetype saveAs = items.indexOf(mfSaveAs);
   mFile->insertMenu(items.value(saveAs + 1), mfRecent)->setObjectName(QStringLiteral("mfRecentItem"));
   RebuildRecentThemes();
-
-  connect(Properties1, &QAction::triggered, this, Guarded(dialogs_, [this] { Properties1Click(); }));
 }
 
 void TMainForm::RebuildRecentThemes() {
   mfRecent->clear();
-  const QStringList list = ReadRecentThemes(store_);
+  const QStringList list = ReadRecentThemes(FStore);
   for (qsizetype i = 0; i < list.size(); ++i) {
     QAction* item = mfRecent->addAction(RecentThemeCaption(static_cast<int>(i) + 1, list[i]));
     item->setToolTip(list[i]);
     connect(item, &QAction::triggered, this,
-            Guarded(dialogs_, [this, path = list[i]] { RecentThemeClick(path); }));
+            Guarded(FDialogs, [this, path = list[i]] { RecentThemeClick(path); }));
   }
   mfRecent->addSeparator();
   mfClearRecent = mfRecent->addAction(QStringLiteral("Clear List"));
   mfClearRecent->setObjectName(QStringLiteral("mfClearRecent"));
   mfClearRecent->setEnabled(!list.isEmpty());
-  connect(mfClearRecent, &QAction::triggered, this, Guarded(dialogs_, [this] {
-            WriteRecentThemes(store_, {});
+  connect(mfClearRecent, &QAction::triggered, this, Guarded(FDialogs, [this] {
+            WriteRecentThemes(FStore, {});
             RebuildRecentThemes();
           }));
 }
@@ -52,9 +48,9 @@ void TMainForm::RebuildRecentThemes() {
 void TMainForm::RememberRecentTheme() {
   if (!FTheme->HasFile() || FTheme->GetFileName().empty()) return;
   const QString path = QFile::decodeName(QByteArray::fromStdString(FTheme->GetFileName()));
-  RunCommand(dialogs_, [&] {
+  RunCommand(FDialogs, [&] {
     // Written at once, so a crash later does not lose it.
-    WriteRecentThemes(store_, WithRecentTheme(ReadRecentThemes(store_), QFileInfo(path).absoluteFilePath()));
+    WriteRecentThemes(FStore, WithRecentTheme(ReadRecentThemes(FStore), QFileInfo(path).absoluteFilePath()));
     RebuildRecentThemes();
   });
 }
@@ -66,20 +62,15 @@ void TMainForm::RecentThemeClick(const QString& path) {
     try {
       TFileStream probe(QFile::encodeName(path).toStdString(), TFileStream::Mode::Read);
     } catch (...) {
-      ReportCommandError(dialogs_, std::current_exception());
-      QStringList list = ReadRecentThemes(store_);
+      ReportCommandError(FDialogs, std::current_exception());
+      QStringList list = ReadRecentThemes(FStore);
       list.removeAll(path);
-      WriteRecentThemes(store_, list);
+      WriteRecentThemes(FStore, list);
       RebuildRecentThemes();
       return;
     }
   }
   OpenThemeFile(path);
-}
-
-void TMainForm::Properties1Click() {
-  TPropertiesForm form(GetThemeProperties(*FTheme), this);
-  form.exec();
 }
 
 }  // namespace velmora

@@ -44,16 +44,16 @@ bool Over(const QWidget* window, const QWidget* widget, const QPoint& at) {
   return widget && widget->isVisible() && widget->rect().contains(widget->mapFrom(window, at));
 }
 
-int ImageIndexAt(const TMainForm& form, const QPoint& at) {
-  if (Over(&form, form.tsPortrait, at) || Over(&form, form.pPreview, at)) return 0;
-  if (Over(&form, form.tsLandscape, at) || Over(&form, form.lPreview, at)) return 1;
-  return -1;
-}
-
 // Dropping must never move the file away from where it came from.
 bool CanCopy(const QDropEvent* event) { return event->possibleActions() & Qt::CopyAction; }
 
 }  // namespace
+
+int TMainForm::DropImageIndexAt(const QPoint& at) const {
+  if (Over(this, tsPortrait, at) || Over(this, pPreview, at)) return 0;
+  if (Over(this, tsLandscape, at) || Over(this, lPreview, at)) return 1;
+  return -1;
+}
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
   // Accepted by kind alone, so the moves that follow are told where a
@@ -71,7 +71,7 @@ void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
   const DropPlan plan = FileOf(event->mimeData());
   const QPoint at = event->position().toPoint();
   const bool fits =
-      plan.kind == DropKind::Theme || (plan.kind == DropKind::Picture && ImageIndexAt(*this, at) >= 0);
+      plan.kind == DropKind::Theme || (plan.kind == DropKind::Picture && DropImageIndexAt(at) >= 0);
   if (fits && CanCopy(event)) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -82,7 +82,7 @@ void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
 
 void TMainForm::dropEvent(QDropEvent* event) {
   DropPlan plan = FileOf(event->mimeData());
-  if (plan.kind == DropKind::Picture) plan.imageIndex = ImageIndexAt(*this, event->position().toPoint());
+  if (plan.kind == DropKind::Picture) plan.imageIndex = DropImageIndexAt(event->position().toPoint());
   if (plan.kind == DropKind::None || (plan.kind == DropKind::Picture && plan.imageIndex < 0) ||
       !CanCopy(event)) {
     event->ignore();
@@ -98,7 +98,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
         if (plan.kind == DropKind::Theme)
           OpenThemeFile(plan.path);
         else
-          RunCommand(dialogs_, [&] { ImportBackgroundImage(plan.imageIndex, plan.path); });
+          RunCommand(FDialogs, [&] { ImportBackgroundImage(plan.imageIndex, plan.path); });
       },
       Qt::QueuedConnection);
 }

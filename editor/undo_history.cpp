@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QUndoStack>
 
 #include "editor/color_tips.h"
 #include "editor/main_form.h"
-#include "editor/picture_view.h"
 #include "editor/undo_commands.h"
 #include "shell/command_guard.h"
 #include "theme/theme_model.h"
@@ -61,8 +61,8 @@ void TMainForm::CreateUndo() {
   // The stack's own connections run undo() unguarded; a step that fails must
   // be reported like any command.
   for (QAction* action : {meUndo, meRedo}) disconnect(action, &QAction::triggered, UndoStack, nullptr);
-  connect(meUndo, &QAction::triggered, this, Guarded(dialogs_, [this] { UndoStack->undo(); }));
-  connect(meRedo, &QAction::triggered, this, Guarded(dialogs_, [this] { UndoStack->redo(); }));
+  connect(meUndo, &QAction::triggered, this, Guarded(FDialogs, [this] { UndoStack->undo(); }));
+  connect(meRedo, &QAction::triggered, this, Guarded(FDialogs, [this] { UndoStack->redo(); }));
   QAction* first = mEdit->actions().value(0);
   mEdit->insertAction(first, meUndo);
   mEdit->insertAction(first, meRedo);
@@ -83,55 +83,27 @@ void TMainForm::RecordColorStep(int index, TColor before, TColor after) {
   UndoStack->push(new TColorStep(*this, index, before, after));
 }
 
-std::unique_ptr<TBackgroundStep> TMainForm::BeginBackgroundStep(int imageIndex, bool import) {
-  return std::make_unique<TBackgroundStep>(*this, imageIndex, import);
-}
-
-void TMainForm::EndBackgroundStep(std::unique_ptr<TBackgroundStep> step) {
-  if (!UndoStack || !step || !step->Finish()) return;
-  UndoStack->push(step.release());
-}
-
 void TMainForm::ApplyColor(int index, TColor color) {
   SetElementColor(index, color);
   FTheme->WriteColor(index);
   {
     // The panels show the colour without raising a new edit.
-    FUpdating = true;
-    struct Done {
-      bool& flag;
-      ~Done() { flag = false; }
-    } done{FUpdating};
+    const QScopedValueRollback updating(FUpdating, true);
     for (TColorPanel* panel : Panels())
       if (panel->Color1Index() == index || panel->Color2Index() == index) SetupPanel(panel);
   }
-  DrawPortrait();
-  DrawLandscape();
-  DrawSearch();
+  RedrawScreens();
   if (PageControl1->currentWidget() == tsXML) tsXMLShow();
 }
 
-TBackgroundView TMainForm::BackgroundView(int imageIndex) const {
-  TBackgroundView view;
-  view.picture.Assign(imageIndex == 1 ? lImageBitmap : pImageBitmap);
-  view.fileLine = (imageIndex == 1 ? lbLandscapeFileName : lbPortraitFileName)->text();
-  view.removable = (imageIndex == 1 ? btnLandscapeRemove : btnPortraitRemove)->isEnabled();
-  return view;
-}
+BackgroundPicture TMainForm::Background(int imageIndex) const { return Page(imageIndex).background; }
 
-void TMainForm::ApplyBackgroundView(int imageIndex, const TBackgroundView& view) {
-  QLabel* line = imageIndex == 1 ? lbLandscapeFileName : lbPortraitFileName;
-  ImageBitmap(imageIndex).Assign(view.picture);
-  (imageIndex == 1 ? lImage : pImage)->update();
-  line->setText(view.fileLine);
-  line->adjustSize();
-  (imageIndex == 1 ? btnLandscapeRemove : btnPortraitRemove)->setEnabled(view.removable);
-  if (imageIndex == 1) {
-    DrawLandscape();
-  } else {
-    DrawPortrait();
-    DrawSearch();
-  }
+void TMainForm::ApplyBackground(int imageIndex, const BackgroundPicture& background) {
+  BackgroundPicture& held = Page(imageIndex).background;
+  held.picture.Assign(background.picture);
+  held.fileName = background.fileName;
+  held.present = background.present;
+  ShowBackground(imageIndex);
 }
 
 }  // namespace velmora

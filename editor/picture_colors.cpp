@@ -11,15 +11,15 @@ std::vector<std::uint32_t> TMainForm::PictureColors() const {
   // A page without a picture shows its background colour, which is no
   // colour of the theme.
   std::vector<const Bitmap32*> pictures;
-  if (!GetImageFileName(0).empty()) pictures.push_back(&pImageBitmap);
-  if (!GetImageFileName(1).empty()) pictures.push_back(&lImageBitmap);
+  if (!GetImageFileName(0).empty()) pictures.push_back(&Page(0).background.picture);
+  if (!GetImageFileName(1).empty()) pictures.push_back(&Page(1).background.picture);
   if (pictures.empty()) return {};
   return MainColors(pictures);
 }
 
 Dialogs& TMainForm::PanelColorDlg() {
   if (!FPanelColorDlg)
-    FPanelColorDlg = std::make_unique<PanelColorDialogs>(dialogs_, [this] { return PictureColors(); });
+    FPanelColorDlg = std::make_unique<PanelColorDialogs>(FDialogs, [this] { return PictureColors(); });
   return *FPanelColorDlg;
 }
 

@@ -1,5 +1,7 @@
 // "Import and Fit Image ...": a picture of any size is scaled to cover its
 // screen and cropped in the middle, then goes the way of Import.
+#include <array>
+
 #include <QFile>
 #include <QPushButton>
 #include <QStatusBar>
@@ -27,13 +29,16 @@ QPushButton* AddFitButton(QWidget* box, const char* name, int top) {
 }  // namespace
 
 void TMainForm::CreateFitControls() {
-  btnPortraitImportFit = AddFitButton(sbPortrait->Content(), "btnPortraitImportFit", btnPortraitImport->y());
-  btnLandscapeImportFit =
-      AddFitButton(sbLandscape->Content(), "btnLandscapeImportFit", btnLandscapeImport->y());
-  connect(btnPortraitImportFit, &QPushButton::clicked, this,
-          Guarded(dialogs_, [this] { btnPortraitImportFitClick(); }));
-  connect(btnLandscapeImportFit, &QPushButton::clicked, this,
-          Guarded(dialogs_, [this] { btnLandscapeImportFitClick(); }));
+  const std::array<const char*, 2> names = {"btnPortraitImportFit", "btnLandscapeImportFit"};
+  const std::array<void (TMainForm::*)(), 2> handlers = {&TMainForm::btnPortraitImportFitClick,
+                                                         &TMainForm::btnLandscapeImportFitClick};
+  for (std::size_t i = 0; i < FPages.size(); ++i) {
+    BackgroundPage& page = FPages[i];
+    page.importFitButton = AddFitButton(page.importButton->parentWidget(), names[i], page.importButton->y());
+    const auto handler = handlers[i];
+    connect(page.importFitButton, &QPushButton::clicked, this,
+            Guarded(FDialogs, [this, handler] { (this->*handler)(); }));
+  }
 }
 
 void TMainForm::btnPortraitImportFitClick() {

@@ -23,12 +23,13 @@ void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObje
 
 }  // namespace
 
+void TMainForm::ConnectGuarded(QAction* action, void (TMainForm::*handler)()) {
+  connect(action, &QAction::triggered, this, Guarded(FDialogs, [this, handler] { (this->*handler)(); }));
+}
+
 void TMainForm::CreateMenus() {
   QMenuBar* MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  const auto guarded = [this](QAction* action, void (TMainForm::*handler)()) {
-    connect(action, &QAction::triggered, this, Guarded(dialogs_, [this, handler] { (this->*handler)(); }));
-  };
 
   mFile = MainMenu1->addMenu(QStringLiteral("File"));
   mFile->setObjectName(QStringLiteral("mFile"));
@@ -48,14 +49,14 @@ void TMainForm::CreateMenus() {
   mfExportPortrait = AddItem(mfExport, "mfExportPortrait", QStringLiteral("Portrait Screen"));
   mfExportLandscape = AddItem(mfExport, "mfExportLandscape", QStringLiteral("Landscape Screen"));
   mfExportSearch = AddItem(mfExport, "mfExportSearch", QStringLiteral("Search Screen"));
-  guarded(mfExportPortrait, &TMainForm::SavePortraitClick);
-  guarded(mfExportLandscape, &TMainForm::SaveLandscapeClick);
-  guarded(mfExportSearch, &TMainForm::SaveSearchClick);
+  ConnectGuarded(mfExportPortrait, &TMainForm::SavePortraitClick);
+  ConnectGuarded(mfExportLandscape, &TMainForm::SaveLandscapeClick);
+  ConnectGuarded(mfExportSearch, &TMainForm::SaveSearchClick);
   mfExportXML = AddItem(mFile, "mfExportXML", QStringLiteral("Export XML Lines ..."));
-  guarded(mfExportXML, &TMainForm::mfExportXMLClick);
+  ConnectGuarded(mfExportXML, &TMainForm::mfExportXMLClick);
   AddSeparator(mFile, "ms3");
   mfExit = AddItem(mFile, "mfExit", QStringLiteral("Exit Velmora"));
-  guarded(mfExit, &TMainForm::mfExitClick);
+  ConnectGuarded(mfExit, &TMainForm::mfExitClick);
 
   mEdit = MainMenu1->addMenu(QStringLiteral("Edit"));
   mEdit->setObjectName(QStringLiteral("mEdit"));
@@ -68,10 +69,10 @@ void TMainForm::CreateMenus() {
   AddSeparator(mEdit, "ms5");
   CBCopyXML =
       AddItem(mEdit, "CBCopyXML", QStringLiteral("Copy &XML Lines"), QKeySequence(Qt::CTRL | Qt::Key_F8));
-  guarded(CBCopyPortrait, &TMainForm::pCopy2CBClick);
-  guarded(CBCopyLandscape, &TMainForm::lCopy2CBClick);
-  guarded(CBCopySearch, &TMainForm::sCopy2CBClick);
-  guarded(CBCopyXML, &TMainForm::btnCopyXMLClick);
+  ConnectGuarded(CBCopyPortrait, &TMainForm::pCopy2CBClick);
+  ConnectGuarded(CBCopyLandscape, &TMainForm::lCopy2CBClick);
+  ConnectGuarded(CBCopySearch, &TMainForm::sCopy2CBClick);
+  ConnectGuarded(CBCopyXML, &TMainForm::btnCopyXMLClick);
 
   mView = MainMenu1->addMenu(QStringLiteral("View"));
   mView->setObjectName(QStringLiteral("mView"));
@@ -80,15 +81,11 @@ void TMainForm::CreateMenus() {
   mvShowImg->setChecked(true);
   // Every change of the check mark redraws, whoever makes it (the menu, F10,
   // or the preview window through mvShowImgClick).
-  connect(mvShowImg, &QAction::toggled, this, Guarded(dialogs_, [this] {
-            DrawPortrait();
-            DrawLandscape();
-            DrawSearch();
-          }));
+  connect(mvShowImg, &QAction::toggled, this, Guarded(FDialogs, [this] { RedrawScreens(); }));
   AddSeparator(mView, "ms6");
   mvPreview = AddItem(mView, "mvPreview", QStringLiteral("Preview &All Screens..."),
                       QKeySequence(Qt::CTRL | Qt::Key_P));
-  guarded(mvPreview, &TMainForm::mvPreviewClick);
+  ConnectGuarded(mvPreview, &TMainForm::mvPreviewClick);
   AddSeparator(mView, "ms7");
   mvPortrait = AddItem(mView, "mvPortrait", QStringLiteral("Portrait"), QKeySequence(Qt::Key_F5));
   mvLandscape = AddItem(mView, "mvLandscape", QStringLiteral("Landscape"), QKeySequence(Qt::Key_F6));
@@ -105,7 +102,7 @@ void TMainForm::CreateMenus() {
   mhTessaly = AddItem(mHelp, "mhTessaly", QStringLiteral("Tessaly on the Web"));
   AddSeparator(mHelp, "ms8");
   mhAbout = AddItem(mHelp, "mhAbout", QStringLiteral("About ..."));
-  guarded(mhAbout, &TMainForm::mhAboutClick);
+  ConnectGuarded(mhAbout, &TMainForm::mhAboutClick);
 }
 
 void TMainForm::CreatePopupMenu2() {
@@ -119,15 +116,12 @@ void TMainForm::CreatePopupMenu2() {
   lCopy2CB = AddItem(PopupMenu2, "lCopy2CB", copy);
   pCopy2CB = AddItem(PopupMenu2, "pCopy2CB", copy);
   sCopy2CB = AddItem(PopupMenu2, "sCopy2CB", copy);
-  const auto guarded = [this](QAction* action, void (TMainForm::*handler)()) {
-    connect(action, &QAction::triggered, this, Guarded(dialogs_, [this, handler] { (this->*handler)(); }));
-  };
-  guarded(SavePortrait, &TMainForm::SavePortraitClick);
-  guarded(SaveSearch, &TMainForm::SaveSearchClick);
-  guarded(SaveLandscape, &TMainForm::SaveLandscapeClick);
-  guarded(lCopy2CB, &TMainForm::lCopy2CBClick);
-  guarded(pCopy2CB, &TMainForm::pCopy2CBClick);
-  guarded(sCopy2CB, &TMainForm::sCopy2CBClick);
+  ConnectGuarded(SavePortrait, &TMainForm::SavePortraitClick);
+  ConnectGuarded(SaveSearch, &TMainForm::SaveSearchClick);
+  ConnectGuarded(SaveLandscape, &TMainForm::SaveLandscapeClick);
+  ConnectGuarded(lCopy2CB, &TMainForm::lCopy2CBClick);
+  ConnectGuarded(pCopy2CB, &TMainForm::pCopy2CBClick);
+  ConnectGuarded(sCopy2CB, &TMainForm::sCopy2CBClick);
   for (TScreenView* view : {pPreview, lPreview, sPreview})
     connect(view, &QWidget::customContextMenuRequested, this,
             [this, view](const QPoint& at) { PopupMenu2->popup(view->mapToGlobal(at)); });

@@ -9,7 +9,7 @@ class TMainForm;
 class TMainFormPreviewHost : public PreviewHost {
  public:
   // The main window must outlive the host.
-  explicit TMainFormPreviewHost(TMainForm& mainForm) : main_(mainForm) {}
+  explicit TMainFormPreviewHost(TMainForm& mainForm) : FMain(mainForm) {}
 
   const TScreenStack& Screen(ScreenId screen) const override;
   bool ShowImages() const override;
@@ -18,7 +18,7 @@ class TMainFormPreviewHost : public PreviewHost {
   FileDialogOptions& SaveDlg() override;
 
  private:
-  TMainForm& main_;
+  TMainForm& FMain;
 };
 
 }  // namespace velmora
