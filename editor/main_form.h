@@ -39,7 +39,10 @@ class QUndoStack;
 
 namespace velmora {
 
+class RecoveryCopy;
+class RecoveryKeeper;
 class SettingsStore;
+class ThemeLock;
 class TAboutForm;
 class TColorPanel;
 class TCoolBar;
@@ -197,6 +200,14 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void RebuildRecentThemes();
   void Properties1Click();
 
+  // --- recovery copies and the theme lock (main_form_recovery.cpp) ---------
+  // At start: each copy left by an editor that ended without saving is
+  // offered (Restore / Discard / Decide Later).
+  void OfferRecoveryCopies();
+  // Opens the copy as the unsaved theme it was, under its own path; a copy
+  // that cannot be read is set aside and the user told where. True when restored.
+  bool RestoreRecoveryCopy(std::unique_ptr<RecoveryCopy> copy);
+
   // --- commands -------------------------------------------------------------
   void ToolBtnClick(QObject* sender);
   void mvShowImgClick();
@@ -340,6 +351,16 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
   void CreateUndo();          // main_form_undo.cpp
   void CreateRecentThemes();  // recent_themes.cpp
+  // main_form_recovery.cpp: the copy follows the modified state (written a
+  // few seconds after the last change, removed once clean), and the lock
+  // follows the theme's file.
+  void CreateRecovery();
+  void DocumentStateChanged(bool modified);
+  // Asks before opening a theme another editor has open; true to go on.
+  bool ConfirmOpenHere(const QString& path);
+  void ShowStatusNote(const QString& text);
+  // Says in the status bar when the settings could not be read or written.
+  void NoteSettingsTrouble();
   // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
   // reach the window from the colour edits. Once the panels exist.
   void DescribeColorEdits();
@@ -375,6 +396,8 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   bool FModified = false;
   bool FClearingHistory = false;
   std::unique_ptr<Dialogs> FPanelColorDlg;
+  std::unique_ptr<ThemeLock> FThemeLock;
+  std::unique_ptr<RecoveryKeeper> FRecovery;
 
  public:
   // True while the panels are refreshed from the stored colours: their

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -170,6 +172,22 @@ void SettingsStore::WriteList(const QString& name, const QStringList& list) cons
   if (settings->status() != QSettings::NoError || !settings->isWritable())
     throw std::runtime_error("Cannot store the setting '" + name.toStdString() + "' in " +
                              settings->fileName().toStdString() + ".");
+}
+
+QString SettingsStore::Trouble() const {
+  const auto settings = Open(iniPath_);
+  const QString file = settings->fileName();
+  bool readable = settings->status() == QSettings::NoError;
+  if (readable && QFileInfo::exists(file)) {
+    QFile f(file);
+    // What we write ends with a line end; a file that does not was cut short.
+    readable = f.open(QIODevice::ReadOnly) && (f.size() == 0 || (f.seek(f.size() - 1) && f.read(1) == "\n"));
+  }
+  if (!readable)
+    return QStringLiteral("The settings in %1 could not be read: Velmora uses its defaults.").arg(file);
+  if (!settings->isWritable())
+    return QStringLiteral("The settings in %1 could not be written: changes to them are not kept.").arg(file);
+  return {};
 }
 
 void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QString& valueName) {

@@ -43,6 +43,10 @@ class SettingsStore {
   QStringList ReadList(const QString& name) const;
   // Throws like WriteValue.
   void WriteList(const QString& name, const QStringList& list) const;
+  // A sentence for the user when the store's file exists but could not be
+  // read whole (unreadable, damaged or cut short: the defaults stand in for
+  // what is missing), or cannot be written; empty when all is well.
+  QString Trouble() const;
 
  private:
   QString iniPath_;
