@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QDir>
 #include <QLockFile>
 #include <QtTest>
 
@@ -97,6 +98,7 @@ class ThemeLockWindowTest : public QObject {
 
   void aDeadEditorsLockIsTakenOver() {
     const QString lockFile = ThemeLock::LockFileFor(RecoveryFolder(), blue_);
+    QVERIFY(QDir().mkpath(RecoveryFolder()));
     const pid_t pid = fork();
     QVERIFY(pid >= 0);
     if (pid == 0) {
