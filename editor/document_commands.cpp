@@ -59,6 +59,7 @@ void TMainForm::mfLoadClick() {
 }
 
 void TMainForm::LoadThemeFile(const QString& path) {
+  if (!ConfirmOpenHere(path)) return;
   FMessages.Run([&] {
     // A file that cannot be read is told like any load error, and the editor
     // then shows a new theme, as after a theme it refuses: a state the user

@@ -71,6 +71,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&mainForm, &TMainForm::previewRequested, &preview, &TPreviewForm::mvPreviewClick);
     TAboutForm about(&mainForm);
     mainForm.SetAboutForm(&about);
+    // Once the window is up: what a crash left unsaved is offered first.
+    QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.OfferRecoveryCopies(); });
     QString note;
     if (const std::optional<QString> theme = StartupThemeArgument(QCoreApplication::arguments(), note))
       // Once the window is up, so its messages have a parent to sit over.

@@ -14,8 +14,10 @@
 #include "editor/tool_bar.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
+#include "shell/recovery_keeper.h"
 #include "shell/screen_view.h"
 #include "shell/settings_store.h"
+#include "shell/theme_lock.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_document.h"
 #include "theme/theme_model.h"
@@ -62,6 +64,8 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   CreateRecentThemes();
   FormCreate();
   DescribeColorEdits();
+  CreateRecovery();
+  NoteSettingsTrouble();
 }
 
 TMainForm::~TMainForm() {
@@ -73,6 +77,7 @@ TMainForm::~TMainForm() {
     UndoStack = nullptr;
   }
   FormDestroy();
+  FRecovery.reset();  // a window closed normally leaves no copy behind
 }
 
 void TMainForm::CreateControls() {
@@ -188,6 +193,7 @@ void TMainForm::FormDestroy() {
 // --- document state ----------------------------------------------------------
 
 void TMainForm::SetModified(bool value) {
+  DocumentStateChanged(value);
   // Saved (or otherwise unmodified) here: undoing back to this point clears
   // the flag again.
   if (!value && UndoStack) UndoStack->setClean();

@@ -12,8 +12,9 @@
 // Properties), background_pages.cpp (the background pictures, Import and
 // Remove), import_fit.cpp (Import and Fit), picture_colors.cpp (the
 // pictures' main colours for the colour dialog), file_drops.cpp (dropped
-// files), undo_history.cpp (Undo and Redo) and recent_themes_menu.cpp
-// (Recent Themes).
+// files), undo_history.cpp (Undo and Redo), recent_themes_menu.cpp
+// (Recent Themes), recovery_copies.cpp (recovery copies and the theme lock)
+// and settings_trouble_note.cpp (the status note on unreadable settings).
 //
 // Controls are private; tests reach them by their object names, which are
 // the names the design gives them.
@@ -44,7 +45,10 @@ class QUndoStack;
 
 namespace velmora {
 
+class RecoveryCopy;
+class RecoveryKeeper;
 class SettingsStore;
+class ThemeLock;
 class TAboutForm;
 class TColorPanel;
 class TCoolBar;
@@ -193,6 +197,14 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   void RebuildRecentThemes();
   void Properties1Click();
 
+  // --- recovery copies and the theme lock (recovery_copies.cpp) ---------
+  // At start: each copy left by an editor that ended without saving is
+  // offered (Restore / Discard / Decide Later).
+  void OfferRecoveryCopies();
+  // Opens the copy as the unsaved theme it was, under its own path; a copy
+  // that cannot be read is set aside and the user told where. True when restored.
+  bool RestoreRecoveryCopy(std::unique_ptr<RecoveryCopy> copy);
+
   // --- commands -------------------------------------------------------------
   void ToolBtnClick(QObject* sender);
   void mvShowImgClick();
@@ -273,6 +285,16 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   // Records a committed colour change of element index as a step.
   void RecordColorStep(int index, TColor before, TColor after);
   void CreateRecentThemes();  // recent_themes_menu.cpp
+  // recovery_copies.cpp: the copy follows the modified state (written a
+  // few seconds after the last change, removed once clean), and the lock
+  // follows the theme's file.
+  void CreateRecovery();
+  void DocumentStateChanged(bool modified);
+  // Asks before opening a theme another editor has open; true to go on.
+  bool ConfirmOpenHere(const QString& path);
+  void ShowStatusNote(const QString& text);
+  // Says in the status bar when the settings could not be read or written.
+  void NoteSettingsTrouble();
   // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
   // reach the window from the colour edits. Once the panels exist.
   void DescribeColorEdits();
@@ -397,6 +419,8 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   // colour-change events are then ignored.
   bool FUpdating = false;
   std::unique_ptr<Dialogs> FPanelColorDlg;
+  std::unique_ptr<ThemeLock> FThemeLock;
+  std::unique_ptr<RecoveryKeeper> FRecovery;
   TAboutForm* FAboutForm = nullptr;
   QWidget* FClient = nullptr;
 };

@@ -20,6 +20,9 @@ class PanelColorDialogs : public Dialogs {
 
   void ShowMessage(MessageKind icon, const QString& text) override { dialogs_.ShowMessage(icon, text); }
   bool AskYesNo(MessageKind icon, const QString& text) override { return dialogs_.AskYesNo(icon, text); }
+  int AskChoice(MessageKind icon, const QString& text, const QStringList& buttons) override {
+    return dialogs_.AskChoice(icon, text, buttons);
+  }
   std::optional<QString> OpenFile(const FileDialogOptions& options) override {
     return dialogs_.OpenFile(options);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "base/messages.h"
 
@@ -35,6 +36,12 @@ class Dialogs {
   // Modal question with Yes and No, No the default button; true only for Yes
   // (closing the box is No).
   virtual bool AskYesNo(MessageKind icon, const QString& text) = 0;
+  // Modal question with one button per caption, the last the default; the
+  // index of the button chosen, or -1 when the box was closed without one.
+  virtual int AskChoice(MessageKind icon, const QString& text, const QStringList& buttons) {
+    (void)icon, (void)text, (void)buttons;
+    return -1;
+  }
   // The chosen file's full path, or nothing when cancelled. Open requires an
   // existing file; save asks before overwriting one.
   virtual std::optional<QString> OpenFile(const FileDialogOptions& options) = 0;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -75,6 +76,19 @@ bool DialogsQt::AskYesNo(MessageKind icon, const QString& text) {
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+int DialogsQt::AskChoice(MessageKind icon, const QString& text, const QStringList& buttons) {
+  QMessageBox box(ToQtIcon(icon), BoxTitle(), DisplayText(text), QMessageBox::NoButton, parent_);
+  QList<QPushButton*> added;
+  for (const QString& caption : buttons) added << box.addButton(caption, QMessageBox::AcceptRole);
+  // The last choice is the one that changes nothing; Enter and Escape give it.
+  if (!added.isEmpty()) {
+    box.setDefaultButton(added.last());
+    box.setEscapeButton(added.last());
+  }
+  box.exec();
+  return static_cast<int>(added.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
 }
 
 std::optional<QString> DialogsQt::RunFileDialog(const FileDialogOptions& options, bool save) {

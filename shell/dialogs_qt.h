@@ -16,6 +16,7 @@ class DialogsQt : public Dialogs {
 
   void ShowMessage(MessageKind icon, const QString& text) override;
   bool AskYesNo(MessageKind icon, const QString& text) override;
+  int AskChoice(MessageKind icon, const QString& text, const QStringList& buttons) override;
   std::optional<QString> OpenFile(const FileDialogOptions& options) override;
   std::optional<QString> SaveFile(const FileDialogOptions& options) override;
   std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override;

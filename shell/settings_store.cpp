@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -16,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-std::unique_ptr<QSettings> Open(const QString& iniPath) {
+std::unique_ptr<QSettings> OpenSettings(const QString& iniPath) {
   if (iniPath.isEmpty())
     return std::make_unique<QSettings>(QStringLiteral("Tessaly"), QStringLiteral("Velmora"));
   return std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
@@ -135,14 +137,14 @@ class PlaceWhenFramed : public QObject {
 }  // namespace
 
 std::optional<QByteArray> SettingsStore::ReadValue(const QString& name) const {
-  const auto settings = Open(iniPath_);
+  const auto settings = Open();
   const QVariant value = settings->value(name);
   if (!value.isValid() || value.typeId() != QMetaType::QByteArray) return std::nullopt;
   return value.toByteArray();
 }
 
 void SettingsStore::WriteValue(const QString& name, const QByteArray& bytes) const {
-  const auto settings = Open(iniPath_);
+  const auto settings = Open();
   settings->setValue(name, bytes);
   settings->sync();
   if (settings->status() == QSettings::NoError && settings->isWritable()) return;
@@ -154,7 +156,7 @@ void SettingsStore::WriteValue(const QString& name, const QByteArray& bytes) con
 }
 
 QStringList SettingsStore::ReadList(const QString& name) const {
-  const auto settings = Open(iniPath_);
+  const auto settings = Open();
   const QVariant value = settings->value(name);
   // An INI file gives a one-item list back as a plain string.
   if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString) return {};
@@ -164,12 +166,37 @@ QStringList SettingsStore::ReadList(const QString& name) const {
 }
 
 void SettingsStore::WriteList(const QString& name, const QStringList& list) const {
-  const auto settings = Open(iniPath_);
+  const auto settings = Open();
   settings->setValue(name, list);
   settings->sync();
   if (settings->status() != QSettings::NoError || !settings->isWritable())
     throw std::runtime_error("Cannot store the setting '" + name.toStdString() + "' in " +
                              settings->fileName().toStdString() + ".");
+}
+
+std::unique_ptr<QSettings> SettingsStore::Open() const {
+  std::unique_ptr<QSettings> settings = OpenSettings(iniPath_);
+  if (trouble_) return settings;
+  const QString file = settings->fileName();
+  bool readable = settings->status() == QSettings::NoError;
+  if (readable && QFileInfo::exists(file)) {
+    QFile f(file);
+    // What we write ends with a line end; a file that does not was cut short.
+    readable = f.open(QIODevice::ReadOnly) && (f.size() == 0 || (f.seek(f.size() - 1) && f.read(1) == "\n"));
+  }
+  if (!readable)
+    trouble_ = QStringLiteral("The settings in %1 could not be read: Velmora uses its defaults.").arg(file);
+  else if (!settings->isWritable())
+    trouble_ =
+        QStringLiteral("The settings in %1 could not be written: changes to them are not kept.").arg(file);
+  else
+    trouble_ = QString();
+  return settings;
+}
+
+QString SettingsStore::Trouble() const {
+  if (!trouble_) Open();
+  return *trouble_;
 }
 
 void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QString& valueName) {

@@ -7,6 +7,7 @@
 // Tests must not touch the real user's settings: construct the store on a
 // file in a temporary folder, or redirect the default store for the whole
 // process with QSettings::setPath (see tests/support/temp_settings.h).
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include "settings/placement_record.h"
 #include "settings/preview_options_record.h"
 
+class QSettings;
 class QWidget;
 
 namespace velmora {
@@ -43,10 +45,20 @@ class SettingsStore {
   QStringList ReadList(const QString& name) const;
   // Throws like WriteValue.
   void WriteList(const QString& name, const QStringList& list) const;
+  // A sentence for the user when the store's file, as this store first
+  // found it, could not be read whole (unreadable, damaged or cut short: the
+  // defaults stand in for what is missing) or could not be written; empty
+  // when all was well. A store that could not be read stays so once the
+  // defaults are written over what was left.
+  QString Trouble() const;
 
  private:
+  // Opens the store, judging it the first time.
+  std::unique_ptr<QSettings> Open() const;
+
   QString iniPath_;
   mutable bool refusalReported_ = false;
+  mutable std::optional<QString> trouble_;
 };
 
 // Stores the placement of `form` (its normal rectangle and whether it is

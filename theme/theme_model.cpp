@@ -40,6 +40,22 @@ void TTheme::Reset() {
 
 std::string TTheme::GetFileName() const { return FHasFile ? FFileName : std::string(); }
 
+void TTheme::SetFileName(const std::string& path) {
+  FFileName = path;
+  FHasFile = !path.empty();
+}
+
+void TTheme::SaveCopyToStream(TStream& stream) {
+  const bool hadFile = FHasFile;
+  try {
+    SaveToStream(stream);
+  } catch (...) {
+    FHasFile = hadFile;
+    throw;
+  }
+  FHasFile = hadFile;
+}
+
 void TTheme::NewTheme() {
   FFiles.Clear();
   for (auto& extras : FColorAttributes) extras.clear();

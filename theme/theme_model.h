@@ -55,6 +55,9 @@ class TTheme {
   XmlNode Root() const { return FRoot; }
   const std::string& FileName() const { return FFileName; }
   bool HasFile() const { return FHasFile; }
+  // The theme belongs to path from now on, or to no file when path is empty:
+  // a recovered copy is saved where its theme came from.
+  void SetFileName(const std::string& path);
   int Version() const { return FVersion; }  // times 100: 460 or 470 once loaded
 
   // Where loading hands the background pictures; may be null (pictures are
@@ -144,6 +147,8 @@ class TTheme {
   // passes on with FileName() unchanged.
   void SaveToFile(const std::string& path);
   void SaveToStream(TStream& stream);
+  // SaveToStream for a copy kept aside: the theme does not count as saved.
+  void SaveCopyToStream(TStream& stream);
   // Writes the document's text into the description entry.
   void StoreDocument();
 

@@ -1,5 +1,10 @@
 // The settings store on a temporary INI file: raw values, window placement
 // round trips and the preview options value.
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QWidget>
 #include <QtTest>
 
@@ -171,6 +176,80 @@ class SettingsStoreTest : public QObject {
       store.WriteValue(kPreviewOptions, bad);
       QCOMPARE(LoadPreviewOptions(store), std::optional<TPreviewOptions>());
     }
+  }
+
+  // What the editor says in its status bar about a store that went wrong:
+  // "read" for a file it could not read whole, "written" for one it cannot
+  // change, nothing when all is well.
+  void troubleNamesWhatWentWrong_data() {
+    QTest::addColumn<QByteArray>("content");  // "<folder>": a folder in the file's place
+    QTest::addColumn<QString>("trouble");
+    const QByteArray whole = "[General]\nRecentThemes=/t/a.thm, /t/b.thm\n";
+    QTest::newRow("missing") << QByteArray() << QString();
+    QTest::newRow("whole") << whole << QString();
+    QTest::newRow("empty") << QByteArray("") << QString();
+    QTest::newRow("cut short") << whole.left(whole.size() - 3) << "read";
+    QTest::newRow("damaged") << QByteArray("[General\nRecentThemes=/t/a.thm\n[Ge\n") << "read";
+    QTest::newRow("folder") << QByteArray("<folder>") << "read";
+  }
+
+  void troubleNamesWhatWentWrong() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, trouble);
+    const QString file = temp_.File();
+    QDir(file).removeRecursively();
+    if (content == "<folder>") {
+      QVERIFY(QDir().mkpath(file));
+    } else if (!content.isNull()) {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(content);
+    }
+    const QString told = SettingsStore(file).Trouble();
+    if (trouble.isEmpty())
+      QCOMPARE(told, QString());
+    else
+      QCOMPARE(told,
+               QStringLiteral("The settings in %1 could not be read: Velmora uses its defaults.").arg(file));
+    QDir(file).removeRecursively();
+  }
+
+  void troubleOfAReadOnlyFile() {
+    // Root writes anything: the store is asked in a child that is not root.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.ini");
+    {
+      QFile f(file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("[General]\nRecentThemes=/t/a.thm\n");
+    }
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    int told[2];
+    QVERIFY(pipe(told) == 0);
+    const pid_t pid = fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+      close(told[0]);
+      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        _exit(1);
+      const SettingsStore store(file);
+      const QByteArray text =
+          store.Trouble().toUtf8() + "|" + store.ReadList(kRecentThemes).join(",").toUtf8();
+      _exit(write(told[1], text.constData(), static_cast<std::size_t>(text.size())) == text.size() ? 0 : 1);
+    }
+    close(told[1]);
+    QByteArray text;
+    char buf[512];
+    for (ssize_t n; (n = read(told[0], buf, sizeof buf)) > 0;) text.append(buf, n);
+    close(told[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(QString::fromUtf8(text),
+             QStringLiteral("The settings in %1 could not be written: changes to them are not kept.|/t/a.thm")
+                 .arg(file));
   }
 };
 

@@ -95,6 +95,30 @@ class DialogsQtTest : public QObject {
     }
   }
 
+  void choiceBoxesAnswerWithTheButtonsIndex() {
+    DialogsQt dialogs;
+    const QStringList buttons = {"Restore", "Discard", "Decide Later"};
+    for (int pick : {0, 1, 2}) {
+      WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QStringList captions;
+        for (QAbstractButton* b : box->buttons()) captions << b->text();
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"Decide Later", "Discard", "Restore"}));
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == buttons[pick]) b->click();
+      });
+      QCOMPARE(dialogs.AskChoice(MessageKind::Warning, "kept?", buttons), pick);
+    }
+    // Escape and Enter give the last choice, the one that changes nothing.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+      WhenModal([key](QWidget* w) { QTest::keyClick(w, key); });
+      QCOMPARE(dialogs.AskChoice(MessageKind::Warning, "kept?", buttons), 2);
+    }
+  }
+
   void colourDialogUsesRedInTheLowestByte() {
     DialogsQt dialogs;
     QColor shown;

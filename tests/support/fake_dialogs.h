@@ -17,13 +17,13 @@ namespace velmora {
 
 class FakeDialogs : public Dialogs {
  public:
-  enum class Kind { Message, Question, OpenFile, SaveFile, Color };
+  enum class Kind { Message, Question, OpenFile, SaveFile, Color, Choice };
 
   struct Shown {
     Kind kind;
     MessageKind icon = MessageKind::Information;  // messages and questions
     QString text;                                 // messages and questions
-    QString buttons;                              // "OK" or "Yes|No"
+    QString buttons;                              // "OK", "Yes|No" or the choices joined by |
     FileDialogOptions file;                       // file dialogs
     std::uint32_t color = 0;                      // initial colour of a colour dialog
     std::vector<std::uint32_t> customColors;      // a colour dialog's custom colours
@@ -31,6 +31,7 @@ class FakeDialogs : public Dialogs {
 
   // Scripted answers, consumed front first.
   std::deque<bool> yesNoAnswers;
+  std::deque<int> choiceAnswers;                          // button index; nothing = closed (-1)
   std::deque<std::optional<QString>> fileAnswers;         // nothing = cancel
   std::deque<std::optional<std::uint32_t>> colorAnswers;  // nothing = cancel
 
@@ -51,6 +52,11 @@ class FakeDialogs : public Dialogs {
   bool AskYesNo(MessageKind icon, const QString& text) override {
     shown.push_back({Kind::Question, icon, text, QStringLiteral("Yes|No"), {}, 0, {}});
     return Take(yesNoAnswers, false);
+  }
+
+  int AskChoice(MessageKind icon, const QString& text, const QStringList& buttons) override {
+    shown.push_back({Kind::Choice, icon, text, buttons.join(QLatin1Char('|')), {}, 0, {}});
+    return Take(choiceAnswers, -1);
   }
 
   std::optional<QString> OpenFile(const FileDialogOptions& options) override {

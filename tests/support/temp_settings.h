@@ -1,8 +1,10 @@
 #pragma once
 // Points every user-scope QSettings of the process (and so the default
-// SettingsStore) at a fresh temporary folder for as long as it lives, so a
-// test never reads or changes the real user's settings. Create it before the
-// first window that restores or stores anything.
+// SettingsStore), and the state folder of recovery copies and theme locks, at
+// a fresh temporary folder for as long as it lives, so a test never reads or
+// changes the real user's settings or state. Create it before the first
+// window that restores or stores anything.
+#include <QFile>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@ class TempSettings {
   TempSettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
   }
   bool IsValid() const { return dir_.isValid(); }
   QString Path() const { return dir_.path(); }
