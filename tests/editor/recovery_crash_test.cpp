@@ -108,7 +108,7 @@ class RecoveryCrashTest : public QObject {
     QCOMPARE(form.windowTitle(), QStringLiteral("* Blue * - Velmora"));
 
     // Saved where the killed editor had it open.
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->trigger();
     QVERIFY(!form.Modified());
     QVERIFY(Copies().isEmpty());
     ResetElementState();

@@ -68,20 +68,20 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
 
     const QString target = f_->Path(QStringLiteral("Mine.thm"));
     Dialogs().fileAnswers = {target};
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->trigger();
     QVERIFY(Copies().isEmpty());
 
     Edit(form, 0x111111);
     QTRY_COMPARE_WITH_TIMEOUT(Copies().size(), 1, kWaitMs);
     // Back to the saved state through Undo: nothing left to recover.
-    form.UndoStack->undo();
+    Control<QUndoStack>(form, "UndoStack")->undo();
     QVERIFY(!form.Modified());
     QVERIFY(Copies().isEmpty());
 
     Edit(form, 0x222222);
     QTRY_COMPARE_WITH_TIMEOUT(Copies().size(), 1, kWaitMs);
     Dialogs().yesNoAnswers = {true};  // lose the edits
-    form.mfNew->trigger();
+    Control<QAction>(form, "mfNew")->trigger();
     QVERIFY(Copies().isEmpty());
 
     Edit(form, 0x333333);
@@ -115,12 +115,12 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
 
     // No undo leads to a state that counts as saved.
     Edit(form, 0x111111);
-    form.UndoStack->undo();
+    Control<QUndoStack>(form, "UndoStack")->undo();
     QVERIFY(form.Modified());
 
     // Save writes the theme's own file, without a dialog.
     Dialogs().Clear();
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->trigger();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 0);
     QVERIFY(!form.Modified());
     QVERIFY(Contains(EditorFixture::SavedDescription(blue), "<Media_background Color=\"0x123456\"/>"));
@@ -138,7 +138,7 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
     QCOMPARE(GetElementColor(0), TColor{0x010203});
     Dialogs().Clear();
-    form.mfSave->trigger();
+    Control<QAction>(form, "mfSave")->trigger();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 1);
     QCOMPARE(Dialogs().Last()->file.fileName, QStringLiteral("untitled.thm"));
   }

@@ -45,8 +45,9 @@ class SettingsTroubleTest : public QObject {
     QCOMPARE(form.statusBar()->currentMessage(),
              QStringLiteral("The settings in %1 could not be read: Velmora uses its defaults.").arg(file));
     QStringList recent;
-    for (QAction* item : form.mfRecent->actions())
-      if (!item->toolTip().isEmpty() && item != form.mfClearRecent) recent << item->toolTip();
+    for (QAction* item : Control<QMenu>(form, "mfRecent")->actions())
+      if (!item->toolTip().isEmpty() && item != Control<QAction>(form, "mfClearRecent"))
+        recent << item->toolTip();
     QCOMPARE(recent, (QStringList{"/t/a.thm", "/t/b.th"}));
   }
 

@@ -72,7 +72,7 @@ class ThemeLockWindowTest : public QObject {
 
     // Once the other window has moved on (another theme, New, or closed),
     // nothing is asked.
-    First().mfNew->trigger();
+    Control<QAction>(First(), "mfNew")->trigger();
     other_->LoadThemeFile(red_);
     Asked().Clear();
     First().LoadThemeFile(blue_);
@@ -91,7 +91,7 @@ class ThemeLockWindowTest : public QObject {
     First().LoadThemeFile(blue_);
     const QString copy = f_->Path(QStringLiteral("Copy.thm"));
     Asked().fileAnswers = {copy};
-    First().mfSaveAs->trigger();
+    Control<QAction>(First(), "mfSaveAs")->trigger();
     QVERIFY(!ThemeLock(RecoveryFolder()).Hold(copy));
     QVERIFY(ThemeLock(RecoveryFolder()).Hold(blue_));
   }
