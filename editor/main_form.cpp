@@ -59,6 +59,8 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   ConnectDocumentCommands();
   CreateUndo();
   CreateRecentThemes();
+  CreateReadabilityControls();
+  CreateSchemeMenu();
   FormCreate();
   DescribeColorEdits();
 }

@@ -187,6 +187,17 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   TBackgroundView BackgroundView(int imageIndex) const;
   void ApplyBackgroundView(int imageIndex, const TBackgroundView& view);
 
+  // --- readability and colour scheme (main_form_readability.cpp,
+  // main_form_scheme.cpp) ----------------------------------------------------
+  // Every redraw asks for a check; it runs once the redraws in hand are done:
+  // the colour edits whose element is hard to read on some screen show a
+  // warning mark, and the status bar sums up.
+  void ScheduleReadabilityCheck();
+  void UpdateReadability();
+  // "Scheme From Background": the 21 colours made from the background
+  // pictures, as one undo step; enabled while there is a picture.
+  void mcSchemeFromBackgroundClick();
+
   // --- recent themes and properties (recent_themes.cpp, properties_form.cpp)
   // Puts the theme's file at the top of "Recent Themes" and stores the list.
   // Never throws: a store that refuses the list is reported.
@@ -338,6 +349,9 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // The steps every import shares once `import` has been asked to put the
   // picture into the theme: the undo step, the page and the modified flag.
   bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
+  void CreateReadabilityControls();  // main_form_readability.cpp
+  void CreateSchemeMenu();           // main_form_scheme.cpp
+  void UpdateSchemeCommand();
   void CreateUndo();          // main_form_undo.cpp
   void CreateRecentThemes();  // recent_themes.cpp
   // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
@@ -375,6 +389,12 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   bool FModified = false;
   bool FClearingHistory = false;
   std::unique_ptr<Dialogs> FPanelColorDlg;
+  // Readability: a check is on its way; the status bar's summary; the
+  // Colours menu.
+  bool FReadabilityDue = false;
+  QLabel* FReadabilityLabel = nullptr;
+  QMenu* mColours = nullptr;
+  QAction* mcSchemeFromBackground = nullptr;
 
  public:
   // True while the panels are refreshed from the stored colours: their
