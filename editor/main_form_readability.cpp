@@ -1,6 +1,10 @@
 // The readability of the screens as the editor shows it: a warning mark on
 // every colour edit whose element is hard to read somewhere, and a summary
 // in the status bar. Both follow every redraw.
+#include <functional>
+#include <utility>
+
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -12,6 +16,32 @@
 
 namespace velmora {
 
+namespace {
+
+// Runs `check` once `watched` has first been painted.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* watched, std::function<void()> check)
+      : QObject(watched), check_(std::move(check)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(watched, check_, Qt::QueuedConnection);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> check_;
+};
+
+}  // namespace
+
 void TMainForm::CreateReadabilityControls() {
   // A permanent widget: the notes other commands show in the status bar
   // pass over to its left and leave it standing.
@@ -20,6 +50,10 @@ void TMainForm::CreateReadabilityControls() {
   FReadabilityLabel->setTextFormat(Qt::PlainText);
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   statusBar()->addPermanentWidget(FReadabilityLabel);
+  // The check draws the two screens start-up leaves for later: it is held
+  // (as due) until the window has shown itself once.
+  FReadabilityDue = true;
+  new AfterFirstPaint(this, [this] { RunCommand(dialogs_, [this] { UpdateReadability(); }); });
 }
 
 void TMainForm::ScheduleReadabilityCheck() {

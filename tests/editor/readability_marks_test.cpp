@@ -59,10 +59,17 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     Settle();
     return imported;
   }
+  // The window once its first check is done: that waits for its first paint.
+  TMainForm& OpenChecked() {
+    TMainForm& form = Open();
+    // A check that never comes shows as an empty summary where tests compare it.
+    static_cast<void>(QTest::qWaitFor([this] { return !Summary().isEmpty(); }));
+    return form;
+  }
   // The window on a theme whose every text reads well: the text's shadow
   // and the search screen's ground black.
   TMainForm& OpenReadable() {
-    TMainForm& form = Open();
+    TMainForm& form = OpenChecked();
     form.Panels()[kTextPanel]->SetColor1(0x000000);
     form.Panels()[11]->SetColor1(0x000000);  // "Multiletter search": Background
     Settle();
@@ -85,8 +92,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
   void cleanup() { f_.reset(); }
 
   void newThemeTextIsHardToReadOverItsGreyShadow() {
-    Open();
-    Settle();
+    OpenChecked();
     // The default white text has a mid-grey shadow, and the search screen a
     // mid-grey ground.
     QCOMPARE(Summary(), QStringLiteral("1 colour hard to read"));
@@ -166,8 +172,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
   }
 
   void schemeCommandSitsInColoursAndNeedsAPicture() {
-    TMainForm& form = Open();
-    Settle();
+    TMainForm& form = OpenChecked();
     QStringList menus;
     for (const QAction* a : form.menuBar()->actions()) menus << a->text();
     QCOMPARE(menus.indexOf(QStringLiteral("&Colours")), menus.indexOf(QStringLiteral("   ?   ")) - 1);
@@ -188,8 +193,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
   }
 
   void schemeIsOneStepThatOneUndoTakesBack() {
-    TMainForm& form = Open();
-    Settle();
+    TMainForm& form = OpenChecked();
     QVERIFY(Import(0, DuskPicture(240, 320)));
     QVERIFY(Import(1, BeachPicture(320, 240)));
     form.SetModified(false);
@@ -231,8 +235,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
   }
 
   void schemeSaysWhatNoColourCanMakeReadable() {
-    TMainForm& form = Open();
-    Settle();
+    TMainForm& form = OpenChecked();
     // Navy and cream side by side under the landscape texts, which have no glow.
     QVERIFY(Import(1, TwoColourPicture(320, 240, 0xFF141E46u, 0xFFF0E6C8u)));
     SchemeCommand()->trigger();
