@@ -389,8 +389,8 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   bool FModified = false;
   bool FClearingHistory = false;
   std::unique_ptr<Dialogs> FPanelColorDlg;
-  // Readability: a check is on its way; the status bar's summary; the
-  // Colours menu.
+  // Readability: a check is on its way (or held until the first paint); the
+  // status bar's summary; the Colours menu.
   bool FReadabilityDue = false;
   QLabel* FReadabilityLabel = nullptr;
   QMenu* mColours = nullptr;
