@@ -57,8 +57,7 @@ void TMainForm::ImportFittedBackgroundImage(int index, const QString& path) {
     return FTheme->ImportFittedBackgroundFile(index, QFile::encodeName(path).toStdString(),
                                               GetElementColor(0), info, bitmap, note);
   });
-  // The status bar is made by the first note, so the window keeps its
-  // layout until a picture is enlarged that much.
+  // The note stays until the next fit that imports replaces or clears it.
   if (!note.empty())
     statusBar()->showMessage(QString::fromStdString(note));
   else if (imported && findChild<QStatusBar*>())

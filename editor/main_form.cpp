@@ -62,6 +62,8 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   ConnectDocumentCommands();
   CreateUndo();
   CreateRecentThemes();
+  CreateReadabilityControls();
+  CreateSchemeMenu();
   FormCreate();
   DescribeColorEdits();
   CreateRecovery();

@@ -13,8 +13,9 @@
 // Remove), import_fit.cpp (Import and Fit), picture_colors.cpp (the
 // pictures' main colours for the colour dialog), file_drops.cpp (dropped
 // files), undo_history.cpp (Undo and Redo), recent_themes_menu.cpp
-// (Recent Themes), recovery_copies.cpp (recovery copies and the theme lock)
-// and settings_trouble_note.cpp (the status note on unreadable settings).
+// (Recent Themes), readability_check.cpp (the readability marks and
+// summary), scheme_command.cpp (Scheme From Background), recovery_copies.cpp (recovery copies and the theme
+// lock) and settings_trouble_note.cpp (the status note on unreadable settings).
 //
 // Controls are private; tests reach them by their object names, which are
 // the names the design gives them.
@@ -187,6 +188,17 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   BackgroundPicture Background(int imageIndex) const override;
   void ApplyBackground(int imageIndex, const BackgroundPicture& background) override;
 
+  // --- readability and colour scheme (readability_check.cpp,
+  // scheme_command.cpp) ------------------------------------------------------
+  // Every redraw asks for a check; it runs once the redraws in hand are done:
+  // the colour edits whose element is hard to read on some screen show a
+  // warning mark, and the status bar sums up.
+  void ScheduleReadabilityCheck();
+  void UpdateReadability();
+  // "Scheme From Background": the 21 colours made from the background
+  // pictures, as one undo step; enabled while there is a picture.
+  void mcSchemeFromBackgroundClick();
+
   // --- recent themes and properties (recent_themes_menu.cpp, document_commands.cpp)
   // Puts the theme's file at the top of "Recent Themes" and stores the list.
   // Never throws: a store that refuses the list is reported.
@@ -281,6 +293,9 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   // The page of image index; any index but 1 is the portrait page.
   BackgroundPage& Page(int index) { return FPages[index == 1 ? 1 : 0]; }
   const BackgroundPage& Page(int index) const { return FPages[index == 1 ? 1 : 0]; }
+  void CreateReadabilityControls();  // readability_check.cpp
+  void CreateSchemeMenu();           // scheme_command.cpp
+  void UpdateSchemeCommand();
   void CreateUndo();  // undo_history.cpp
   // Records a committed colour change of element index as a step.
   void RecordColorStep(int index, TColor before, TColor after);
@@ -415,6 +430,12 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   std::array<BackgroundPage, 2> FPages;
   bool FModified = false;
   bool FClearingHistory = false;
+  // Readability: a check is on its way (or held until the first paint); the
+  // status bar's summary; the Colours menu.
+  bool FReadabilityDue = false;
+  QLabel* FReadabilityLabel = nullptr;
+  QMenu* mColours = nullptr;
+  QAction* mcSchemeFromBackground = nullptr;
   // True while the panels are refreshed from the stored colours: their
   // colour-change events are then ignored.
   bool FUpdating = false;

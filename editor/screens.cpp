@@ -54,6 +54,7 @@ void TMainForm::DrawSearch() { DrawScreen(ScreenId::Search); }
 
 void TMainForm::DrawScreen(ScreenId screen) {
   FScreenStale[static_cast<std::size_t>(screen)] = true;
+  ScheduleReadabilityCheck();
   // A screen not on show is drawn when it is shown or its picture is asked
   // for: start-up and colour edits then spend nothing on the other two.
   const TScreenView* view = ScreenControl(screen);

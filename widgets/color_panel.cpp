@@ -13,6 +13,7 @@
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
 #include "widgets/qt_text.h"
+#include "widgets/warning_mark.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ constexpr int kBorderHeight = 8;
 constexpr int kBottomBorderTop = 50;
 constexpr int kBottomBorderTopWarned = 63;
 constexpr int kSlotLabelTop = 29;
+constexpr int kMarkGap = 3;  // between a warning mark and its slot's label
 
 // A lowered separator line drawn along the top or bottom edge of its box.
 class BevelLine : public QWidget {
@@ -203,6 +205,7 @@ void TColorPanel::SetSlotIndex(int s, int index) {
   FSlots[i].label->setVisible(shown);
   FSlots[i].edit->setVisible(shown);
   FSlots[i].swatch->setVisible(shown);
+  PlaceMark(s);
   if (!shown) return;
   SetSlotColor(s, ExternalColor(index));
 }
@@ -219,6 +222,39 @@ void TColorPanel::PlaceLabel(int s) {
   slot.label->setText(FColorsName[static_cast<std::size_t>(s)] + QStringLiteral(" #"));
   slot.label->adjustSize();
   slot.label->move(slot.labelRight - slot.label->width(), kSlotLabelTop);
+  PlaceMark(s);
+}
+
+void TColorPanel::PlaceMark(int s) {
+  const Slot& slot = FSlots[static_cast<std::size_t>(s)];
+  if (!slot.mark) return;
+  // Centred on the edit's row, in the free space before the label.
+  slot.mark->move(slot.label->x() - kMarkGap - WarningMark::kSize,
+                  slot.edit->y() + (slot.edit->height() - WarningMark::kSize) / 2);
+  slot.mark->setVisible(!slot.warning.isEmpty() && FColorIndex[static_cast<std::size_t>(s)] >= 0);
+}
+
+void TColorPanel::SetSlotWarning(int slot, const QString& text) {
+  if (slot != 1 && slot != 2) return;
+  const int s = slot - 1;
+  Slot& held = FSlots[static_cast<std::size_t>(s)];
+  if (text == held.warning) return;
+  held.warning = text;
+  if (!held.mark) {
+    if (text.isEmpty()) return;
+    held.mark = new WarningMark(this);
+    held.mark->setObjectName(QLatin1String(s == 0 ? "slot1Warning" : "slot2Warning"));
+  }
+  held.mark->SetText(text);
+  PlaceMark(s);
+}
+
+QString TColorPanel::SlotWarning(int slot) const {
+  return slot == 1 || slot == 2 ? FSlots[static_cast<std::size_t>(slot - 1)].warning : QString();
+}
+
+WarningMark* TColorPanel::SlotWarningMark(int slot) const {
+  return slot == 1 || slot == 2 ? FSlots[static_cast<std::size_t>(slot - 1)].mark : nullptr;
 }
 
 void TColorPanel::SetTopBorder(bool show) {

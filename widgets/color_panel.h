@@ -41,6 +41,7 @@ class ColorTextEdit;
 class Dialogs;
 class MaskedEdit;
 class TColorPanel;
+class WarningMark;
 
 using TColorsName = std::array<QString, 2>;
 
@@ -118,6 +119,13 @@ class TColorPanel : public QWidget {
   MaskedEdit* SlotEdit(int slot) const;
   ColorSwatch* SlotSwatch(int slot) const;
 
+  // A warning mark just left of the slot's label, `text` its tool tip; an
+  // empty text takes it away. Shown only while the slot is; nothing moves.
+  void SetSlotWarning(int slot, const QString& text);
+  QString SlotWarning(int slot) const;
+  // The slot's mark; null until the slot is first warned.
+  WarningMark* SlotWarningMark(int slot) const;
+
   // The colour of fade row `row` (0 at the top of the band), and whether it is
   // drawn; exposed so the band can be checked without reading pixels.
   static bool GradientRowDrawn(int row) { return row % 2 == 1; }
@@ -140,12 +148,15 @@ class TColorPanel : public QWidget {
     ColorTextEdit* edit = nullptr;
     ColorSwatch* swatch = nullptr;
     int labelRight = 0;
+    WarningMark* mark = nullptr;  // made when first needed
+    QString warning;
   };
 
   void SetSlotColor(int s, TColor color);
   void SetSlotIndex(int s, int index);
   void SetSlotName(int s, const QString& name);
   void PlaceLabel(int s);
+  void PlaceMark(int s);
   void ApplyStacking();
 
   void EditChange(int s);

@@ -74,7 +74,7 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     QStringList menus;
     for (const QAction* a : form.menuBar()->actions()) menus << a->text();
-    QCOMPARE(menus, (QStringList{"File", "Edit", "View", "   ?   "}));
+    QCOMPARE(menus, (QStringList{"File", "Edit", "View", "&Colours", "   ?   "}));
     const struct {
       QAction* item;
       const char* caption;

@@ -16,6 +16,7 @@
 #include "widgets/color_panel.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
+#include "widgets/warning_mark.h"
 
 using namespace velmora;
 
@@ -224,6 +225,37 @@ class ColorPanelTest : public QObject {
     panel->SetColor2Index(6);
     QCOMPARE(panel->Color2(), TColor{0});
     QCOMPARE(changes.back(), (Change{6, 0}));
+  }
+
+  void slotWarningMarkFollowsItsSlotAndMovesNothing() {
+    TColorPanel* panel = MakePanel(4, 3, QStringLiteral("A warning line"));
+    const QRect panelBefore = panel->geometry();
+    QCOMPARE(panel->SlotWarningMark(2), nullptr);  // none made before it is needed
+    panel->SetSlotWarning(2, QStringLiteral("first line\nsecond line"));
+    WarningMark* mark = panel->SlotWarningMark(2);
+    QVERIFY(mark && !mark->isHidden());
+    QCOMPARE(mark->toolTip(), QStringLiteral("first line\nsecond line"));
+    QCOMPARE(panel->SlotWarning(2), QStringLiteral("first line\nsecond line"));
+    QCOMPARE(panel->geometry(), panelBefore);
+    // Just left of the label, on the edit's row, whatever the label says.
+    for (const QString& name : {QStringLiteral("Text"), QStringLiteral("Selected item")}) {
+      panel->SetColor2Name(name);
+      auto* label = Child<QLabel>(panel, "slot2Label");
+      QVERIFY(mark->geometry().right() < label->x());
+      QVERIFY(mark->geometry().right() >= label->x() - 4);
+      QVERIFY(mark->y() >= panel->SlotEdit(2)->y() &&
+              mark->geometry().bottom() <= panel->SlotEdit(2)->geometry().bottom());
+    }
+    QVERIFY(panel->SlotWarningMark(1) == nullptr);
+
+    // A hidden slot hides its mark; shown again, the mark comes back.
+    panel->SetColor2Index(-1);
+    QVERIFY(mark->isHidden());
+    panel->SetColor2Index(3);
+    QVERIFY(!mark->isHidden());
+    panel->SetSlotWarning(2, QString());
+    QVERIFY(mark->isHidden());
+    QCOMPARE(panel->SlotWarning(2), QString());
   }
 
   void secondConstructorLeavesColoursBlack() {

@@ -1,0 +1,26 @@
+#pragma once
+// What the readability check means for the colour edits: which slots carry
+// a warning mark, and what its tool tip says.
+#include <vector>
+
+#include <QList>
+#include <QString>
+
+#include "render/readability.h"
+
+namespace velmora {
+
+class TColorPanel;
+
+// One line per screen where the element falls short ("Hard to read on the
+// landscape screen: contrast 2.1, needs 4.5"); empty where it reads well.
+QString ReadabilityTip(int element, const std::vector<ElementReadability>& results);
+
+// Every shown slot of the panels takes the tip of its element as its warning.
+void MarkHardToRead(const QList<TColorPanel*>& panels, const std::vector<ElementReadability>& results);
+
+// The lines of the message Scheme From Background gives when some element
+// and screen could not be made readable.
+QString UnmetSchemeText(const std::vector<ElementReadability>& unmet);
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#include "widgets/warning_mark.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velmora {
+
+WarningMark::WarningMark(QWidget* parent) : QWidget(parent) {
+  setFixedSize(kSize, kSize);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void WarningMark::SetText(const QString& text) {
+  setToolTip(text);
+  setAccessibleName(text);
+}
+
+void WarningMark::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal s = kSize;
+  QPainterPath triangle;
+  triangle.moveTo(s / 2, 0.5);
+  triangle.lineTo(s - 0.5, s - 0.5);
+  triangle.lineTo(0.5, s - 0.5);
+  triangle.closeSubpath();
+  p.setPen(QPen(QColor(150, 90, 0), 1));
+  p.setBrush(QColor(255, 184, 28));
+  p.drawPath(triangle);
+  // The exclamation mark, drawn rather than typed so every font shows it.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 30, 0));
+  p.drawRect(QRectF(s / 2 - 1, 4.5, 2, 5));
+  p.drawRect(QRectF(s / 2 - 1, 10.5, 2, 2));
+}
+
+}  // namespace velmora
