@@ -1,6 +1,7 @@
 #include "widgets/color_panel.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <QLabel>
@@ -75,6 +76,10 @@ class TColorPanel::SlotTextEdit final : public MaskedEdit {
 
  protected:
   void KeyPress(QChar& key) override { panel_.EditKeyPress(slot_, key); }
+  bool PasteWhole(const QString& text) override {
+    panel_.EditPaste(slot_, text);
+    return true;
+  }
 
  private:
   TColorPanel& panel_;
@@ -322,6 +327,18 @@ void TColorPanel::EditKeyPress(int s, QChar& key) {
   if (IsHexDigit(key)) return;
   key = QChar();
   dialogs_.Beep();
+}
+
+void TColorPanel::EditPaste(int s, const QString& text) {
+  const std::optional<TColor> color = ParseColorText(text.toStdString());
+  if (!color) {
+    dialogs_.Beep();
+    return;
+  }
+  // The text first: a colour the slot already holds commits nothing, but the
+  // edit must show it all the same.
+  slots_[static_cast<std::size_t>(s)].edit->SetText(QString::fromStdString(ColorToColorText(*color)));
+  SetSlotColor(s, *color);
 }
 
 void TColorPanel::EditChange(int s) {
