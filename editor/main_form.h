@@ -337,7 +337,8 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   std::optional<QString> ChooseBackgroundFile();
   // The steps every import shares once `import` has been asked to put the
   // picture into the theme: the undo step, the page and the modified flag.
-  bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
+  bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import,
+                            bool fitted = false);
   void CreateUndo();          // main_form_undo.cpp
   void CreateRecentThemes();  // recent_themes.cpp
   // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y

@@ -115,12 +115,14 @@ bool TMainForm::ImportBackgroundImage(int index, const QString& path) {
 }
 
 bool TMainForm::ImportBackgroundWith(int index,
-                                     const std::function<bool(std::string& info, Bitmap32& image)>& import) {
+                                     const std::function<bool(std::string& info, Bitmap32& image)>& import,
+                                     bool fitted) {
   bool imported = false;
   FMessages.Run([&] {
     Bitmap32 bitmap;
     std::string info;
     auto step = BeginBackgroundStep(index, true);
+    if (fitted) step->setText(BackgroundStepText(index, true, true));
     // A refused picture has told why; the page keeps what it showed.
     if (!import(info, bitmap)) return;
     SetBackgroundImage(index, bitmap, info);

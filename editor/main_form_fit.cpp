@@ -45,9 +45,12 @@ void TMainForm::btnLandscapeImportFitClick() {
 
 void TMainForm::ImportFittedBackgroundImage(int index, const QString& path) {
   // A damaged picture throws before anything has changed.
-  ImportBackgroundWith(index, [&](std::string& info, Bitmap32& bitmap) {
-    return FTheme->ImportFittedBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap);
-  });
+  ImportBackgroundWith(
+      index,
+      [&](std::string& info, Bitmap32& bitmap) {
+        return FTheme->ImportFittedBackgroundFile(index, QFile::encodeName(path).toStdString(), info, bitmap);
+      },
+      true);
 }
 
 }  // namespace velmora

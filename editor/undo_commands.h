@@ -18,10 +18,12 @@ namespace velmora {
 class TMainForm;
 class TThemeChange;
 
-// The step's caption for a colour element: "Media background colour".
+// The step's caption for a colour element, in the words of its panel:
+// "Default gallery colour (Media line)", or "History bar colour" for a
+// panel's only "Color" slot.
 QString ColorStepText(int index);
-// "Import Portrait Image", "Remove Landscape Image".
-QString BackgroundStepText(int imageIndex, bool import);
+// "Import Portrait Image", "Import and Fit Portrait Image", "Remove Landscape Image".
+QString BackgroundStepText(int imageIndex, bool import, bool fitted = false);
 
 class TColorStep : public QUndoCommand {
  public:
