@@ -376,6 +376,11 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   bool FModified = false;
   bool FClearingHistory = false;
   std::unique_ptr<Dialogs> FPanelColorDlg;
+  // Where the theme and picture dialogs open: the folder of the theme or
+  // picture last chosen, each kept apart.
+  QString FThemeFolder;
+  QString FPictureFolder;
+  int FZoom = 1;
 
  public:
   // True while the panels are refreshed from the stored colours: their

@@ -2,6 +2,7 @@
 // file lines, Import and Remove.
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -95,8 +96,11 @@ void TMainForm::CreateBackgroundControls() {
 std::optional<QString> TMainForm::ChooseBackgroundFile() {
   OpenDlg.filter = kPictureFilter;
   OpenDlg.defaultExt = QStringLiteral(".png");
+  // The last picture folder, and no theme's name left in the name box.
+  OpenDlg.initialDir = FPictureFolder;
+  OpenDlg.fileName.clear();
   std::optional<QString> chosen = dialogs_.OpenFile(OpenDlg);
-  if (chosen) OpenDlg.fileName = *chosen;
+  if (chosen) FPictureFolder = QFileInfo(*chosen).absolutePath();
   return chosen;
 }
 
