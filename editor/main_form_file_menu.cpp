@@ -34,7 +34,7 @@ void TMainForm::RebuildRecentThemes() {
   mfRecent->clear();
   const QStringList list = ReadRecentThemes(store_);
   for (qsizetype i = 0; i < list.size(); ++i) {
-    QAction* item = mfRecent->addAction(RecentThemeCaption(static_cast<int>(i) + 1, list[i]));
+    QAction* item = mfRecent->addAction(RecentThemeCaption(static_cast<int>(i) + 1, list[i], list));
     item->setToolTip(list[i]);
     connect(item, &QAction::triggered, this,
             Guarded(dialogs_, [this, path = list[i]] { RecentThemeClick(path); }));
