@@ -18,7 +18,7 @@
 namespace velmora {
 
 void TMainForm::CreateRecentThemes() {
-  mfRecent = new QMenu(QStringLiteral("Recent Themes"), mFile);
+  mfRecent = new QMenu(QStringLiteral("Recent &Themes"), mFile);
   mfRecent->setObjectName(QStringLiteral("mfRecent"));
   mfRecent->setToolTipsVisible(true);
   // Right after "Save Theme As ...".
@@ -40,7 +40,7 @@ void TMainForm::RebuildRecentThemes() {
             Guarded(dialogs_, [this, path = list[i]] { RecentThemeClick(path); }));
   }
   mfRecent->addSeparator();
-  mfClearRecent = mfRecent->addAction(QStringLiteral("Clear List"));
+  mfClearRecent = mfRecent->addAction(QStringLiteral("&Clear List"));
   mfClearRecent->setObjectName(QStringLiteral("mfClearRecent"));
   mfClearRecent->setEnabled(!list.isEmpty());
   connect(mfClearRecent, &QAction::triggered, this, Guarded(dialogs_, [this] {

@@ -1,7 +1,10 @@
 // The main window: start-up state, the four views by key, menu and tool bar,
 // "Show Images", title and "Save Theme" state, the close question, layout
 // rules, placement between runs, mouse wheel, about box and preview hook.
+#include <functional>
+
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,44 +72,60 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     QStringList menus;
     for (const QAction* a : form.menuBar()->actions()) menus << a->text();
-    QCOMPARE(menus, (QStringList{"File", "Edit", "View", "   ?   "}));
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "   ?   "}));
     const struct {
       QAction* item;
       const char* caption;
       QKeySequence keys;
     } items[] = {
-        {form.mfNew, "Create New", QKeySequence("Ctrl+N")},
-        {form.mfLoad, "Load Theme ...", QKeySequence("Ctrl+O")},
-        {form.mfSave, "Save Theme", QKeySequence("Ctrl+S")},
-        {form.mfSaveAs, "Save Theme As ...", QKeySequence("Shift+Ctrl+S")},
-        {form.mfExportXML, "Export XML Lines ...", {}},
-        {form.mfExit, "Exit Velmora", {}},
+        {form.mfNew, "Create &New", QKeySequence("Ctrl+N")},
+        {form.mfLoad, "&Load Theme ...", QKeySequence("Ctrl+O")},
+        {form.mfSave, "&Save Theme", QKeySequence("Ctrl+S")},
+        {form.mfSaveAs, "Save Theme &As ...", QKeySequence("Shift+Ctrl+S")},
+        {form.mfExportXML, "&Export XML Lines ...", {}},
+        {form.mfExit, "E&xit Velmora", {}},
         {form.CBCopyPortrait, "Copy &Portrait Preview", QKeySequence("Ctrl+F5")},
         {form.CBCopyLandscape, "Copy &Landscape Preview", QKeySequence("Ctrl+F6")},
         {form.CBCopySearch, "Copy &Search Preview", QKeySequence("Ctrl+F7")},
         {form.CBCopyXML, "Copy &XML Lines", QKeySequence("Ctrl+F8")},
         {form.mvShowImg, "Show &Images", QKeySequence("F10")},
         {form.mvPreview, "Preview &All Screens...", QKeySequence("Ctrl+P")},
-        {form.mvPortrait, "Portrait", QKeySequence("F5")},
-        {form.mvLandscape, "Landscape", QKeySequence("F6")},
-        {form.mvSearch, "Search", QKeySequence("F7")},
-        {form.mvXML, "XML Lines", QKeySequence("F8")},
+        {form.mvPortrait, "P&ortrait", QKeySequence("F5")},
+        {form.mvLandscape, "La&ndscape", QKeySequence("F6")},
+        {form.mvSearch, "Sea&rch", QKeySequence("F7")},
+        {form.mvXML, "X&ML Lines", QKeySequence("F8")},
         {form.mhAbout, "About ...", {}},
     };
     for (const auto& i : items) {
       QCOMPARE(i.item->text(), QString::fromLatin1(i.caption));
       QCOMPARE(i.item->shortcut(), i.keys);
     }
-    QCOMPARE(form.mfExport->title(), QStringLiteral("Save Preview of"));
+    QCOMPARE(form.mfExport->title(), QStringLiteral("Save Pre&view of"));
     QCOMPARE(VisibleItems(form.mfExport),
              (QStringList{"mfExportPortrait", "mfExportLandscape", "mfExportSearch"}));
+
+    // Every item of File, Edit and View (and their submenus) has an access
+    // key of its own within its menu.
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+      QSet<QChar> keys;
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || (a->text().startsWith(QLatin1Char('&')) && a->text()[1].isDigit())) continue;
+        const qsizetype at = a->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < a->text().size(), qPrintable(a->text()));
+        const QChar key = a->text()[at + 1].toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(a->text()));
+        keys.insert(key);
+        if (a->menu()) check(a->menu());
+      }
+    };
+    for (QMenu* menu : {form.mFile, form.mEdit, form.mView}) check(menu);
   }
 
   void viewsSwitchByKeyMenuAndButton_data() {
     QTest::addColumn<int>("view");
-    QTest::addColumn<int>("how");  // 0 key, 1 menu item, 2 tool-bar click
+    QTest::addColumn<int>("how");  // 0 key, 1 menu item, 2 tool-bar click, 3 Tab to the button and Space
     for (int view = 0; view < 4; ++view)
-      for (int how = 0; how < 3; ++how) QTest::addRow("view %d by %d", view, how) << view << how;
+      for (int how = 0; how < 4; ++how) QTest::addRow("view %d by %d", view, how) << view << how;
   }
 
   void viewsSwitchByKeyMenuAndButton() {
@@ -130,6 +149,13 @@ class MainFormTest : public QObject {
     if (how == 0) QTest::keyClick(&form, keys[view]);
     if (how == 1) items[view]->trigger();
     if (how == 2) QTest::mouseClick(buttons[view], Qt::LeftButton);
+    if (how == 3) {
+      // The buttons follow each other in the Tab order.
+      form.btnPortrait->setFocus(Qt::TabFocusReason);
+      for (int i = 0; i < view; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), buttons[view]);
+      QTest::keyClick(buttons[view], Qt::Key_Space);
+    }
 
     QCOMPARE(form.PageControl1->currentWidget(), pages[view]);
     QCOMPARE(form.Label1->text(), QString::fromLatin1(captions[view]));

@@ -86,8 +86,8 @@ class RecentThemesTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     const QList<QAction*> items = form.mFile->actions();
     QCOMPARE(items.value(items.indexOf(form.mfSaveAs) + 1)->menu(), form.mfRecent);
-    QCOMPARE(form.mfRecent->title(), QStringLiteral("Recent Themes"));
-    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QCOMPARE(form.mfRecent->title(), QStringLiteral("Recent &Themes"));
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("&Clear List")}));
     QVERIFY(!form.mfClearRecent->isEnabled());
   }
 
@@ -101,9 +101,9 @@ class RecentThemesTest : public QObject, private FreshEditor {
     Dialogs().fileAnswers = {c};
     form.mfSaveAs->trigger();
     Load(a);
-    QCOMPARE(Captions(),
-             (QStringList{QStringLiteral("&1 Alpha.thm"), QStringLiteral("&2 Gamma.thm"),
-                          QStringLiteral("&3 Beta.thm"), QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("&1 Alpha.thm"), QStringLiteral("&2 Gamma.thm"),
+                                      QStringLiteral("&3 Beta.thm"), QStringLiteral("-"),
+                                      QStringLiteral("&Clear List")}));
     QCOMPARE(Tips(), (QStringList{a, c, b}));
     // In the store already, not only at exit.
     QCOMPARE(f_->h.store.ReadList(QStringLiteral("RecentThemes")), (QStringList{a, c, b}));
@@ -114,7 +114,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
     QCOMPARE(Tips(), (QStringList{a, c, b}));
 
     f_->h.form->mfClearRecent->trigger();
-    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("&Clear List")}));
     QVERIFY(f_->h.store.ReadList(QStringLiteral("RecentThemes")).isEmpty());
   }
 
