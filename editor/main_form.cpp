@@ -163,6 +163,7 @@ void TMainForm::FormCreate() {
   CoolBar1->SetBackground(ToolBarImage(4));
   if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
   PlacePreviewArea();
+  SetZoom(store_.Read(kZoom));
   DrawPortrait();
   DrawLandscape();
   DrawSearch();

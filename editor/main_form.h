@@ -197,6 +197,13 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   void RebuildRecentThemes();
   void Properties1Click();
 
+  // --- zoom (main_form_zoom.cpp) --------------------------------------------
+  // The screens and their frame shown larger by a whole factor, 1 to 3,
+  // kept in the settings; the window grows to show them where the desktop
+  // has room. Exports and the clipboard stay at 1.
+  int Zoom() const { return FZoom; }
+  void SetZoom(int zoom);
+
   // --- commands -------------------------------------------------------------
   void ToolBtnClick(QObject* sender);
   void mvShowImgClick();
@@ -295,6 +302,12 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   QAction* meRedo = nullptr;
   QMenu* mfRecent = nullptr;
   QAction* mfClearRecent = nullptr;
+  QMenu* mvZoom = nullptr;
+  QAction* mvZoom100 = nullptr;
+  QAction* mvZoom200 = nullptr;
+  QAction* mvZoom300 = nullptr;
+  QAction* mvZoomIn = nullptr;
+  QAction* mvZoomOut = nullptr;
   // Right-click menu of the screens.
   QMenu* PopupMenu2 = nullptr;
   QAction* SavePortrait = nullptr;
@@ -352,6 +365,10 @@ class TMainForm : public QMainWindow, public BackgroundSink {
   // main_form_commands.cpp): called once from FormCreate.
   void CreatePanels();
   void ConnectDocumentCommands();
+
+  void CreateZoomMenu();  // main_form_zoom.cpp
+  // A length of the preview area (frame, rims) at the current zoom.
+  int Zoomed(int length) const;
 
   // Views (main_form_views.cpp).
   void PlacePreviewArea();

@@ -99,6 +99,7 @@ void TMainForm::CreateMenus() {
   for (auto [item, button] : {std::pair{mvPortrait, btnPortrait}, std::pair{mvLandscape, btnLandscape},
                               std::pair{mvSearch, btnSearch}, std::pair{mvXML, btnXML}})
     connect(item, &QAction::triggered, button, &QAbstractButton::click);
+  CreateZoomMenu();
 
   mHelp = MainMenu1->addMenu(QStringLiteral("   ?   "));
   mHelp->setObjectName(QStringLiteral("mHelp"));

@@ -20,6 +20,7 @@
 #include "picture/bitmap32.h"
 #include "preview/preview_form.h"
 #include "shell/screen_view.h"
+#include "shell/settings_store.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/support/files.h"
 #include "theme/element_catalogue.h"
@@ -119,6 +120,55 @@ class MainFormTest : public QObject {
       }
     };
     for (QMenu* menu : {form.mFile, form.mEdit, form.mView}) check(menu);
+  }
+
+  // View > Zoom: the screen and its frame grow by whole factors, each pixel a
+  // block of equal pixels; exports stay 1:1; the zoom is kept.
+  void zoomScalesTheScreenPixelExactly() {
+    TMainForm& form = h_.Open();
+    QVERIFY(h_.Activate());
+    QCOMPARE(form.Zoom(), 1);
+    QVERIFY(form.mvZoom100->isChecked());
+    form.mvZoom200->trigger();
+    QCOMPARE(form.Zoom(), 2);
+    QCOMPARE(form.pPreview->size(), QSize(480, 640));
+    QCOMPARE(form.Shadow->size(), QSize(720, 720));
+    const Bitmap32& picture = form.pPreview->Picture();
+    const QImage shown = form.pPreview->grab().toImage();
+    QCOMPARE(shown.size(), QSize(480, 640));
+    bool exact = true;
+    for (int y = 0; y < shown.height() && exact; ++y)
+      for (int x = 0; x < shown.width() && exact; ++x)
+        exact = (shown.pixel(x, y) | 0xFF000000u) == (picture.Pixel(x / 2, y / 2) | 0xFF000000u);
+    QVERIFY(exact);
+    // The screen sits in its frame as at 100 %, only larger.
+    QCOMPARE(form.pPreview->pos() - form.Shadow->pos(), QPoint(120, 40));
+    Bitmap32 exported;
+    form.RenderLayers(ScreenId::Portrait, exported);
+    QCOMPARE(exported.Width(), 240);
+    QCOMPARE(h_.store.Read(kZoom), 2);
+
+    // Keys: Ctrl+Plus (or Ctrl+=) up to 300 %, Ctrl+Minus down, Ctrl+0 back to 100 %.
+    QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 3);
+    QCOMPARE(form.lPreview->size(), QSize(960, 720));
+    QVERIFY(!form.mvZoomIn->isEnabled());
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 2);
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 1);
+    QCOMPARE(form.pPreview->size(), QSize(240, 320));
+    QCOMPARE(form.pPreview->pos() - form.Shadow->pos(), QPoint(60, 20));
+    form.mvZoomIn->trigger();
+
+    // The next run opens at the stored zoom.
+    h_.Close();
+    TMainForm& again = h_.Open();
+    QCOMPARE(again.Zoom(), 2);
+    QVERIFY(again.mvZoom200->isChecked());
+    QCOMPARE(again.sPreview->size(), QSize(480, 640));
+    again.mvZoom100->trigger();  // the other cases share the settings
+    QCOMPARE(h_.store.Read(kZoom), 1);
   }
 
   void viewsSwitchByKeyMenuAndButton_data() {
