@@ -49,4 +49,26 @@ std::string ColorToColorText(TColor color) {
   return text;
 }
 
+std::optional<TColor> ParseColorText(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  bool shortForm = false;
+  if (!text.empty() && text.front() == '#') {
+    text.remove_prefix(1);
+    shortForm = text.size() == 3;
+  } else if (text.size() == 8 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+  }
+  for (char c : text)
+    if (kHexDigits[static_cast<unsigned char>(c)] > 15) return std::nullopt;
+  if (shortForm) {
+    // "#f80" is "#ff8800": each digit doubled.
+    const std::string doubled{text[0], text[0], text[1], text[1], text[2], text[2]};
+    return ColorTextToColor(doubled);
+  }
+  if (text.size() != 6) return std::nullopt;
+  return ColorTextToColor(text);
+}
+
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // A colour value and its text forms: six hexadecimal digits, red first.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,8 @@ std::uint32_t HexTextToInt(std::string_view text);
 TColor ColorTextToColor(std::string_view text);
 // The six upper-case digits of a colour value, red first.
 std::string ColorToColorText(TColor color);
+// A colour as people write and copy it: "ff8800", "#FF8800", "0xff8800" or
+// "#f80", white space around allowed. Nothing for any other text.
+std::optional<TColor> ParseColorText(std::string_view text);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -104,8 +105,11 @@ void TMainForm::CreateBackgroundControls() {
 std::optional<QString> TMainForm::ChooseBackgroundFile() {
   OpenDlg.filter = kPictureFilter;
   OpenDlg.defaultExt = QStringLiteral(".png");
+  // The last picture folder, and no theme's name left in the name box.
+  OpenDlg.initialDir = FPictureFolder;
+  OpenDlg.fileName.clear();
   std::optional<QString> chosen = FDialogs.OpenFile(OpenDlg);
-  if (chosen) OpenDlg.fileName = *chosen;
+  if (chosen) FPictureFolder = QFileInfo(*chosen).absolutePath();
   return chosen;
 }
 
@@ -124,17 +128,21 @@ bool TMainForm::ImportBackgroundImage(int index, const QString& path) {
 }
 
 bool TMainForm::ImportBackgroundWith(int index,
-                                     const std::function<bool(std::string& info, Bitmap32& image)>& import) {
+                                     const std::function<bool(std::string& info, Bitmap32& image)>& import,
+                                     bool fitted) {
   bool imported = false;
   FMessages.Run([&] {
-    imported = CommitBackground(index, true, [&] {
-      Bitmap32 bitmap;
-      std::string info;
-      // A refused picture has told why; the page keeps what it showed.
-      if (!import(info, bitmap)) return false;
-      SetBackgroundImage(index, bitmap, info);
-      return true;
-    });
+    imported = CommitBackground(
+        index, true,
+        [&] {
+          Bitmap32 bitmap;
+          std::string info;
+          // A refused picture has told why; the page keeps what it showed.
+          if (!import(info, bitmap)) return false;
+          SetBackgroundImage(index, bitmap, info);
+          return true;
+        },
+        fitted);
   });
   return imported;
 }
@@ -147,8 +155,8 @@ void TMainForm::RemoveBackgroundImage(int index) {
   });
 }
 
-bool TMainForm::CommitBackground(int index, bool import, const std::function<bool()>& change) {
-  auto step = std::make_unique<TBackgroundStep>(*this, index, import);
+bool TMainForm::CommitBackground(int index, bool import, const std::function<bool()>& change, bool fitted) {
+  auto step = std::make_unique<TBackgroundStep>(*this, index, import, fitted);
   if (!change()) return false;
   SetModified(true);
   if (UndoStack && step->Finish()) UndoStack->push(step.release());

@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include "editor/main_form.h"
 #include "editor/properties_form.h"
 #include "shell/command_guard.h"
 #include "theme/theme_document.h"
+#include "theme/theme_file_name.h"
 #include "theme/theme_model.h"
 #include "theme/theme_properties.h"
 
@@ -20,6 +22,8 @@ namespace {
 const QString kThemeFilter = QStringLiteral("Sony Ericsson themes (*.thm)|*.thm");
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 }  // namespace
 
@@ -49,17 +53,23 @@ void TMainForm::mfLoadClick() {
   OpenDlg.filter = kThemeFilter;
   // Not the ".png" an import may have left: a typed name means a theme.
   OpenDlg.defaultExt = QStringLiteral("thm");
+  // The last theme folder, and no name left over from a picture or an
+  // earlier theme.
+  OpenDlg.initialDir = !FThemeFolder.isEmpty() ? FThemeFolder
+                       : FTheme->HasFile()     ? FolderOf(QFile::decodeName(FTheme->GetFileName().c_str()))
+                                               : QString();
+  OpenDlg.fileName.clear();
   const std::optional<QString> chosen = FDialogs.OpenFile(OpenDlg);
   if (!chosen) {
     UpdateTitle();
     return;
   }
-  OpenDlg.fileName = *chosen;
   LoadThemeFile(*chosen);
 }
 
 void TMainForm::LoadThemeFile(const QString& path) {
   if (!ConfirmOpenHere(path)) return;
+  FThemeFolder = FolderOf(path);
   FMessages.Run([&] {
     // A file that cannot be read is told like any load error, and the editor
     // then shows a new theme, as after a theme it refuses: a state the user
@@ -105,8 +115,17 @@ void TMainForm::mfSaveAsClick() {
                          : QStringLiteral("untitled.thm");
   const std::optional<QString> chosen = FDialogs.SaveFile(SaveDlg);
   if (!chosen) return;
-  SaveDlg.fileName = *chosen;
-  FTheme->SaveToFile(LocalPath(*chosen));
+  // The dialog appends ".thm" only to a name without any extension.
+  const QString path = QFile::decodeName(WithThemeExtension(LocalPath(*chosen)).c_str());
+  // The dialog asked about the name typed, not about this one.
+  if (path != *chosen && QFileInfo::exists(path) &&
+      !FDialogs.AskYesNo(MessageKind::Warning, QFileInfo(path).fileName() +
+                                                   QStringLiteral(" already exists.") + QChar(13) +
+                                                   QStringLiteral("Do you want to replace it?")))
+    return;
+  SaveDlg.fileName = path;
+  FThemeFolder = FolderOf(path);
+  FTheme->SaveToFile(LocalPath(path));
   SetModified(false);
   RememberRecentTheme();
   UpdateTitle();

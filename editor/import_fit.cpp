@@ -53,10 +53,13 @@ void TMainForm::ImportFittedBackgroundImage(int index, const QString& path) {
   // A damaged picture throws before anything has changed. Transparency is
   // flattened onto the background colour the panels show now.
   std::string note;
-  const bool imported = ImportBackgroundWith(index, [&](std::string& info, Bitmap32& bitmap) {
-    return FTheme->ImportFittedBackgroundFile(index, QFile::encodeName(path).toStdString(),
-                                              GetElementColor(0), info, bitmap, note);
-  });
+  const bool imported = ImportBackgroundWith(
+      index,
+      [&](std::string& info, Bitmap32& bitmap) {
+        return FTheme->ImportFittedBackgroundFile(index, QFile::encodeName(path).toStdString(),
+                                                  GetElementColor(0), info, bitmap, note);
+      },
+      true);
   // The note stays until the next fit that imports replaces or clears it.
   if (!note.empty())
     statusBar()->showMessage(QString::fromStdString(note));

@@ -171,6 +171,7 @@ void TMainForm::FormCreate() {
   CoolBar1->SetBackground(ToolBarImage(4));
   if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
   PlacePreviewArea();
+  SetZoom(FStore.Read(kZoom));
   RedrawScreens();
   ToolBtnClick(btnPortrait);
   RunCommand(FDialogs,

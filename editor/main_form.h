@@ -217,6 +217,13 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   // that cannot be read is set aside and the user told where. True when restored.
   bool RestoreRecoveryCopy(std::unique_ptr<RecoveryCopy> copy);
 
+  // --- zoom (zoom.cpp) ------------------------------------------------------
+  // The screens and their frame shown larger by a whole factor, 1 to 3,
+  // kept in the settings; the window grows to show them where the desktop
+  // has room. Exports and the clipboard stay at 1.
+  int Zoom() const { return FZoom; }
+  void SetZoom(int zoom);
+
   // --- commands -------------------------------------------------------------
   void ToolBtnClick(QObject* sender);
   void mvShowImgClick();
@@ -283,11 +290,13 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   std::optional<QString> ChooseBackgroundFile();
   // The steps every import shares once `import` has been asked to put the
   // picture into the theme: the undo step, the page and the modified flag.
-  bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import);
+  bool ImportBackgroundWith(int index, const std::function<bool(std::string& info, Bitmap32& image)>& import,
+                            bool fitted = false);
   // Runs `change` on the page of image index; when it reports a change, the
   // document is marked modified and the change becomes an undo step (when it
-  // changed the theme). Returns what `change` returned.
-  bool CommitBackground(int index, bool import, const std::function<bool()>& change);
+  // changed the theme). Returns what `change` returned. `fitted` names the
+  // step for Import and Fit.
+  bool CommitBackground(int index, bool import, const std::function<bool()>& change, bool fitted = false);
   // The page of image index shows its document values; its screens follow.
   void ShowBackground(int index);
   // The page of image index; any index but 1 is the portrait page.
@@ -321,6 +330,10 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   // document_commands.cpp): called once from FormCreate.
   void CreatePanels();
   void ConnectDocumentCommands();
+
+  void CreateZoomMenu();  // zoom.cpp
+  // A length of the preview area (frame, rims) at the current zoom.
+  int Zoomed(int length) const;
 
   // Views (screens.cpp).
   void PlacePreviewArea();
@@ -405,6 +418,12 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   QAction* meRedo = nullptr;
   QMenu* mfRecent = nullptr;
   QAction* mfClearRecent = nullptr;
+  QMenu* mvZoom = nullptr;
+  QAction* mvZoom100 = nullptr;
+  QAction* mvZoom200 = nullptr;
+  QAction* mvZoom300 = nullptr;
+  QAction* mvZoomIn = nullptr;
+  QAction* mvZoomOut = nullptr;
   // Right-click menu of the screens.
   QMenu* PopupMenu2 = nullptr;
   QAction* SavePortrait = nullptr;
@@ -436,6 +455,11 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   QLabel* FReadabilityLabel = nullptr;
   QMenu* mColours = nullptr;
   QAction* mcSchemeFromBackground = nullptr;
+  // Where the theme and picture dialogs open: the folder of the theme or
+  // picture last chosen, each kept apart.
+  QString FThemeFolder;
+  QString FPictureFolder;
+  int FZoom = 1;
   // True while the panels are refreshed from the stored colours: their
   // colour-change events are then ignored.
   bool FUpdating = false;

@@ -31,34 +31,34 @@ void TMainForm::CreateMenus() {
   QMenuBar* MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-  mFile = MainMenu1->addMenu(QStringLiteral("File"));
+  mFile = MainMenu1->addMenu(QStringLiteral("&File"));
   mFile->setObjectName(QStringLiteral("mFile"));
-  mfNew = AddItem(mFile, "mfNew", QStringLiteral("Create New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  mfNew = AddItem(mFile, "mfNew", QStringLiteral("Create &New"), QKeySequence(Qt::CTRL | Qt::Key_N));
   AddSeparator(mFile, "ms1");
-  mfLoad = AddItem(mFile, "mfLoad", QStringLiteral("Load Theme ..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-  mfSave = AddItem(mFile, "mfSave", QStringLiteral("Save Theme"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  mfLoad = AddItem(mFile, "mfLoad", QStringLiteral("&Load Theme ..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+  mfSave = AddItem(mFile, "mfSave", QStringLiteral("&Save Theme"), QKeySequence(Qt::CTRL | Qt::Key_S));
   mfSave->setEnabled(false);
-  mfSaveAs = AddItem(mFile, "mfSaveAs", QStringLiteral("Save Theme As ..."),
+  mfSaveAs = AddItem(mFile, "mfSaveAs", QStringLiteral("Save Theme &As ..."),
                      QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
   AddSeparator(mFile, "ms2");
-  Properties1 = AddItem(mFile, "Properties1", QStringLiteral("Properties ..."));
+  Properties1 = AddItem(mFile, "Properties1", QStringLiteral("&Properties ..."));
   Properties1->setEnabled(false);
   AddSeparator(mFile, "N3");
-  mfExport = mFile->addMenu(QStringLiteral("Save Preview of"));
+  mfExport = mFile->addMenu(QStringLiteral("Save Pre&view of"));
   mfExport->setObjectName(QStringLiteral("mfExport"));
-  mfExportPortrait = AddItem(mfExport, "mfExportPortrait", QStringLiteral("Portrait Screen"));
-  mfExportLandscape = AddItem(mfExport, "mfExportLandscape", QStringLiteral("Landscape Screen"));
-  mfExportSearch = AddItem(mfExport, "mfExportSearch", QStringLiteral("Search Screen"));
+  mfExportPortrait = AddItem(mfExport, "mfExportPortrait", QStringLiteral("&Portrait Screen"));
+  mfExportLandscape = AddItem(mfExport, "mfExportLandscape", QStringLiteral("&Landscape Screen"));
+  mfExportSearch = AddItem(mfExport, "mfExportSearch", QStringLiteral("&Search Screen"));
   ConnectGuarded(mfExportPortrait, &TMainForm::SavePortraitClick);
   ConnectGuarded(mfExportLandscape, &TMainForm::SaveLandscapeClick);
   ConnectGuarded(mfExportSearch, &TMainForm::SaveSearchClick);
-  mfExportXML = AddItem(mFile, "mfExportXML", QStringLiteral("Export XML Lines ..."));
+  mfExportXML = AddItem(mFile, "mfExportXML", QStringLiteral("&Export XML Lines ..."));
   ConnectGuarded(mfExportXML, &TMainForm::mfExportXMLClick);
   AddSeparator(mFile, "ms3");
-  mfExit = AddItem(mFile, "mfExit", QStringLiteral("Exit Velmora"));
+  mfExit = AddItem(mFile, "mfExit", QStringLiteral("E&xit Velmora"));
   ConnectGuarded(mfExit, &TMainForm::mfExitClick);
 
-  mEdit = MainMenu1->addMenu(QStringLiteral("Edit"));
+  mEdit = MainMenu1->addMenu(QStringLiteral("&Edit"));
   mEdit->setObjectName(QStringLiteral("mEdit"));
   CBCopyPortrait = AddItem(mEdit, "CBCopyPortrait", QStringLiteral("Copy &Portrait Preview"),
                            QKeySequence(Qt::CTRL | Qt::Key_F5));
@@ -74,7 +74,7 @@ void TMainForm::CreateMenus() {
   ConnectGuarded(CBCopySearch, &TMainForm::sCopy2CBClick);
   ConnectGuarded(CBCopyXML, &TMainForm::btnCopyXMLClick);
 
-  mView = MainMenu1->addMenu(QStringLiteral("View"));
+  mView = MainMenu1->addMenu(QStringLiteral("&View"));
   mView->setObjectName(QStringLiteral("mView"));
   mvShowImg = AddItem(mView, "mvShowImg", QStringLiteral("Show &Images"), QKeySequence(Qt::Key_F10));
   mvShowImg->setCheckable(true);
@@ -87,15 +87,16 @@ void TMainForm::CreateMenus() {
                       QKeySequence(Qt::CTRL | Qt::Key_P));
   ConnectGuarded(mvPreview, &TMainForm::mvPreviewClick);
   AddSeparator(mView, "ms7");
-  mvPortrait = AddItem(mView, "mvPortrait", QStringLiteral("Portrait"), QKeySequence(Qt::Key_F5));
-  mvLandscape = AddItem(mView, "mvLandscape", QStringLiteral("Landscape"), QKeySequence(Qt::Key_F6));
-  mvSearch = AddItem(mView, "mvSearch", QStringLiteral("Search"), QKeySequence(Qt::Key_F7));
-  mvXML = AddItem(mView, "mvXML", QStringLiteral("XML Lines"), QKeySequence(Qt::Key_F8));
+  mvPortrait = AddItem(mView, "mvPortrait", QStringLiteral("P&ortrait"), QKeySequence(Qt::Key_F5));
+  mvLandscape = AddItem(mView, "mvLandscape", QStringLiteral("La&ndscape"), QKeySequence(Qt::Key_F6));
+  mvSearch = AddItem(mView, "mvSearch", QStringLiteral("Sea&rch"), QKeySequence(Qt::Key_F7));
+  mvXML = AddItem(mView, "mvXML", QStringLiteral("X&ML Lines"), QKeySequence(Qt::Key_F8));
   // The view commands only click their tool-bar button, so every way in
   // ends in ToolBtnClick.
   for (auto [item, button] : {std::pair{mvPortrait, btnPortrait}, std::pair{mvLandscape, btnLandscape},
                               std::pair{mvSearch, btnSearch}, std::pair{mvXML, btnXML}})
     connect(item, &QAction::triggered, button, &QAbstractButton::click);
+  CreateZoomMenu();
 
   mHelp = MainMenu1->addMenu(QStringLiteral("   ?   "));
   mHelp->setObjectName(QStringLiteral("mHelp"));

@@ -1,8 +1,10 @@
 #pragma once
 // The dialogs as the colour panels see them: before the colour dialog opens,
-// its custom colours are filled from a source (the main window's background
-// pictures), so a colour of the picture is one click away. Everything else
-// goes straight to the shared dialogs.
+// the first row of its custom colours is filled from a source (the main
+// colours of the theme's background pictures, blank without any), so a
+// colour of the picture is one click away; the second row is the user's,
+// kept in the settings across themes and runs. Everything else goes straight
+// to the shared dialogs.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -11,12 +13,15 @@
 
 namespace velmora {
 
+class SettingsStore;
+
 class PanelColorDialogs : public Dialogs {
  public:
   using ColorSource = std::function<std::vector<std::uint32_t>()>;
 
-  // `dialogs` must outlive this object.
-  PanelColorDialogs(Dialogs& dialogs, ColorSource source) : dialogs_(dialogs), source_(std::move(source)) {}
+  // `dialogs` and `store` must outlive this object.
+  PanelColorDialogs(Dialogs& dialogs, ColorSource source, const SettingsStore& store)
+      : dialogs_(dialogs), source_(std::move(source)), store_(store) {}
 
   void ShowMessage(MessageKind icon, const QString& text) override { dialogs_.ShowMessage(icon, text); }
   bool AskYesNo(MessageKind icon, const QString& text) override { return dialogs_.AskYesNo(icon, text); }
@@ -29,22 +34,21 @@ class PanelColorDialogs : public Dialogs {
   std::optional<QString> SaveFile(const FileDialogOptions& options) override {
     return dialogs_.SaveFile(options);
   }
-  // An empty source leaves the custom colours as the user last had them.
-  std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override {
-    if (source_) {
-      const std::vector<std::uint32_t> colors = source_();
-      if (!colors.empty()) dialogs_.SetCustomColors(colors);
-    }
-    return dialogs_.ChooseColor(initial);
-  }
+  std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override;
   void SetCustomColors(const std::vector<std::uint32_t>& colors) override {
     dialogs_.SetCustomColors(colors);
   }
+  void SetCustomColorRows(const std::vector<std::uint32_t>& first,
+                          const std::vector<std::uint32_t>& second) override {
+    dialogs_.SetCustomColorRows(first, second);
+  }
+  std::vector<std::uint32_t> CustomColorRow(int row) const override { return dialogs_.CustomColorRow(row); }
   void Beep() override { dialogs_.Beep(); }
 
  private:
   Dialogs& dialogs_;
   ColorSource source_;
+  const SettingsStore& store_;
 };
 
 }  // namespace velmora

@@ -19,7 +19,8 @@ std::vector<std::uint32_t> TMainForm::PictureColors() const {
 
 Dialogs& TMainForm::PanelColorDlg() {
   if (!FPanelColorDlg)
-    FPanelColorDlg = std::make_unique<PanelColorDialogs>(FDialogs, [this] { return PictureColors(); });
+    FPanelColorDlg = std::make_unique<PanelColorDialogs>(
+        FDialogs, [this] { return PictureColors(); }, FStore);
   return *FPanelColorDlg;
 }
 

@@ -31,22 +31,25 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
   auto* layout = new QVBoxLayout(this);
   auto* fields = new QFormLayout;
   layout->addLayout(fields);
+  const QString notSaved = QStringLiteral("(not saved)");
   lbFileName = AddField(fields, "lbFileName", QStringLiteral("File:"),
                         p.fileName.empty() ? QStringLiteral("(untitled)") : Text(p.fileName));
+  lbFolder =
+      AddField(fields, "lbFolder", QStringLiteral("Folder:"), p.path.empty() ? notSaved : Text(p.folder));
+  lbPath = AddField(fields, "lbPath", QStringLiteral("Full path:"), p.path.empty() ? notSaved : Text(p.path));
   lbVersion = AddField(fields, "lbVersion", QStringLiteral("Version:"), Text(p.version));
   lbPhone = AddField(fields, "lbPhone", QStringLiteral("Phone:"), Text(p.phone));
 
   lvEntries = new QTreeWidget(this);
   lvEntries->setObjectName(QStringLiteral("lvEntries"));
   lvEntries->setRootIsDecorated(false);
-  lvEntries->setHeaderLabels(
-      {QStringLiteral("File"), QStringLiteral("Size (kb)"), QStringLiteral("Used by")});
+  lvEntries->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Size"), QStringLiteral("Used by")});
   for (const ThemeEntryProperties& e : p.entries) {
     QStringList users;
     if (e.description) users << QStringLiteral("theme description");
-    for (const std::string& element : e.usedBy) users << Text(element);
-    auto* row =
-        new QTreeWidgetItem(lvEntries, {Text(e.name), Text(e.sizeText), users.join(QStringLiteral(", "))});
+    for (const std::string& element : e.usedBy) users << Text(ElementWords(element));
+    auto* row = new QTreeWidgetItem(
+        lvEntries, {Text(e.name), Text(HumanSizeText(e.size)), users.join(QStringLiteral(", "))});
     row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     row->setToolTip(2, users.join(QLatin1Char('\n')));
   }
@@ -56,7 +59,7 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
   auto* total = new QFormLayout;
   layout->addLayout(total);
   lbTotalSize = AddField(total, "lbTotalSize", QStringLiteral("Total size:"),
-                         Text(p.totalSizeText) + QStringLiteral(" kb"));
+                         p.fileSize < 0 ? notSaved : Text(HumanSizeText(p.fileSize)));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,7 +1,8 @@
 #pragma once
 // "Properties": a small read-only window about the open theme: its file,
-// description version, phone, the archive's entries with their sizes and the
-// elements using them, and the total size. Escape or Close shuts it.
+// folder and path, description version, phone, the archive's entries with
+// their sizes and the elements using them, and the size of the file on disk.
+// Escape or Close shuts it.
 #include <QDialog>
 
 #include "theme/theme_properties.h"
@@ -18,10 +19,13 @@ class TPropertiesForm : public QDialog {
   explicit TPropertiesForm(const ThemeProperties& properties, QWidget* parent = nullptr);
 
   QLabel* lbFileName = nullptr;
+  QLabel* lbFolder = nullptr;
+  QLabel* lbPath = nullptr;
   QLabel* lbVersion = nullptr;
   QLabel* lbPhone = nullptr;
-  // One row per entry: name, size in kb, the elements using it.
+  // One row per entry: name, size, the elements using it (in words).
   QTreeWidget* lvEntries = nullptr;
+  // The size of the theme's file on disk.
   QLabel* lbTotalSize = nullptr;
 };
 

@@ -15,8 +15,10 @@ inline constexpr int kRecentThemeCount = 8;
 QStringList WithRecentTheme(QStringList list, const QString& path);
 
 // "&1 Blue night.thm": the position (from 1) as access key, then the file
-// name, any & in it shown as itself.
-QString RecentThemeCaption(int position, const QString& path);
+// name, any & in it shown as itself. When another path of `list` has the
+// same file name, the shortest tail of the folder that tells them apart
+// follows: "&2 Blue night.thm (…/old/themes)".
+QString RecentThemeCaption(int position, const QString& path, const QStringList& list = {});
 
 QStringList ReadRecentThemes(const SettingsStore& store);
 // Throws when the store refuses the list.

@@ -16,7 +16,7 @@
 namespace velmora {
 
 void TMainForm::CreateRecentThemes() {
-  mfRecent = new QMenu(QStringLiteral("Recent Themes"), mFile);
+  mfRecent = new QMenu(QStringLiteral("Recent &Themes"), mFile);
   mfRecent->setObjectName(QStringLiteral("mfRecent"));
   mfRecent->setToolTipsVisible(true);
   // Right after "Save Theme As ...".
@@ -30,13 +30,13 @@ void TMainForm::RebuildRecentThemes() {
   mfRecent->clear();
   const QStringList list = ReadRecentThemes(FStore);
   for (qsizetype i = 0; i < list.size(); ++i) {
-    QAction* item = mfRecent->addAction(RecentThemeCaption(static_cast<int>(i) + 1, list[i]));
+    QAction* item = mfRecent->addAction(RecentThemeCaption(static_cast<int>(i) + 1, list[i], list));
     item->setToolTip(list[i]);
     connect(item, &QAction::triggered, this,
             Guarded(FDialogs, [this, path = list[i]] { RecentThemeClick(path); }));
   }
   mfRecent->addSeparator();
-  mfClearRecent = mfRecent->addAction(QStringLiteral("Clear List"));
+  mfClearRecent = mfRecent->addAction(QStringLiteral("&Clear List"));
   mfClearRecent->setObjectName(QStringLiteral("mfClearRecent"));
   mfClearRecent->setEnabled(!list.isEmpty());
   connect(mfClearRecent, &QAction::triggered, this, Guarded(FDialogs, [this] {

@@ -149,11 +149,11 @@ void TMainForm::mvShowImgClick() {
 // --- layout and painting -----------------------------------------------------
 
 void TMainForm::PlacePreviewArea() {
-  Shadow->setGeometry(0, kShadowTop, kShadowSize, kShadowSize);
+  Shadow->setGeometry(0, kShadowTop, Zoomed(kShadowSize), Zoomed(kShadowSize));
   FormResize();
-  lPreview->move(lPreview->x(), Shadow->y() + kRimAndMargin);
-  pPreview->move(pPreview->x(), Shadow->y() + kRim);
-  sPreview->move(sPreview->x(), Shadow->y() + kRim);
+  lPreview->move(lPreview->x(), Shadow->y() + Zoomed(kRimAndMargin));
+  pPreview->move(pPreview->x(), Shadow->y() + Zoomed(kRim));
+  sPreview->move(sPreview->x(), Shadow->y() + Zoomed(kRim));
 }
 
 void TMainForm::FormResize() {
@@ -168,9 +168,9 @@ void TMainForm::FormResize() {
   // Centred between the page control and the right edge; the tops stay.
   const int left = (client.width() + PageControl1->x() + PageControl1->width() - Shadow->width()) / 2;
   Shadow->move(left, Shadow->y());
-  lPreview->move(left + kRim, lPreview->y());
-  pPreview->move(left + kRimAndMargin, pPreview->y());
-  sPreview->move(left + kRimAndMargin, sPreview->y());
+  lPreview->move(left + Zoomed(kRim), lPreview->y());
+  pPreview->move(left + Zoomed(kRimAndMargin), pPreview->y());
+  sPreview->move(left + Zoomed(kRimAndMargin), sPreview->y());
   FClient->update();
   Label1->update();
 }

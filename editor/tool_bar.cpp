@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QPainter>
+#include <QPen>
 
 #include "resources/resources.h"
 
@@ -48,7 +49,9 @@ const QPixmap& ToolBarPixmap(int index) {
 TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
   setText(caption);
   setAttribute(Qt::WA_Hover);  // repaint when the mouse enters or leaves
-  setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab (Space then switches the view), but a click leaves the
+  // focus where it was, in a colour edit say.
+  setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::ArrowCursor);
 }
 
@@ -94,6 +97,10 @@ void TToolButton::paintEvent(QPaintEvent*) {
   const int y = (bottom + r.top() - textHeight) / 2 + 1;
   painter.drawText(QRect(x, y, textWidth, textHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    text());
+  if (hasFocus()) {
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(r.adjusted(3, 3, -4, -4));
+  }
 }
 
 // --- TToolBar ----------------------------------------------------------------

@@ -1,17 +1,30 @@
 #include "editor/undo_commands.h"
 
+#include "editor/panel_table.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_change.h"
 
 namespace velmora {
 
 QString ColorStepText(int index) {
+  // Named as the screen shows it: the slot's label and its panel's caption.
+  for (const PanelRow& row : kPanelTable) {
+    const char* label = row.color1Index == index   ? row.color1Name
+                        : row.color2Index == index ? row.color2Name
+                                                   : nullptr;
+    if (!label) continue;
+    const QString caption = QString::fromUtf8(row.caption);
+    if (QLatin1String(label) == QLatin1String("Color")) return caption + QStringLiteral(" colour");
+    return QString::fromUtf8(label) + QStringLiteral(" colour (") + caption + QLatin1Char(')');
+  }
   return QString::fromStdString(ElementName(index)).replace(QLatin1Char('_'), QLatin1Char(' ')) +
          QStringLiteral(" colour");
 }
 
-QString BackgroundStepText(int imageIndex, bool import) {
-  return (import ? QStringLiteral("Import ") : QStringLiteral("Remove ")) +
+QString BackgroundStepText(int imageIndex, bool import, bool fitted) {
+  return (!import  ? QStringLiteral("Remove ")
+          : fitted ? QStringLiteral("Import and Fit ")
+                   : QStringLiteral("Import ")) +
          (imageIndex == 0 ? QStringLiteral("Portrait") : QStringLiteral("Landscape")) +
          QStringLiteral(" Image");
 }
@@ -31,8 +44,8 @@ void TColorStep::undo() { FTarget.ApplyColor(FIndex, FBefore); }
 
 void TColorStep::Redo() { FTarget.ApplyColor(FIndex, FAfter); }
 
-TBackgroundStep::TBackgroundStep(UndoTarget& target, int imageIndex, bool import)
-    : TCommittedStep(BackgroundStepText(imageIndex, import)),
+TBackgroundStep::TBackgroundStep(UndoTarget& target, int imageIndex, bool import, bool fitted)
+    : TCommittedStep(BackgroundStepText(imageIndex, import, fitted)),
       FTarget(target),
       FIndex(imageIndex),
       FChange(std::make_unique<TThemeChange>(target.Theme())),

@@ -40,10 +40,12 @@ class UndoTarget {
   virtual void ApplyBackground(int imageIndex, const BackgroundPicture& background) = 0;
 };
 
-// The step's caption for a colour element: "Media background colour".
+// The step's caption for a colour element, in the words of its panel:
+// "Default gallery colour (Media line)", or "History bar colour" for a
+// panel's only "Color" slot.
 QString ColorStepText(int index);
-// "Import Portrait Image", "Remove Landscape Image".
-QString BackgroundStepText(int imageIndex, bool import);
+// "Import Portrait Image", "Import and Fit Portrait Image", "Remove Landscape Image".
+QString BackgroundStepText(int imageIndex, bool import, bool fitted = false);
 
 // A step pushed after its action was done: the first redo, which
 // QUndoStack::push runs, does nothing.
@@ -77,7 +79,8 @@ class TColorStep final : public TCommittedStep {
 class TBackgroundStep final : public TCommittedStep {
  public:
   // Notes the theme and the page of image index before the action.
-  TBackgroundStep(UndoTarget& target, int imageIndex, bool import);
+  // Named "Import and Fit ..." for a fitted import.
+  TBackgroundStep(UndoTarget& target, int imageIndex, bool import, bool fitted = false);
   ~TBackgroundStep() override;
   // Notes them after the action; false when the action changed nothing (a
   // refused picture), and then the step is not worth keeping.

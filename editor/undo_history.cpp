@@ -17,6 +17,7 @@
 #include "shell/command_guard.h"
 #include "theme/theme_model.h"
 #include "widgets/color_panel.h"
+#include "widgets/masked_edit.h"
 
 namespace velmora {
 
@@ -28,19 +29,31 @@ const QList<QKeySequence> kRedoKeys = {QKeySequence(Qt::CTRL | Qt::Key_Y),
 
 // A line edit claims Ctrl+Z and friends for its own text undo before the
 // window's shortcuts are looked at. The colour edits commit whole colours
-// only, so the window's history must get these keys wherever the focus is.
+// only, so the window's history must get these keys wherever the focus is;
+// but typing not yet committed is the newest change, and Ctrl+Z takes that
+// back first.
 class UndoKeysToWindow : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ShortcutOverride) {
-      const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-      if (kUndoKeys.contains(pressed) || kRedoKeys.contains(pressed)) {
-        event->ignore();
-        return true;
-      }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+      return QObject::eventFilter(watched, event);
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    auto* typing = qobject_cast<MaskedEdit*>(watched);
+    if (kUndoKeys.contains(pressed) && typing && typing->Modified()) {
+      // Accepting the override keeps the shortcut off and sends the key here.
+      if (type == QEvent::ShortcutOverride)
+        event->accept();
+      else
+        typing->RevertTyping();
+      return true;
+    }
+    if (type == QEvent::ShortcutOverride && (kUndoKeys.contains(pressed) || kRedoKeys.contains(pressed))) {
+      event->ignore();
+      return true;
     }
     return QObject::eventFilter(watched, event);
   }
@@ -52,10 +65,10 @@ void TMainForm::CreateUndo() {
   UndoStack = new QUndoStack(this);
   UndoStack->setObjectName(QStringLiteral("UndoStack"));
   // Captions "Undo" / "Undo <step>" and the enabled state follow the stack.
-  meUndo = UndoStack->createUndoAction(this);
+  meUndo = UndoStack->createUndoAction(this, QStringLiteral("&Undo"));
   meUndo->setObjectName(QStringLiteral("meUndo"));
   meUndo->setShortcuts(kUndoKeys);
-  meRedo = UndoStack->createRedoAction(this);
+  meRedo = UndoStack->createRedoAction(this, QStringLiteral("&Redo"));
   meRedo->setObjectName(QStringLiteral("meRedo"));
   meRedo->setShortcuts(kRedoKeys);
   // The stack's own connections run undo() unguarded; a step that fails must

@@ -256,10 +256,13 @@ void TPreviewForm::changeEvent(QEvent* event) {
 }
 
 void TPreviewForm::keyPressEvent(QKeyEvent* event) {
-  // Escape and Enter belong to the edits; the window closes only through
-  // "Close Preview", Ctrl+X or its close box.
+  // Enter belongs to the edits and never closes the window. Escape reaches
+  // here only when no edit had typing of its own to take back: it closes.
   switch (event->key()) {
     case Qt::Key_Escape:
+      event->accept();
+      btnCloseClick();
+      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       event->accept();
@@ -297,12 +300,15 @@ void TPreviewForm::resizeEvent(QResizeEvent* event) {
 void TPreviewForm::FormResize() {
   const int w = width();
   const int h = height();
-  const int panelHeight = std::max(0, h - 30 - kPanelBottomGap);
+  // The note sits whole between the panels and the bottom band, whatever
+  // height its font gives it: the panels give up what it needs.
+  Label2->adjustSize();
+  const int noteTop = std::min(h - kLabel2BottomGap, h - kBandHeight - 1 - Label2->height());
+  Label2->move(std::max(0, w - kLabel2RightGap - Label2->width()), noteTop);
+  const int panelHeight = std::max(0, std::min(h - 30 - kPanelBottomGap, noteTop - 1 - 30));
   ActionsPanel->setGeometry(8, 30, 233, panelHeight);
   Panel3->setGeometry(248, 30, std::max(0, w - 248 - kPanel3RightGap), panelHeight);
   PreviewImg->setGeometry(Panel3->contentsRect());
-  Label2->adjustSize();
-  Label2->move(w - kLabel2RightGap - Label2->width(), h - kLabel2BottomGap);
 
   // The column keeps its height at the bottom of the panel; when the panel is
   // too short for it, it gives up height (and scrolls) rather than covering

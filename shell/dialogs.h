@@ -53,6 +53,15 @@ class Dialogs {
   // opened after this: the first ones become colors, those beyond them blank
   // (white), as a fresh dialog shows them. Extra colors are dropped.
   virtual void SetCustomColors(const std::vector<std::uint32_t>& colors) = 0;
+  // The custom colours as the dialog shows them, in two rows of
+  // kCustomRowLength. Colours past a row's length are dropped and missing
+  // ones are blank. The default lays them out as SetCustomColors' first and
+  // second eight.
+  static constexpr int kCustomRowLength = 8;
+  virtual void SetCustomColorRows(const std::vector<std::uint32_t>& first,
+                                  const std::vector<std::uint32_t>& second);
+  // One row (0 or 1) as the last colour dialog left it; the default has none.
+  virtual std::vector<std::uint32_t> CustomColorRow(int row) const;
   // The system's default beep, used for refused keys.
   virtual void Beep() = 0;
 };

@@ -145,6 +145,36 @@ void DialogsQt::SetCustomColors(const std::vector<std::uint32_t>& colors) {
   }
 }
 
+namespace {
+
+// QColorDialog numbers its custom colours down the columns of its two rows.
+int CustomSlot(int row, int column) { return column * 2 + row; }
+
+QColor ToQt(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+void DialogsQt::SetCustomColorRows(const std::vector<std::uint32_t>& first,
+                                   const std::vector<std::uint32_t>& second) {
+  const std::vector<std::uint32_t>* rows[2] = {&first, &second};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < kCustomRowLength; ++column) {
+      const auto at = static_cast<std::size_t>(column);
+      const std::uint32_t c = at < rows[row]->size() ? (*rows[row])[at] : 0x00FFFFFFu;
+      QColorDialog::setCustomColor(CustomSlot(row, column), ToQt(c));
+    }
+}
+
+std::vector<std::uint32_t> DialogsQt::CustomColorRow(int row) const {
+  std::vector<std::uint32_t> colors;
+  for (int column = 0; column < kCustomRowLength; ++column) {
+    const QColor c = QColorDialog::customColor(CustomSlot(row, column));
+    colors.push_back(static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+                     (static_cast<std::uint32_t>(c.blue()) << 16));
+  }
+  return colors;
+}
+
 void DialogsQt::Beep() { QApplication::beep(); }
 
 }  // namespace velmora

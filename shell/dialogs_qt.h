@@ -22,6 +22,9 @@ class DialogsQt : public Dialogs {
   std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override;
   // QColorDialog keeps its custom colours for the whole application.
   void SetCustomColors(const std::vector<std::uint32_t>& colors) override;
+  void SetCustomColorRows(const std::vector<std::uint32_t>& first,
+                          const std::vector<std::uint32_t>& second) override;
+  std::vector<std::uint32_t> CustomColorRow(int row) const override;
   void Beep() override;
 
  private:

@@ -1,8 +1,12 @@
 #include "shell/screen_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "picture/pixel_zoom.h"
 #include "shell/decoration.h"
 
 namespace velmora {
@@ -14,6 +18,21 @@ QImage BitmapView(const Bitmap32& bitmap) {
                 static_cast<qsizetype>(bitmap.BytesPerLine()), QImage::Format_ARGB32);
 }
 
+double ZoomScale(int zoom, const QWidget& widget) {
+  const double ratio = widget.devicePixelRatioF();
+  return DevicePixelsPerPixel(zoom, ratio) / (ratio > 0 ? ratio : 1.0);
+}
+
+namespace {
+
+// The zoomed picture for the widget's display, drawn without any further
+// scaling: its own device pixel ratio is the display's.
+int DevicePixels(int zoom, const QWidget& widget) {
+  return DevicePixelsPerPixel(zoom, widget.devicePixelRatioF());
+}
+
+}  // namespace
+
 // --- TScreenView -------------------------------------------------------------
 
 TScreenView::TScreenView(const TScreenStack& stack, QWidget* parent) : QWidget(parent), FStack(stack) {
@@ -21,8 +40,18 @@ TScreenView::TScreenView(const TScreenStack& stack, QWidget* parent) : QWidget(p
   resize(stack.Width(), stack.Height());
 }
 
+void TScreenView::SetZoom(int zoom) {
+  FZoom = std::clamp(zoom, 1, kMaxPixelZoom);
+  FZoomed.Clear();
+  const double scale = ZoomScale(FZoom, *this);
+  resize(static_cast<int>(std::ceil(FStack.Width() * scale)),
+         static_cast<int>(std::ceil(FStack.Height() * scale)));
+  update();
+}
+
 void TScreenView::Refresh() {
   RenderLayers(FStack, FPicture);
+  FZoomed.Clear();
   update();
 }
 
@@ -32,10 +61,18 @@ void TScreenView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor(kWindowColor));
     return;
   }
+  const int n = DevicePixels(FZoom, *this);
+  const double ratio = devicePixelRatioF();
+  const Bitmap32* shown = &FPicture;
+  if (n != 1 || ratio != 1.0) {
+    if (FZoomed.Width() != FPicture.Width() * n) FZoomed = ZoomPixels(FPicture, n);
+    shown = &FZoomed;
+  }
   // The flattened picture is opaque (every alpha byte FF), which is what
   // Format_RGB32 asks of its pixels: one plain copy, no blending.
-  const QImage view(reinterpret_cast<const uchar*>(FPicture.Bits()), FPicture.Width(), FPicture.Height(),
-                    static_cast<qsizetype>(FPicture.BytesPerLine()), QImage::Format_RGB32);
+  QImage view(reinterpret_cast<const uchar*>(shown->Bits()), shown->Width(), shown->Height(),
+              static_cast<qsizetype>(shown->BytesPerLine()), QImage::Format_RGB32);
+  view.setDevicePixelRatio(ratio);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, view);
 }
@@ -56,17 +93,28 @@ void TFrameView::SetPicture(const Bitmap32& picture) {
   // The view switch hands the same frame again and again.
   if (picture == FPicture) return;
   FPicture.Assign(picture);
+  MakeShown();
+}
+
+void TFrameView::SetZoom(int zoom) {
+  FZoom = std::clamp(zoom, 1, kMaxPixelZoom);
+  MakeShown();
+}
+
+void TFrameView::MakeShown() {
   if (FPicture.Empty()) {
     FShown = QPixmap();
   } else {
+    const Bitmap32 zoomed = ZoomPixels(FPicture, DevicePixels(FZoom, *this));
     // Keyed in one pass: every pixel ends fully opaque or 0, which reads the
     // same premultiplied, so the pixmap takes the image without converting.
-    QImage keyed(FPicture.Width(), FPicture.Height(), QImage::Format_ARGB32_Premultiplied);
+    QImage keyed(zoomed.Width(), zoomed.Height(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < keyed.height(); ++y) {
-      const std::uint32_t* from = FPicture.ScanLine(y);
+      const std::uint32_t* from = zoomed.ScanLine(y);
       auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
       for (int x = 0; x < keyed.width(); ++x) row[x] = from[x] != 0 ? from[x] | 0xFF000000u : 0;
     }
+    keyed.setDevicePixelRatio(devicePixelRatioF());
     // Converted once here rather than on every paint.
     FShown = QPixmap::fromImage(std::move(keyed));
   }
@@ -76,7 +124,9 @@ void TFrameView::SetPicture(const Bitmap32& picture) {
 void TFrameView::paintEvent(QPaintEvent*) {
   if (FShown.isNull()) return;
   QPainter painter(this);
-  const QPoint at((width() - FShown.width()) / 2, (height() - FShown.height()) / 2);
+  const QSizeF size = FShown.deviceIndependentSize();
+  const QPoint at(static_cast<int>((width() - size.width()) / 2),
+                  static_cast<int>((height() - size.height()) / 2));
   painter.drawPixmap(at, FShown);
 }
 

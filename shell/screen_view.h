@@ -2,7 +2,8 @@
 // The screen controls of the main window: TScreenView shows one screen's
 // layer stack flattened by RenderLayers, the very picture every export
 // writes; TFrameView (Shadow) shows the device frame picture centred behind
-// it.
+// it. Both can be zoomed by a whole factor: every picture pixel then covers
+// a square of whole device pixels (ZoomScale), on any display.
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -15,6 +16,10 @@ namespace velmora {
 // A QImage over the bitmap's own pixels (no copy). Valid while the bitmap is
 // neither resized nor destroyed; null for an empty bitmap.
 QImage BitmapView(const Bitmap32& bitmap);
+
+// Logical pixels across one picture pixel of a zoomed view on `widget`'s
+// display: whole device pixels, divided by the display's ratio.
+double ZoomScale(int zoom, const QWidget& widget);
 
 class TScreenView : public QWidget {
   Q_OBJECT
@@ -31,6 +36,9 @@ class TScreenView : public QWidget {
   void Refresh();
   // What a paint shows: the RenderLayers result of the last Refresh.
   const Bitmap32& Picture() const { return FPicture; }
+  // Shown zoom factor (1 to 3); the control takes the size it needs.
+  void SetZoom(int zoom);
+  int Zoom() const { return FZoom; }
 
  signals:
   void doubleClicked();
@@ -42,6 +50,8 @@ class TScreenView : public QWidget {
  private:
   const TScreenStack& FStack;
   Bitmap32 FPicture;
+  int FZoom = 1;
+  Bitmap32 FZoomed;  // FPicture zoomed for the display, made when first painted
 };
 
 class TFrameView : public QWidget {
@@ -55,13 +65,18 @@ class TFrameView : public QWidget {
   // other pixel is drawn as it is, opaque.
   void SetPicture(const Bitmap32& picture);
   const Bitmap32& Picture() const { return FPicture; }
+  // Shown zoom factor; the owner sizes the control.
+  void SetZoom(int zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void MakeShown();
+
   Bitmap32 FPicture;
-  QPixmap FShown;  // the picture with the see-through pixels keyed out
+  int FZoom = 1;
+  QPixmap FShown;  // the picture with the see-through pixels keyed out, zoomed
 };
 
 }  // namespace velmora

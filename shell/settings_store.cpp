@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <QFile>
@@ -163,6 +164,22 @@ QStringList SettingsStore::ReadList(const QString& name) const {
   QStringList list = value.toStringList();
   list.removeAll(QString());
   return list;
+}
+
+int SettingsStore::Read(const IntSetting& setting) const {
+  const auto settings = Open();
+  bool ok = false;
+  const int value = settings->value(QLatin1String(setting.key)).toInt(&ok);
+  return ok && value >= setting.min && value <= setting.max ? value : setting.defaultValue;
+}
+
+void SettingsStore::Write(const IntSetting& setting, int value) const {
+  const auto settings = Open();
+  settings->setValue(QLatin1String(setting.key), value);
+  settings->sync();
+  if (settings->status() != QSettings::NoError || !settings->isWritable())
+    throw std::runtime_error(std::string("Cannot store the setting '") + setting.key + "' in " +
+                             settings->fileName().toStdString() + ".");
 }
 
 void SettingsStore::WriteList(const QString& name, const QStringList& list) const {

@@ -27,6 +27,20 @@ inline constexpr char kPreviewFormPos[] = "PreviewFormPos";
 inline constexpr char kPreviewOptions[] = "PreviewOptions";
 inline constexpr char kRecentThemes[] = "RecentThemes";
 
+// Settings beyond the records: plain typed values, one {key, default} row each.
+struct IntSetting {
+  const char* key;
+  int defaultValue;
+  int min, max;  // a stored value outside reads as the default
+};
+struct TextListSetting {
+  const char* key;  // the default is the empty list
+};
+// The second row of the colour dialog's custom colours, as "RRGGBB" texts.
+inline constexpr TextListSetting kUserColors{"UserColors"};
+// The screens' zoom factor.
+inline constexpr IntSetting kZoom{"Zoom", 1, 1, 3};
+
 class SettingsStore {
  public:
   // The user's own store.
@@ -51,6 +65,15 @@ class SettingsStore {
   // when all was well. A store that could not be read stays so once the
   // defaults are written over what was left.
   QString Trouble() const;
+
+  // The typed settings above; a missing or unusable value reads as the
+  // default. Writes throw like WriteList.
+  int Read(const IntSetting& setting) const;
+  void Write(const IntSetting& setting, int value) const;
+  QStringList Read(const TextListSetting& setting) const { return ReadList(QLatin1String(setting.key)); }
+  void Write(const TextListSetting& setting, const QStringList& list) const {
+    WriteList(QLatin1String(setting.key), list);
+  }
 
  private:
   // Opens the store, judging it the first time.

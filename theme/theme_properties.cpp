@@ -1,5 +1,9 @@
 #include "theme/theme_properties.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 #include "base/utf7.h"
 #include "picture/image_io.h"
 #include "theme/element_catalogue.h"
@@ -35,6 +39,14 @@ ThemeProperties GetThemeProperties(const TTheme& theme) {
   const std::string path = theme.GetFileName();
   const auto sep = path.find_last_of("\\:/");
   p.fileName = sep == std::string::npos ? path : path.substr(sep + 1);
+  p.path = path;
+  p.folder = sep == std::string::npos ? std::string() : path.substr(0, sep == 0 ? 1 : sep);
+  if (theme.HasFile() && !path.empty()) {
+    // The file as it is on disk now: after a save, the new one.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) p.fileSize = static_cast<std::int64_t>(size);
+  }
   p.version = VersionText(theme.VersionNumber());
   // A save writes W910 when the archive carries no user name.
   p.phone = theme.Files().UserName.empty() ? std::string("W910") : theme.Files().UserName;
@@ -71,6 +83,29 @@ ThemeProperties GetThemeProperties(const TTheme& theme) {
   for (const ThemeEntryProperties& e : p.entries) p.totalSize += e.size;
   p.totalSizeText = FileSizeText(p.totalSize);
   return p;
+}
+
+std::string HumanSizeText(std::int64_t bytes) {
+  if (bytes == 1) return "1 byte";
+  if (bytes < 1024) return std::to_string(bytes) + " bytes";
+  const char* unit = "KiB";
+  double value = static_cast<double>(bytes) / 1024.0;
+  if (value >= 1023.95) {  // would read "1024.0 KiB"
+    value /= 1024.0;
+    unit = "MiB";
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %s", value, unit);
+  return text;
+}
+
+std::string ElementWords(const std::string& name) {
+  if (SameText(name, ImageElementName(0))) return "Portrait background image";
+  if (SameText(name, ImageElementName(1))) return "Landscape background image";
+  std::string words = name;
+  for (char& c : words)
+    if (c == '_') c = ' ';
+  return words;
 }
 
 }  // namespace velmora

@@ -20,6 +20,9 @@ struct ThemeEntryProperties {
 
 struct ThemeProperties {
   std::string fileName;                       // file part of the theme's path; empty for a theme never saved
+  std::string folder;                         // the rest of the path, without the last separator
+  std::string path;                           // the whole path, as the theme holds it
+  std::int64_t fileSize = -1;                 // bytes of the file on disk; -1 without one
   std::string version;                        // "4.6", "4.7"; empty without a usable version
   std::string phone;                          // the archive's user name ("W910", "C902" or as stored)
   std::vector<ThemeEntryProperties> entries;  // in archive order
@@ -28,5 +31,11 @@ struct ThemeProperties {
 };
 
 ThemeProperties GetThemeProperties(const TTheme& theme);
+
+// A size for people: "1 byte", "6 bytes", "1.5 KiB", "2.3 MiB".
+std::string HumanSizeText(std::int64_t bytes);
+// An element name in words: the backgrounds as the pages call them, any
+// other with blanks for underscores ("Desktop_image": "Desktop image").
+std::string ElementWords(const std::string& name);
 
 }  // namespace velmora

@@ -24,7 +24,9 @@
 // (other keys beep); Enter commits a complete text, leaving the edit commits
 // its text (a blank one becomes 000000), Escape brings back the text held when
 // the edit got the focus, and the swatch follows the text as it is typed. A
-// click on a swatch opens ColorDlg (when set) on the slot's colour.
+// paste of a colour in a common form ("#FF8800", "0xff8800", "#f80") replaces
+// the whole value and commits it; any other paste beeps and changes nothing.
+// A click on a swatch opens ColorDlg (when set) on the slot's colour.
 #include <array>
 
 #include <QString>

@@ -1,5 +1,8 @@
 #include "widgets/color_text_edit.h"
 
+#include <optional>
+#include <string>
+
 #include "shell/dialogs.h"
 #include "widgets/qt_text.h"
 
@@ -28,6 +31,19 @@ void ColorTextEdit::KeyPress(QChar& key) {
   if (IsHexDigit(key)) return;
   key = QChar();
   dialogs_.Beep();
+}
+
+bool ColorTextEdit::PasteWhole(const QString& text) {
+  const std::optional<TColor> color = ParseColorText(text.toStdString());
+  if (!color) {
+    dialogs_.Beep();
+    return true;
+  }
+  // The text first: a colour the slot already holds commits nothing, but the
+  // edit must show it all the same.
+  SetText(QString::fromStdString(ColorToColorText(*color)));
+  emit colorEntered(*color);
+  return true;
 }
 
 }  // namespace velmora

@@ -3,7 +3,9 @@
 // colour edit of the program follows: 0-9, A-F, a-f, Backspace, Tab and
 // Escape are taken, every other character beeps and is dropped, and Enter on
 // a complete text enters its colour (colorEntered). On an incomplete text
-// Enter is left to the edit's own check, which reports it.
+// Enter is left to the edit's own check, which reports it. A paste of a
+// colour in a common form ("#FF8800", "0xff8800", "#f80") replaces the whole
+// text and enters its colour; any other paste beeps and changes nothing.
 #include "base/color_value.h"
 #include "widgets/masked_edit.h"
 
@@ -24,6 +26,7 @@ class ColorTextEdit : public MaskedEdit {
 
  protected:
   void KeyPress(QChar& key) override;
+  bool PasteWhole(const QString& text) override;
 
  private:
   Dialogs& dialogs_;

@@ -78,6 +78,14 @@ bool MaskedEdit::KeyDown(QKeyEvent*) { return false; }
 
 void MaskedEdit::KeyPress(QChar&) {}
 
+bool MaskedEdit::PasteWhole(const QString&) { return false; }
+
+bool MaskedEdit::RevertTyping() {
+  if (!modified_) return false;
+  RestoreOnEscape();
+  return true;
+}
+
 void MaskedEdit::SetEditMask(const QString& mask) {
   mask_text_ = mask;
   positions_.clear();
@@ -261,6 +269,11 @@ void MaskedEdit::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  // Ctrl+V would otherwise meet the key filter as a character first.
+  if (e->matches(QKeySequence::Paste) && !isReadOnly() && PasteWhole(QApplication::clipboard()->text())) {
+    e->accept();
+    return;
+  }
   QChar c = KeyCharacter(e);
   if (!c.isNull()) {
     KeyPress(c);
@@ -405,7 +418,7 @@ void MaskedEdit::CutSelection() {
 }
 
 void MaskedEdit::PasteText(const QString& pasted) {
-  if (isReadOnly()) return;
+  if (isReadOnly() || PasteWhole(pasted)) return;
   // Typed character by character so the edit's key rule sees every one;
   // the first refused character ends the paste.
   for (QChar c : pasted) {

@@ -78,6 +78,10 @@ class MaskedEdit : public QLineEdit {
   // Runs the completeness check now (what Enter does). True when it passed.
   bool ValidateEdit();
 
+  // Takes back what the user typed since the text was last set, as Escape
+  // does; false when nothing was typed.
+  bool RevertTyping();
+
   static const QString kInvalidInputMessage;
 
   // Every change of the text, by the user or by code, is QLineEdit's
@@ -90,6 +94,10 @@ class MaskedEdit : public QLineEdit {
   // See the key handling order above; the defaults take every key.
   virtual bool KeyDown(QKeyEvent* event);
   virtual void KeyPress(QChar& key);
+  // Every paste (keys, menu, middle button) is offered here first; an edit
+  // that holds one whole value takes it and returns true. The default
+  // returns false and the text is typed in through KeyPress.
+  virtual bool PasteWhole(const QString& text);
 
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

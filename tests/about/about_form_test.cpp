@@ -17,7 +17,8 @@ class AboutFormTest : public QObject {
     QCOMPARE(form.size(), QSize(427, 101));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // A dialog: window managers give it a close button only.
+    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(form.Label1->text(), QString("Velmora v1.6"));
     QCOMPARE(form.blbFor->text(), QString("Support SonyEricsson Phones, Themes Version 4.6 and 4.7"));

@@ -2,7 +2,10 @@
 // proposed names, the editor's state after each (title, "Save Theme"), failed
 // loads, failed saves, and a theme made and read back with GNU tar.
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -204,6 +207,65 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QVERIFY(!form.Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
     QVERIFY(Contains(EditorFixture::SavedDescription(target), "<Media_background Color=\"0x214365\"/>"));
+  }
+
+  void saveAsAppendsThmUnlessTheNameEndsWithIt() {
+    TMainForm& form = Open();
+    const struct {
+      const char* typed;
+      const char* saved;
+      const char* title;
+    } rows[] = {{"My theme.v2", "My theme.v2.thm", "My theme.v2 - Velmora"},
+                {"Upper.THM", "Upper.THM", "Upper - Velmora"},
+                {"Plain.thm", "Plain.thm", "Plain - Velmora"}};
+    for (const auto& row : rows) {
+      Edit(form, 0x010203);
+      Dialogs().fileAnswers = {f_->Path(QString::fromUtf8(row.typed))};
+      Control<QAction>(form, "mfSaveAs")->trigger();
+      QVERIFY2(QFileInfo::exists(f_->Path(QString::fromUtf8(row.saved))), row.saved);
+      QVERIFY(!QFileInfo::exists(f_->Path(QStringLiteral("My theme.v2"))));
+      QCOMPARE(form.windowTitle(), QString::fromUtf8(row.title));
+      Edit(form, 0x00FF00);
+    }
+    // The dialog asked about "Taken", not "Taken.thm": asked again here, and
+    // No leaves the file alone.
+    const QString taken = f_->WriteFile(QStringLiteral("Taken.thm"), "keep me");
+    Dialogs().Clear();
+    Dialogs().fileAnswers = {f_->Path(QStringLiteral("Taken"))};
+    Dialogs().yesNoAnswers = {false};
+    Control<QAction>(form, "mfSaveAs")->trigger();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 1);
+    QVERIFY(Dialogs().Last()->text.startsWith(QStringLiteral("Taken.thm already exists.")));
+    QFile file(taken);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QVERIFY(form.Modified());
+  }
+
+  void loadAndPictureDialogsOpenInTheirOwnLastFolder() {
+    TMainForm& form = Open();
+    QVERIFY(QDir(f_->dir.path()).mkpath(QStringLiteral("themes")));
+    QVERIFY(QDir(f_->dir.path()).mkpath(QStringLiteral("pictures")));
+    const QString theme = GoodTheme(QStringLiteral("themes/Good.thm"));
+    const QString picture = f_->WriteFile(QStringLiteral("pictures/p.png"), EditorFixture::Png(240, 320));
+    Dialogs().fileAnswers = {theme};
+    Control<QAction>(form, "mfLoad")->trigger();
+    Dialogs().fileAnswers = {picture};
+    Control<QPushButton>(form, "btnPortraitImport")->click();
+    QVERIFY(QFileInfo(picture).fileName() != QString());
+    Dialogs().Clear();
+    Dialogs().fileAnswers = {std::nullopt, std::nullopt};
+    Dialogs().yesNoAnswers = {true};
+    Control<QPushButton>(form, "btnLandscapeImport")->click();
+    Control<QAction>(form, "mfLoad")->trigger();
+    std::vector<FileDialogOptions> opened;
+    for (const FakeDialogs::Shown& s : Dialogs().shown)
+      if (s.kind == FakeDialogs::Kind::OpenFile) opened.push_back(s.file);
+    QCOMPARE(opened.size(), std::size_t{2});
+    QCOMPARE(opened[0].initialDir, QFileInfo(picture).absolutePath());
+    QCOMPARE(opened[0].fileName, QString());
+    QCOMPARE(opened[1].initialDir, QFileInfo(theme).absolutePath());
+    QCOMPARE(opened[1].fileName, QString());
   }
 
   void saveAsProposesTheLoadedPathAndTakesTheNewName() {

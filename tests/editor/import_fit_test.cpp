@@ -198,8 +198,9 @@ class ImportFitTest : public QObject, private FreshEditor {
         f_->WriteFile(QStringLiteral("big.png"), EditorFixture::Png(480, 640, 0xFF445566))};
     Control<QPushButton>(form, "btnPortraitImportFit")->click();
     QCOMPARE(Control<QUndoStack>(form, "UndoStack")->count(), steps + 1);
-    QVERIFY(Control<QAction>(form, "meUndo")->text().startsWith(QStringLiteral("Undo Import")));
-    QVERIFY(Control<QAction>(form, "meUndo")->text().contains(QStringLiteral("Portrait Image")));
+    QCOMPARE(Control<QAction>(form, "meUndo")->iconText(),
+             QStringLiteral("Undo Import and Fit Portrait Image"));
+    QVERIFY(Control<QAction>(form, "meUndo")->iconText().contains(QStringLiteral("Portrait Image")));
     const auto fitted = Archive();
     QCOMPARE(GetImageFileName(0), std::string("big.png"));
     QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);

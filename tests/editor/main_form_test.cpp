@@ -1,7 +1,10 @@
 // The main window: start-up state, the four views by key, menu and tool bar,
 // "Show Images", title and "Save Theme" state, the close question, layout
 // rules, placement between runs, mouse wheel, about box and preview hook.
+#include <functional>
+
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +20,7 @@
 #include "picture/bitmap32.h"
 #include "preview/preview_form.h"
 #include "shell/screen_view.h"
+#include "shell/settings_store.h"
 #include "tests/editor/main_form_harness.h"
 #include "tests/support/files.h"
 #include "theme/element_catalogue.h"
@@ -74,44 +78,113 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     QStringList menus;
     for (const QAction* a : form.menuBar()->actions()) menus << a->text();
-    QCOMPARE(menus, (QStringList{"File", "Edit", "View", "&Colours", "   ?   "}));
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "&View", "&Colours", "   ?   "}));
     const struct {
       QAction* item;
       const char* caption;
       QKeySequence keys;
     } items[] = {
-        {Control<QAction>(form, "mfNew"), "Create New", QKeySequence("Ctrl+N")},
-        {Control<QAction>(form, "mfLoad"), "Load Theme ...", QKeySequence("Ctrl+O")},
-        {Control<QAction>(form, "mfSave"), "Save Theme", QKeySequence("Ctrl+S")},
-        {Control<QAction>(form, "mfSaveAs"), "Save Theme As ...", QKeySequence("Shift+Ctrl+S")},
-        {Control<QAction>(form, "mfExportXML"), "Export XML Lines ...", {}},
-        {Control<QAction>(form, "mfExit"), "Exit Velmora", {}},
+        {Control<QAction>(form, "mfNew"), "Create &New", QKeySequence("Ctrl+N")},
+        {Control<QAction>(form, "mfLoad"), "&Load Theme ...", QKeySequence("Ctrl+O")},
+        {Control<QAction>(form, "mfSave"), "&Save Theme", QKeySequence("Ctrl+S")},
+        {Control<QAction>(form, "mfSaveAs"), "Save Theme &As ...", QKeySequence("Shift+Ctrl+S")},
+        {Control<QAction>(form, "mfExportXML"), "&Export XML Lines ...", {}},
+        {Control<QAction>(form, "mfExit"), "E&xit Velmora", {}},
         {Control<QAction>(form, "CBCopyPortrait"), "Copy &Portrait Preview", QKeySequence("Ctrl+F5")},
         {Control<QAction>(form, "CBCopyLandscape"), "Copy &Landscape Preview", QKeySequence("Ctrl+F6")},
         {Control<QAction>(form, "CBCopySearch"), "Copy &Search Preview", QKeySequence("Ctrl+F7")},
         {Control<QAction>(form, "CBCopyXML"), "Copy &XML Lines", QKeySequence("Ctrl+F8")},
         {Control<QAction>(form, "mvShowImg"), "Show &Images", QKeySequence("F10")},
         {Control<QAction>(form, "mvPreview"), "Preview &All Screens...", QKeySequence("Ctrl+P")},
-        {Control<QAction>(form, "mvPortrait"), "Portrait", QKeySequence("F5")},
-        {Control<QAction>(form, "mvLandscape"), "Landscape", QKeySequence("F6")},
-        {Control<QAction>(form, "mvSearch"), "Search", QKeySequence("F7")},
-        {Control<QAction>(form, "mvXML"), "XML Lines", QKeySequence("F8")},
+        {Control<QAction>(form, "mvPortrait"), "P&ortrait", QKeySequence("F5")},
+        {Control<QAction>(form, "mvLandscape"), "La&ndscape", QKeySequence("F6")},
+        {Control<QAction>(form, "mvSearch"), "Sea&rch", QKeySequence("F7")},
+        {Control<QAction>(form, "mvXML"), "X&ML Lines", QKeySequence("F8")},
         {Control<QAction>(form, "mhAbout"), "About ...", {}},
     };
     for (const auto& i : items) {
       QCOMPARE(i.item->text(), QString::fromLatin1(i.caption));
       QCOMPARE(i.item->shortcut(), i.keys);
     }
-    QCOMPARE(Control<QMenu>(form, "mfExport")->title(), QStringLiteral("Save Preview of"));
+    QCOMPARE(Control<QMenu>(form, "mfExport")->title(), QStringLiteral("Save Pre&view of"));
     QCOMPARE(VisibleItems(Control<QMenu>(form, "mfExport")),
              (QStringList{"mfExportPortrait", "mfExportLandscape", "mfExportSearch"}));
+
+    // Every item of File, Edit and View (and their submenus) has an access
+    // key of its own within its menu.
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+      QSet<QChar> keys;
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || (a->text().startsWith(QLatin1Char('&')) && a->text()[1].isDigit())) continue;
+        const qsizetype at = a->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(at >= 0 && at + 1 < a->text().size(), qPrintable(a->text()));
+        const QChar key = a->text()[at + 1].toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(a->text()));
+        keys.insert(key);
+        if (a->menu()) check(a->menu());
+      }
+    };
+    for (QMenu* menu :
+         {Control<QMenu>(form, "mFile"), Control<QMenu>(form, "mEdit"), Control<QMenu>(form, "mView")})
+      check(menu);
+  }
+
+  // View > Zoom: the screen and its frame grow by whole factors, each pixel a
+  // block of equal pixels; exports stay 1:1; the zoom is kept.
+  void zoomScalesTheScreenPixelExactly() {
+    TMainForm& form = h_.Open();
+    QVERIFY(h_.Activate());
+    QCOMPARE(form.Zoom(), 1);
+    QVERIFY(Control<QAction>(form, "mvZoom100")->isChecked());
+    Control<QAction>(form, "mvZoom200")->trigger();
+    QCOMPARE(form.Zoom(), 2);
+    QCOMPARE(Control<TScreenView>(form, "pPreview")->size(), QSize(480, 640));
+    QCOMPARE(Control<TFrameView>(form, "Shadow")->size(), QSize(720, 720));
+    const Bitmap32& picture = Control<TScreenView>(form, "pPreview")->Picture();
+    const QImage shown = Control<TScreenView>(form, "pPreview")->grab().toImage();
+    QCOMPARE(shown.size(), QSize(480, 640));
+    bool exact = true;
+    for (int y = 0; y < shown.height() && exact; ++y)
+      for (int x = 0; x < shown.width() && exact; ++x)
+        exact = (shown.pixel(x, y) | 0xFF000000u) == (picture.Pixel(x / 2, y / 2) | 0xFF000000u);
+    QVERIFY(exact);
+    // The screen sits in its frame as at 100 %, only larger.
+    QCOMPARE(Control<TScreenView>(form, "pPreview")->pos() - Control<TFrameView>(form, "Shadow")->pos(),
+             QPoint(120, 40));
+    Bitmap32 exported;
+    form.RenderLayers(ScreenId::Portrait, exported);
+    QCOMPARE(exported.Width(), 240);
+    QCOMPARE(h_.store.Read(kZoom), 2);
+
+    // Keys: Ctrl+Plus (or Ctrl+=) up to 300 %, Ctrl+Minus down, Ctrl+0 back to 100 %.
+    QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 3);
+    QCOMPARE(Control<TScreenView>(form, "lPreview")->size(), QSize(960, 720));
+    QVERIFY(!Control<QAction>(form, "mvZoomIn")->isEnabled());
+    QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 2);
+    QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form.Zoom(), 1);
+    QCOMPARE(Control<TScreenView>(form, "pPreview")->size(), QSize(240, 320));
+    QCOMPARE(Control<TScreenView>(form, "pPreview")->pos() - Control<TFrameView>(form, "Shadow")->pos(),
+             QPoint(60, 20));
+    Control<QAction>(form, "mvZoomIn")->trigger();
+
+    // The next run opens at the stored zoom.
+    h_.Close();
+    TMainForm& again = h_.Open();
+    QCOMPARE(again.Zoom(), 2);
+    QVERIFY(Control<QAction>(again, "mvZoom200")->isChecked());
+    QCOMPARE(Control<TScreenView>(again, "sPreview")->size(), QSize(480, 640));
+    Control<QAction>(again, "mvZoom100")->trigger();  // the other cases share the settings
+    QCOMPARE(h_.store.Read(kZoom), 1);
   }
 
   void viewsSwitchByKeyMenuAndButton_data() {
     QTest::addColumn<int>("view");
-    QTest::addColumn<int>("how");  // 0 key, 1 menu item, 2 tool-bar click
+    QTest::addColumn<int>("how");  // 0 key, 1 menu item, 2 tool-bar click, 3 Tab to the button and Space
     for (int view = 0; view < 4; ++view)
-      for (int how = 0; how < 3; ++how) QTest::addRow("view %d by %d", view, how) << view << how;
+      for (int how = 0; how < 4; ++how) QTest::addRow("view %d by %d", view, how) << view << how;
   }
 
   void viewsSwitchByKeyMenuAndButton() {
@@ -141,6 +214,13 @@ class MainFormTest : public QObject {
     if (how == 0) QTest::keyClick(&form, keys[view]);
     if (how == 1) items[view]->trigger();
     if (how == 2) QTest::mouseClick(buttons[view], Qt::LeftButton);
+    if (how == 3) {
+      // The buttons follow each other in the Tab order.
+      Control<TToolButton>(form, "btnPortrait")->setFocus(Qt::TabFocusReason);
+      for (int i = 0; i < view; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), buttons[view]);
+      QTest::keyClick(buttons[view], Qt::Key_Space);
+    }
 
     QCOMPARE(Control<QStackedWidget>(form, "PageControl1")->currentWidget(), pages[view]);
     QCOMPARE(Control<QLabel>(form, "Label1")->text(), QString::fromLatin1(captions[view]));

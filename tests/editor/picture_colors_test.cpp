@@ -3,6 +3,7 @@
 // colours alone when the theme has no picture.
 #include <QPushButton>
 #include <QtTest>
+#include <array>
 
 #include "picture/png_codec.h"
 #include "tests/editor/editor_fixture.h"
@@ -30,25 +31,28 @@ std::string TwoBlockPortrait(std::uint32_t top, std::uint32_t bottom) {
 class PictureColorsTest : public QObject, private FreshEditor {
   Q_OBJECT
 
-  // Opens and cancels the colour dialog of a panel's swatch; the custom
-  // colours it showed.
-  std::vector<std::uint32_t> OpenPanelDialog(int panel) {
+  // Opens and cancels the colour dialog of a panel's swatch; the two rows of
+  // custom colours it showed, blanks (white) dropped.
+  std::array<std::vector<std::uint32_t>, 2> OpenPanelDialog(int panel) {
     Dialogs().colorAnswers = {std::nullopt};
     QTest::mouseClick(f_->h.form->Panels()[panel]->SlotSwatch(1), Qt::LeftButton);
-    if (!Dialogs().Last() || Dialogs().Last()->kind != FakeDialogs::Kind::Color) return {0xDEAD};
-    return Dialogs().Last()->customColors;
+    if (!Dialogs().Last() || Dialogs().Last()->kind != FakeDialogs::Kind::Color) return {{{0xDEAD}, {}}};
+    const std::vector<std::uint32_t>& all = Dialogs().Last()->customColors;
+    std::array<std::vector<std::uint32_t>, 2> rows;
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i] != 0x00FFFFFFu) rows[i < 8 ? 0 : 1].push_back(all[i]);
+    return rows;
   }
+  std::vector<std::uint32_t> FirstRow(int panel) { return OpenPanelDialog(panel)[0]; }
 
  private slots:
   void cleanup() { f_.reset(); }
 
   void panelDialogOffersThePicturesMainColours() {
     TMainForm& form = Open();
-    const std::vector<std::uint32_t> own = {0x00ABCDEF};
-    Dialogs().customColors = own;
-    // Without pictures the user's own custom colours stay.
-    QVERIFY(OpenPanelDialog(0) == own);
-    QCOMPARE(Dialogs().customColorCalls, 0);
+    using Colors = std::vector<std::uint32_t>;
+    // Without pictures the first row is empty.
+    QVERIFY(FirstRow(0).empty());
 
     const QString theme = f_->WriteTheme(
         QStringLiteral("Blocks.thm"),
@@ -59,23 +63,54 @@ class PictureColorsTest : public QObject, private FreshEditor {
     Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(GetImageFileName(0), std::string("blocks.png"));
     // Colour values, red in the lowest byte; the larger block first.
-    QVERIFY(OpenPanelDialog(0) == (std::vector<std::uint32_t>{0x302010, 0x80A0C0}));
+    QVERIFY(FirstRow(0) == (Colors{0x302010, 0x80A0C0}));
 
     // The landscape picture counts too, by its number of pixels; any panel's
     // dialog offers them.
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("land.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
     Control<QPushButton>(form, "btnLandscapeImport")->click();
-    QVERIFY(OpenPanelDialog(10) == (std::vector<std::uint32_t>{0x00FF00, 0x302010, 0x80A0C0}));
+    QVERIFY(FirstRow(10) == (Colors{0x00FF00, 0x302010, 0x80A0C0}));
 
     // A removed picture no longer counts, nor does the page's empty look.
     Control<QPushButton>(form, "btnLandscapeRemove")->click();
-    QVERIFY(OpenPanelDialog(0) == (std::vector<std::uint32_t>{0x302010, 0x80A0C0}));
+    QVERIFY(FirstRow(0) == (Colors{0x302010, 0x80A0C0}));
     Control<QPushButton>(form, "btnPortraitRemove")->click();
-    const int calls = Dialogs().customColorCalls;
-    Dialogs().customColors = own;
-    QVERIFY(OpenPanelDialog(0) == own);
-    QCOMPARE(Dialogs().customColorCalls, calls);
+    QVERIFY(FirstRow(0).empty());
+
+    // Nor do the pictures of the theme before Create New.
+    Dialogs().fileAnswers = {theme};
+    Dialogs().yesNoAnswers = {true};
+    Control<QAction>(form, "mfLoad")->trigger();
+    QVERIFY(!FirstRow(0).empty());
+    Dialogs().yesNoAnswers = {true};
+    Control<QAction>(form, "mfNew")->trigger();
+    QVERIFY(FirstRow(0).empty());
+  }
+
+  void usersRowOutlivesThemesAndRuns() {
+    TMainForm& form = Open();
+    using Colors = std::vector<std::uint32_t>;
+    Dialogs().userPutsInSecondRow = Colors{0x123456, 0xABCDEF};
+    QVERIFY(OpenPanelDialog(0)[1].empty());
+    // The next dialog shows them, with a picture in the theme too.
+    QVERIFY(OpenPanelDialog(3)[1] == (Colors{0x123456, 0xABCDEF}));
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("land.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
+    Control<QPushButton>(form, "btnLandscapeImport")->click();
+    auto rows = OpenPanelDialog(0);
+    QVERIFY(rows[0] == Colors{0x00FF00});
+    QVERIFY(rows[1] == (Colors{0x123456, 0xABCDEF}));
+    Dialogs().yesNoAnswers = {true};
+    Control<QAction>(form, "mfNew")->trigger();
+    QVERIFY(OpenPanelDialog(0)[1] == (Colors{0x123456, 0xABCDEF}));
+
+    // A new run reads them from the settings.
+    f_->h.Close();
+    Dialogs().customColors.clear();
+    f_->h.Open();
+    QVERIFY(OpenPanelDialog(0)[1] == (Colors{0x123456, 0xABCDEF}));
+    QCOMPARE(f_->h.store.Read(kUserColors).value(0), QStringLiteral("563412"));
   }
 };
 

@@ -2,6 +2,7 @@
 // tool tips that say which element each edit sets and where it shows.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
@@ -43,8 +44,8 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     QTimer::singleShot(0, this, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* dialog = qobject_cast<TPropertiesForm*>(modal)) {
-        fields = {dialog->lbFileName->text(), dialog->lbVersion->text(), dialog->lbPhone->text(),
-                  dialog->lbTotalSize->text()};
+        fields = {dialog->lbFileName->text(),  dialog->lbVersion->text(), dialog->lbPhone->text(),
+                  dialog->lbTotalSize->text(), dialog->lbFolder->text(),  dialog->lbPath->text()};
         for (int i = 0; i < dialog->lvEntries->topLevelItemCount(); ++i) {
           const QTreeWidgetItem* row = dialog->lvEntries->topLevelItem(i);
           rows << QStringList{row->text(0), row->text(1), row->text(2)};
@@ -57,16 +58,19 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     });
     Control<QAction>(form, "Properties1")->trigger();  // returns once the window is shut
     QVERIFY(shut);
-    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields.size(), 6);
     QCOMPARE(fields.mid(0, 3),
              (QStringList{QStringLiteral("Blue night.thm"), QStringLiteral("4.7"), QStringLiteral("C902")}));
-    QVERIFY(fields[3].endsWith(QStringLiteral(" kb")));
+    // The file on disk, not the sum of the entries.
+    QCOMPARE(fields[3], QString::fromStdString(HumanSizeText(QFileInfo(path).size())));
+    QCOMPARE(fields[4], QFileInfo(path).path());
+    QCOMPARE(fields[5], path);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0][0], QStringLiteral("Theme.xml"));
     QCOMPARE(rows[0][2], QStringLiteral("theme description"));
     QCOMPARE(rows[1][0], QStringLiteral("back.png"));
-    QCOMPARE(rows[1][2], QStringLiteral("Media_portrait_background_image"));
-    QCOMPARE(rows[2], (QStringList{QStringLiteral("readme.txt"), QStringLiteral("1.5"), QString()}));
+    QCOMPARE(rows[1][2], QStringLiteral("Portrait background image"));
+    QCOMPARE(rows[2], (QStringList{QStringLiteral("readme.txt"), QStringLiteral("1.5 KiB"), QString()}));
     QVERIFY(!form.Modified());
     QCOMPARE(f_->Texts(), QStringList());
   }

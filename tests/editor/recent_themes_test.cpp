@@ -1,6 +1,7 @@
 // "Recent Themes": the themes last opened or saved, kept in the settings store
 // at once, opened as Load opens them, and dropped when their file is gone.
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QtTest>
 
@@ -50,13 +51,44 @@ class RecentThemesTest : public QObject, private FreshEditor {
              QStringLiteral("&3 Rock && roll.thm"));
   }
 
+  void clashingNamesShowTheirFolder() {
+    const QString home = QDir::homePath();
+    const struct {
+      QStringList list;
+      QStringList captions;
+    } rows[] = {
+        {{"/a/Blue.thm", "/b/Blue.thm", "/b/Red.thm"},
+         {"&1 Blue.thm (/a)", "&2 Blue.thm (/b)", "&3 Red.thm"}},
+        // The shortest tail that tells them apart.
+        {{"/x/old/themes/Blue.thm", "/x/new/themes/blue.thm"},
+         {"&1 Blue.thm (\u2026/old/themes)", "&2 blue.thm (\u2026/new/themes)"}},
+        {{"/x/themes/Blue.thm", "/y/themes/Blue.thm", "/x/more/Blue.thm"},
+         {"&1 Blue.thm (/x/themes)", "&2 Blue.thm (/y/themes)", "&3 Blue.thm (\u2026/more)"}},
+        {{home + "/Blue.thm", "/Blue.thm"}, {"&1 Blue.thm (~)", "&2 Blue.thm (/)"}},
+        {{"/a&b/T.thm", "/c/T.thm"}, {"&1 T.thm (/a&&b)", "&2 T.thm (/c)"}},
+    };
+    for (const auto& row : rows) {
+      QStringList captions;
+      for (qsizetype i = 0; i < row.list.size(); ++i)
+        captions << RecentThemeCaption(static_cast<int>(i) + 1, row.list[i], row.list);
+      QCOMPARE(captions, row.captions);
+    }
+    // The menu: folders where needed, every entry's full path as its tip.
+    Open();
+    WriteRecentThemes(f_->h.store, rows[0].list);
+    f_->h.form->RebuildRecentThemes();
+    QCOMPARE(Captions().mid(0, 3), rows[0].captions);
+    const QList<QAction*> items = Control<QMenu>(*f_->h.form, "mfRecent")->actions();
+    for (int i = 0; i < 3; ++i) QCOMPARE(items[i]->toolTip(), rows[0].list[i]);
+  }
+
   void sitsAfterSaveAsAndStartsEmpty() {
     TMainForm& form = Open();
     const QList<QAction*> items = Control<QMenu>(form, "mFile")->actions();
     QCOMPARE(items.value(items.indexOf(Control<QAction>(form, "mfSaveAs")) + 1)->menu(),
              Control<QMenu>(form, "mfRecent"));
-    QCOMPARE(Control<QMenu>(form, "mfRecent")->title(), QStringLiteral("Recent Themes"));
-    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QCOMPARE(Control<QMenu>(form, "mfRecent")->title(), QStringLiteral("Recent &Themes"));
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("&Clear List")}));
     QVERIFY(!Control<QAction>(form, "mfClearRecent")->isEnabled());
   }
 
@@ -70,9 +102,9 @@ class RecentThemesTest : public QObject, private FreshEditor {
     Dialogs().fileAnswers = {c};
     Control<QAction>(form, "mfSaveAs")->trigger();
     Load(a);
-    QCOMPARE(Captions(),
-             (QStringList{QStringLiteral("&1 Alpha.thm"), QStringLiteral("&2 Gamma.thm"),
-                          QStringLiteral("&3 Beta.thm"), QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("&1 Alpha.thm"), QStringLiteral("&2 Gamma.thm"),
+                                      QStringLiteral("&3 Beta.thm"), QStringLiteral("-"),
+                                      QStringLiteral("&Clear List")}));
     QCOMPARE(Tips(), (QStringList{a, c, b}));
     // In the store already, not only at exit.
     QCOMPARE(f_->h.store.ReadList(QStringLiteral("RecentThemes")), (QStringList{a, c, b}));
@@ -83,7 +115,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
     QCOMPARE(Tips(), (QStringList{a, c, b}));
 
     Control<QAction>(*f_->h.form, "mfClearRecent")->trigger();
-    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("Clear List")}));
+    QCOMPARE(Captions(), (QStringList{QStringLiteral("-"), QStringLiteral("&Clear List")}));
     QVERIFY(f_->h.store.ReadList(QStringLiteral("RecentThemes")).isEmpty());
   }
 

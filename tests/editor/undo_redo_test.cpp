@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "editor/tool_bar.h"
+#include "editor/undo_commands.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/masked_edit_input.h"
 #include "theme/element_catalogue.h"
@@ -43,8 +44,8 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QCOMPARE(items.value(1), Control<QAction>(form, "meRedo"));
     QVERIFY(items.value(2)->isSeparator());
     QCOMPARE(items.value(3), Control<QAction>(form, "CBCopyPortrait"));
-    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo"));
-    QCOMPARE(Control<QAction>(form, "meRedo")->text(), QStringLiteral("Redo"));
+    QCOMPARE(Control<QAction>(form, "meUndo")->iconText(), QStringLiteral("Undo"));
+    QCOMPARE(Control<QAction>(form, "meRedo")->iconText(), QStringLiteral("Redo"));
     QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled() && !Control<QAction>(form, "meRedo")->isEnabled());
     QCOMPARE(Control<QAction>(form, "meUndo")->shortcuts(),
              QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
@@ -66,7 +67,8 @@ class UndoRedoTest : public QObject, private FreshEditor {
 
     TypeInto(edit, "00ff00\r");
     QCOMPARE(GetElementColor(3), TColor{0x00FF00});
-    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo Media text colour"));
+    QCOMPARE(Control<QAction>(form, "meUndo")->iconText(),
+             QStringLiteral("Undo Text colour (Media player text color)"));
     QVERIFY(form.Modified());
     form.RenderLayers(ScreenId::Landscape, edited);
 
@@ -83,7 +85,8 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QVERIFY(!form.Modified());
     QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
-    QCOMPARE(Control<QAction>(form, "meRedo")->text(), QStringLiteral("Redo Media text colour"));
+    QCOMPARE(Control<QAction>(form, "meRedo")->iconText(),
+             QStringLiteral("Redo Text colour (Media player text color)"));
 
     // Both redo keys.
     for (const QKeyCombination redo : {QKeyCombination(Qt::ControlModifier, Qt::Key_Y),
@@ -103,12 +106,69 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QCOMPARE(Dialogs().shown.size(), std::size_t{0});
   }
 
+  // Steps are named in the words on screen, not the XML names.
+  void stepTextsUseTheLabelsOnScreen() {
+    const struct {
+      int index;
+      const char* text;
+    } colours[] = {
+        {14, "Default gallery colour (Media line)"},
+        {10, "All galleries colour (Media line)"},
+        {0, "Media player background colour"},
+        {9, "History bar colour"},
+        {15, "Background colour (Progress bar)"},
+        {16, "Progress bar colour"},
+        {17, "Buffering colour (Progress bar)"},
+        {5, "Selected item colour (Media galleries' icons color)"},
+        {1, "Background colour (Multiletter search)"},
+        {12, "Walkman icon colour"},
+    };
+    for (const auto& row : colours) QCOMPARE(ColorStepText(row.index), QString::fromUtf8(row.text));
+    // Every element has a step text of its own.
+    QSet<QString> texts;
+    for (int i = 0; i < kColorElementCount; ++i) texts.insert(ColorStepText(i));
+    QCOMPARE(texts.size(), kColorElementCount);
+
+    QCOMPARE(BackgroundStepText(0, true), QStringLiteral("Import Portrait Image"));
+    QCOMPARE(BackgroundStepText(0, true, true), QStringLiteral("Import and Fit Portrait Image"));
+    QCOMPARE(BackgroundStepText(1, true, true), QStringLiteral("Import and Fit Landscape Image"));
+    QCOMPARE(BackgroundStepText(1, false), QStringLiteral("Remove Landscape Image"));
+  }
+
+  void ctrlZTakesBackUnfinishedTypingFirst() {
+    TMainForm& form = Open();
+    QVERIFY(f_->h.Activate());
+    TColorPanel* text = form.Panels()[3];
+    MaskedEdit* edit = text->SlotEdit(2);  // Media_text
+
+    // With no history yet: the typing goes, nothing beeps.
+    TypeInto(edit, "12");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->Text(), QStringLiteral("FFFFFF"));
+    QCOMPARE(text->SlotSwatch(2)->Color(), DefaultElementColor(3));
+
+    TypeInto(edit, "00ff00\r");
+    TypeInto(edit, "ab");
+    QCOMPARE(edit->Text(), QStringLiteral("ab    "));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->Text(), QStringLiteral("00FF00"));
+    QCOMPARE(GetElementColor(3), TColor{0x00FF00});  // the step is still there
+    QCOMPARE(Control<QUndoStack>(form, "UndoStack")->index(), 1);
+    QVERIFY(!edit->Modified());
+    // The next one undoes the step.
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(GetElementColor(3), DefaultElementColor(3));
+    QCOMPARE(edit->Text(), QStringLiteral("FFFFFF"));
+    QCOMPARE(Dialogs().beeps, 0);
+  }
+
   void undoOnTheXmlViewRenewsTheLines() {
     TMainForm& form = Open();
     QVERIFY(f_->h.Activate());
     f_->h.dialogs.colorAnswers = {TColor{0x0000FF}};
     QTest::mouseClick(form.Panels()[0]->SlotSwatch(1), Qt::LeftButton);  // Media_background
-    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo Media background colour"));
+    QCOMPARE(Control<QAction>(form, "meUndo")->iconText(),
+             QStringLiteral("Undo Media player background colour"));
     Control<TToolButton>(form, "btnXML")->click();
     QVERIFY(Control<QPlainTextEdit>(form, "Memo1")
                 ->toPlainText()
@@ -148,7 +208,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
     Dialogs().yesNoAnswers = {true};
     Control<QAction>(form, "mfNew")->trigger();
     QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled() && !Control<QAction>(form, "meRedo")->isEnabled());
-    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo"));
+    QCOMPARE(Control<QAction>(form, "meUndo")->iconText(), QStringLiteral("Undo"));
 
     f_->h.dialogs.colorAnswers = {TColor{0x778899}};
     QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
@@ -177,7 +237,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("new.png"), EditorFixture::Png(240, 320, 0xFF445566))};
     Control<QPushButton>(form, "btnPortraitImport")->click();
-    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo Import Portrait Image"));
+    QCOMPARE(Control<QAction>(form, "meUndo")->iconText(), QStringLiteral("Undo Import Portrait Image"));
     const auto imported = Archive();
     const QString importedLine = Control<QLabel>(form, "lbPortraitFileName")->text();
     QVERIFY(imported != loaded);
@@ -199,7 +259,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
     }
 
     form.btnPortraitRemoveClick();
-    QCOMPARE(Control<QAction>(form, "meUndo")->text(), QStringLiteral("Undo Remove Portrait Image"));
+    QCOMPARE(Control<QAction>(form, "meUndo")->iconText(), QStringLiteral("Undo Remove Portrait Image"));
     QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
     Control<QAction>(form, "meUndo")->trigger();
     QVERIFY(Archive() == imported);

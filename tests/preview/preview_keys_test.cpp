@@ -167,17 +167,30 @@ class PreviewKeysTest : public QObject, private PreviewParts {
     QCOMPARE(dialogs().Count(FakeDialogs::Kind::Message), 1);
     QCOMPARE(dialogs().Last()->text, MaskedEdit::kInvalidInputMessage);
     QVERIFY(form->clEdit->hasFocus());
-    // Escape brings the last colour back; nothing closes.
+    // Escape first brings the last colour back and leaves the window open;
+    // with nothing left to take back, the next one closes it.
     QTest::keyClick(form->clEdit, Qt::Key_Escape);
     QCOMPARE(form->clEdit->Text(), QStringLiteral("00FF00"));
-    QTest::keyClick(form->clEdit, Qt::Key_Escape);
     QVERIFY(form->isVisible());
+    QTest::keyClick(form->clEdit, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
   }
 
   void ctrlXClosesTheWindowFromEveryControl_data() {
     QTest::addColumn<QString>("control");
     for (const char* name : {"Edit1", "clEdit", "ftCombo", "TrackBar1", "btnSave", "cbImages"})
       QTest::newRow(name) << QString::fromLatin1(name);
+  }
+
+  void escapeClosesTheWindowFromEveryControl_data() { ctrlXClosesTheWindowFromEveryControl_data(); }
+  void escapeClosesTheWindowFromEveryControl() {
+    QFETCH(QString, control);
+    auto* widget = form->findChild<QWidget*>(control);
+    QVERIFY(widget && widget->isVisible());
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(dialogs().beeps, 0);
   }
 
   void ctrlXClosesTheWindowFromEveryControl() {

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -37,6 +39,33 @@ class PreviewWindowTest : public QObject, private PreviewParts {
   void cleanup() { DropParts(); }
 
   void captionCarriesTheVersion() { QCOMPARE(form->windowTitle(), QString("Velmora 1.6 - Skin Preview")); }
+
+  // The note stands whole between the panels and the bottom band, at every
+  // option setting and size, even with a taller font than asked for.
+  void noteIsNeverCutByTheBandOrThePanels() {
+    form->show();
+    for (int pixels : {11, 17})
+      for (int format : {kPreviewFormatPng, kPreviewFormatJpeg})
+        for (bool transparent : {false, true})
+          for (const QSize size : {QSize(783, 662), QSize(640, 480), QSize(1200, 900)}) {
+            QFont font = form->Label2->font();
+            font.setPixelSize(pixels);
+            form->Label2->setFont(font);
+            SelectFormat(*form, format);
+            if (form->cbTransparent->isChecked() != transparent) form->cbTransparent->click();
+            form->resize(size);
+            QTest::qWait(0);
+            const int h = form->height();
+            const QRect note = form->Label2->geometry();
+            QCOMPARE(form->Label2->text(),
+                     QStringLiteral("What you see here is the file Save Preview writes."));
+            QVERIFY(note.height() >= QFontMetrics(font).height());
+            QVERIFY(note.bottom() < h - 30);
+            QVERIFY(note.top() > form->ActionsPanel->geometry().bottom());
+            QVERIFY(note.top() > form->Panel3->geometry().bottom());
+            QVERIFY(note.left() >= 0 && note.right() < form->width());
+          }
+  }
 
   void checkerboardSquares() {
     const QImage board = MakeCheckerboard(QSize(17, 9));

@@ -2,6 +2,8 @@
 // A scripted Dialogs for window tests: records every dialog shown and answers
 // from queues. An empty queue answers No / cancel and counts as unanswered, so
 // a test can tell an unexpected dialog from an expected one.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,6 +36,8 @@ class FakeDialogs : public Dialogs {
   std::deque<int> choiceAnswers;                          // button index; nothing = closed (-1)
   std::deque<std::optional<QString>> fileAnswers;         // nothing = cancel
   std::deque<std::optional<std::uint32_t>> colorAnswers;  // nothing = cancel
+  // Colours the user puts into the second custom row in the next colour dialog.
+  std::optional<std::vector<std::uint32_t>> userPutsInSecondRow;
 
   std::vector<Shown> shown;
   // The custom colours as last set; they stay between dialogs, as Qt's do.
@@ -71,7 +75,22 @@ class FakeDialogs : public Dialogs {
 
   std::optional<std::uint32_t> ChooseColor(std::uint32_t initial) override {
     shown.push_back({Kind::Color, MessageKind::Information, {}, {}, {}, initial, customColors});
+    if (userPutsInSecondRow) {
+      // As the user would: the dialog's second row now holds these.
+      customColors.resize(2 * kCustomRowLength, 0x00FFFFFFu);
+      std::copy(userPutsInSecondRow->begin(), userPutsInSecondRow->end(),
+                customColors.begin() + kCustomRowLength);
+      userPutsInSecondRow.reset();
+    }
     return Take(colorAnswers, std::optional<std::uint32_t>());
+  }
+
+  // The custom colours laid out row after row, as SetCustomColorRows leaves them.
+  std::vector<std::uint32_t> CustomColorRow(int row) const override {
+    const auto begin = static_cast<std::size_t>(row * kCustomRowLength);
+    if (customColors.size() < begin + kCustomRowLength) return {};
+    return {customColors.begin() + static_cast<std::ptrdiff_t>(begin),
+            customColors.begin() + static_cast<std::ptrdiff_t>(begin + kCustomRowLength)};
   }
 
   void SetCustomColors(const std::vector<std::uint32_t>& colors) override {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "base/messages.h"
@@ -84,6 +85,43 @@ TEST_F(ThemePropertiesTest, StoredUserNameAndFileNameAreShownAsTheyAre) {
   EXPECT_EQ(p.version, "4.6");
   EXPECT_EQ(p.phone, "user1");
   std::remove(path.c_str());
+}
+
+TEST_F(ThemePropertiesTest, TotalIsTheFileOnDiskAndFollowsASave) {
+  const std::string path = ::testing::TempDir() + "Sized.thm";
+  WriteArchiveFile(path, {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.6\"/>"}});
+  theme.LoadFromFile(path);
+  ASSERT_TRUE(theme.HasFile());
+  ThemeProperties p = GetThemeProperties(theme);
+  EXPECT_EQ(p.path, path);
+  EXPECT_EQ(p.folder + "/" + p.fileName, path);
+  EXPECT_EQ(p.fileSize, static_cast<std::int64_t>(std::filesystem::file_size(path)));
+  EXPECT_NE(p.fileSize, p.totalSize);  // tar headers and padding count on disk
+
+  const std::string saved = ::testing::TempDir() + "Sized again.thm";
+  theme.SaveToFile(saved);
+  p = GetThemeProperties(theme);
+  EXPECT_EQ(p.path, saved);
+  EXPECT_EQ(p.fileSize, static_cast<std::int64_t>(std::filesystem::file_size(saved)));
+  std::remove(path.c_str());
+  std::remove(saved.c_str());
+}
+
+TEST(HumanSizeText, BytesUnderOneKibibyteAndUnitsAbove) {
+  const struct {
+    std::int64_t bytes;
+    const char* text;
+  } rows[] = {{0, "0 bytes"},       {1, "1 byte"},        {6, "6 bytes"},
+              {1023, "1023 bytes"}, {1024, "1.0 KiB"},    {1536, "1.5 KiB"},
+              {1048575, "1.0 MiB"}, {1048576, "1.0 MiB"}, {5 * 1048576 / 2, "2.5 MiB"}};
+  for (const auto& row : rows) EXPECT_EQ(HumanSizeText(row.bytes), row.text) << row.bytes;
+}
+
+TEST(ElementWords, BackgroundsAsThePagesCallThemOthersWithBlanks) {
+  EXPECT_EQ(ElementWords("Media_portrait_background_image"), "Portrait background image");
+  EXPECT_EQ(ElementWords("media_landscape_background_image"), "Landscape background image");
+  EXPECT_EQ(ElementWords("Desktop_image"), "Desktop image");
+  EXPECT_EQ(ElementWords("Icon"), "Icon");
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/masked_edit_input.h"
@@ -332,7 +335,8 @@ class ColorPanelTest : public QObject {
     TColorPanel* panel = MakePanel(4, 3);
     panel->SetColor1(kBlue);
     changes.clear();
-    QApplication::clipboard()->setText(QStringLiteral("123456"));
+    // Ctrl+V offers the clipboard, which holds no colour here.
+    QApplication::clipboard()->setText(QStringLiteral("12345g"));
     MaskedEdit* edit = panel->SlotEdit(1);
     edit->setFocus(Qt::TabFocusReason);
     const QString text = key == Qt::Key_NumberSign ? QStringLiteral("#")
@@ -345,6 +349,62 @@ class ColorPanelTest : public QObject {
     QVERIFY(edit->hasSelectedText());  // not cut either
     QVERIFY(!edit->Modified());
     QVERIFY(changes.empty());
+  }
+
+  void pasteReplacesTheWholeValue_data() {
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("plain") << QStringLiteral("ff8800") << true;
+    QTest::newRow("hash upper") << QStringLiteral("#FF8800") << true;
+    QTest::newRow("0x") << QStringLiteral("0xff8800") << true;
+    QTest::newRow("short") << QStringLiteral("#f80") << true;
+    QTest::newRow("spaces") << QStringLiteral("  ff8800 \n") << true;
+    QTest::newRow("five digits") << QStringLiteral("ff880") << false;
+    QTest::newRow("word") << QStringLiteral("orange") << false;
+  }
+  void pasteReplacesTheWholeValue() {
+    QFETCH(QString, clip);
+    QFETCH(bool, taken);
+    constexpr TColor kOrange = 0x0088FF;
+    // Each way in: Ctrl+V, Shift+Insert and the context menu's command.
+    const std::vector<std::function<void(MaskedEdit*)>> ways = {
+        [](MaskedEdit* e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); },
+        [](MaskedEdit* e) { QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier); },
+        [](MaskedEdit* e) {
+          QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1), e->mapToGlobal(QPoint(1, 1)));
+          QTimer::singleShot(0, [] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            for (QAction* a : popup ? popup->actions() : QList<QAction*>())
+              if (a->text() == QStringLiteral("&Paste")) a->trigger();
+            if (popup) popup->close();
+          });
+          QApplication::sendEvent(e, &menu);
+        },
+    };
+    for (const auto& paste : ways) {
+      TColorPanel* panel = MakePanel(4, 3);
+      panel->SetColor1(kBlue);
+      changes.clear();
+      dialogs.beeps = 0;
+      QApplication::clipboard()->setText(clip);
+      MaskedEdit* edit = panel->SlotEdit(1);
+      edit->setFocus(Qt::TabFocusReason);
+      edit->setCursorPosition(3);  // a paste at the caret would keep "FF0"
+      paste(edit);
+      if (taken) {
+        QCOMPARE(edit->Text(), QStringLiteral("FF8800"));
+        QCOMPARE(panel->Color1(), kOrange);
+        QCOMPARE(changes, (std::vector<Change>{{4, kOrange}}));
+        QCOMPARE(dialogs.beeps, 0);
+        QVERIFY(!edit->Modified());
+      } else {
+        QCOMPARE(edit->Text(), QStringLiteral("0000FF"));
+        QCOMPARE(panel->Color1(), kBlue);
+        QVERIFY(changes.empty());
+        QCOMPARE(dialogs.beeps, 1);
+      }
+      delete panel;
+    }
   }
 
   void incompleteTextKeepsColourAndIsReported() {
