@@ -31,7 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TThemeFileList again;
   FUZZ_CHECK(again.LoadFromStream(saved) == list.Count());
-  FUZZ_CHECK(again.UserName == (list.UserName.empty() ? std::string("W910") : list.UserName));
+  // The user name is the last owner read; carried entries go back with their
+  // own headers and owners, so it is only known when every header is ours.
+  bool carried = false;
+  for (int i = 0; i < list.Count(); ++i) carried = carried || list[i].Carried();
+  if (!carried) FUZZ_CHECK(again.UserName == (list.UserName.empty() ? std::string("W910") : list.UserName));
   for (int i = 0; i < list.Count(); ++i) {
     const TThemeFileEntry& a = list[i];
     const TThemeFileEntry& b = again[i];
