@@ -8,23 +8,13 @@
 #include <string>
 
 #include "tests/support/generated_pictures.h"
+#include "tests/support/shared_screen_stacks.h"
 
 namespace velmora {
 namespace {
 
-class ColorSchemeTest : public ::testing::Test {
+class ColorSchemeTest : public SharedScreenStacks {
  protected:
-  void SetUp() override {
-    ResetElementState();
-    if (!stacks_) {
-      stacks_ = new TScreenStacks;
-      stacks_->Setup();
-    }
-  }
-  static void TearDownTestSuite() {
-    delete stacks_;
-    stacks_ = nullptr;
-  }
   // Sets the scheme's colours and lists what the check finds hard to read
   // with the pictures shown.
   static std::vector<ElementReadability> HardAfter(const ColorScheme& scheme, const Bitmap32& portrait,
@@ -34,9 +24,7 @@ class ColorSchemeTest : public ::testing::Test {
     stacks_->DrawAll(true, portrait, landscape);
     return HardToRead(MeasureReadability(*stacks_));
   }
-  static TScreenStacks* stacks_;
 };
-TScreenStacks* ColorSchemeTest::stacks_ = nullptr;
 
 std::string Describe(const std::vector<ElementReadability>& hard) {
   std::string text;

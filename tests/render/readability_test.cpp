@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/generated_pictures.h"
+#include "tests/support/shared_screen_stacks.h"
 #include "theme/element_catalogue.h"
 
 namespace velmora {
@@ -125,22 +126,9 @@ TEST(Readability, LayersAboveTheTextDoNotCountAndLayersBelowDo) {
 
 // Every measured layer of the real screens, against a plain reference: the
 // layers below flattened with Bitmap32's own drawing, then the ratios sorted.
-class ReadabilityScreens : public ::testing::Test {
+class ReadabilityScreens : public SharedScreenStacks {
  protected:
-  void SetUp() override {
-    ResetElementState();
-    if (!stacks_) {
-      stacks_ = new TScreenStacks;
-      stacks_->Setup();
-    }
-  }
-  static void TearDownTestSuite() {
-    delete stacks_;
-    stacks_ = nullptr;
-  }
-  static TScreenStacks* stacks_;
 };
-TScreenStacks* ReadabilityScreens::stacks_ = nullptr;
 
 double ReferenceContrast(const ScreenView& v, int layer) {
   Bitmap32 below(v.width, v.height);
