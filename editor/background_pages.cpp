@@ -198,6 +198,7 @@ void TMainForm::ShowBackground(int index) {
                                   ? QStringLiteral("File: ") + QString::fromStdString(background.fileName)
                                   : QStringLiteral("File: (No image)"));
   page.image->update();
+  DescribeBackground(index);
   page.removeButton->setEnabled(background.present);
   if (index == 1) {
     DrawLandscape();

@@ -13,7 +13,16 @@ class TColorPanel;
 // "Media_particle: not shown in the previews".
 QString ColorTip(int element);
 
-// Gives the edit and swatch of every shown slot of the panel its tip.
+// What a slot sets, for its accessible name: "Media player text color:
+// Text, on the portrait, landscape and search screens", or "Flying bubbles:
+// Color, not shown in the previews".
+QString ColorSubject(const QString& caption, const QString& label, int element);
+
+// The keys that open a colour edit's dialog, for its tool tip.
+QString ColorDialogKeysTip();
+
+// Gives the edit and swatch of every shown slot of the panel its tip, and
+// the slot its accessible subject and description.
 void ApplyColorTips(TColorPanel* panel);
 
 }  // namespace velmora

@@ -66,6 +66,8 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   CreateSchemeMenu();
   FormCreate();
   DescribeColorEdits();
+  OrderFocus();
+  NameControls();
   CreateRecovery();
   NoteSettingsTrouble();
 }

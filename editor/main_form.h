@@ -15,7 +15,9 @@
 // files), undo_history.cpp (Undo and Redo), recent_themes_menu.cpp
 // (Recent Themes), readability_check.cpp (the readability marks and
 // summary), scheme_command.cpp (Scheme From Background), recovery_copies.cpp (recovery copies and the theme
-// lock) and settings_trouble_note.cpp (the status note on unreadable settings).
+// lock), settings_trouble_note.cpp (the status note on unreadable settings),
+// keyboard_focus.cpp (the Tab order) and accessible_names.cpp (what screen
+// readers say of the controls).
 //
 // Controls are private; tests reach them by their object names, which are
 // the names the design gives them.
@@ -322,6 +324,13 @@ class TMainForm : public QMainWindow, public BackgroundSink, public UndoTarget {
   // Tool tips naming each colour's element and screens; Ctrl+Z and Ctrl+Y
   // reach the window from the colour edits. Once the panels exist.
   void DescribeColorEdits();
+  // The Tab order and who takes the focus (keyboard_focus.cpp); names and
+  // descriptions for assistive technology (accessible_names.cpp). Once
+  // every control exists.
+  void OrderFocus();
+  void NameControls();
+  // The background picture's description follows its file line.
+  void DescribeBackground(int index);
   // Events of the XML page's controls; true when the event was dealt with.
   bool XmlPageEvent(QObject* watched, QEvent* event);
   void FormCreate();

@@ -69,6 +69,7 @@ TPreviewForm::TPreviewForm(PreviewHost& host, const SettingsStore& store, QWidge
   CreateControls();
   CreatePopupMenu();
   ConnectOptions();
+  NameControls();
   FormCreate();
 }
 
@@ -266,6 +267,16 @@ void TPreviewForm::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       event->accept();
+      return;
+    case Qt::Key_F10:
+      // The menu from the keyboard, where the focus is.
+      if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        event->accept();
+        QWidget* at = focusWidget() ? focusWidget() : this;
+        PopupMenu1->exec(at->mapToGlobal(at->rect().center()));
+        return;
+      }
+      QDialog::keyPressEvent(event);
       return;
     default:
       QDialog::keyPressEvent(event);

@@ -7,7 +7,8 @@
 // Its parts: preview_form.cpp (window, view, show-images switch, opening,
 // decoration, placement), preview_options_panel.cpp (the options column and
 // its input rules), preview_options.cpp (options record, defaults, store) and
-// preview_save.cpp (saving). Controls are public: tests reach them by name.
+// preview_save.cpp (saving) and preview_accessible_names.cpp (names, Tab
+// order and keys for those who do not use the mouse). Controls are public: tests reach them by name.
 #include <functional>
 
 #include <QDialog>
@@ -138,6 +139,10 @@ class TPreviewForm : public QDialog {
   void CreatePopupMenu();
   void CreateOptionsColumn(QWidget* column);
   void ConnectOptions();
+  // Names, descriptions and the Tab order (preview_accessible_names.cpp);
+  // the background colour edit's name follows its colour.
+  void NameControls();
+  void DescribeBGColor();
   void FormCreate();
   void FormResize();
   void FormDeactivate();

@@ -197,6 +197,7 @@ void TPreviewForm::SetBGColor(TColor color) {
   clEdit->SetText(QString::fromStdString(ColorToColorText(color)));
   clPanel->SetColor(color);
   FBGColor = color;
+  DescribeBGColor();
   DrawBitmap();
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "shell/decoration.h"
 #include "shell/screen_view.h"
 #include "widgets/qt_color.h"
 
@@ -64,11 +65,24 @@ void TPreviewView::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), ToQColor(clBtnFace));
 
   const QImage view = BitmapView(FImage);
-  if (view.isNull()) return;
-  painter.setCompositionMode(FImage.GetDrawMode() == DrawMode::Opaque ? QPainter::CompositionMode_Source
-                                                                      : QPainter::CompositionMode_SourceOver);
-  // Natural size only: the picture is never scaled, so no resampling happens.
-  painter.drawImage(ImageRect().topLeft(), view);
+  if (!view.isNull()) {
+    painter.setCompositionMode(FImage.GetDrawMode() == DrawMode::Opaque
+                                   ? QPainter::CompositionMode_Source
+                                   : QPainter::CompositionMode_SourceOver);
+    // Natural size only: the picture is never scaled, so no resampling happens.
+    painter.drawImage(ImageRect().topLeft(), view);
+  }
+  if (hasFocus()) PaintFocusFrame(painter, viewport()->rect());
+}
+
+void TPreviewView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void TPreviewView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 void TPreviewView::resizeEvent(QResizeEvent* event) {

@@ -91,6 +91,19 @@ void PaintBand(QPainter& painter, const QImage& band, int y, int width) {
   for (int x = 0; x <= width; x += band.width()) painter.drawImage(x, y, band);
 }
 
+void PaintFocusFrame(QPainter& painter, const QRect& rect) {
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setBrush(Qt::NoBrush);
+  for (const QRect& r : {rect.adjusted(0, 0, -1, -1), rect.adjusted(1, 1, -2, -2)}) {
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(r);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRect(r);
+  }
+  painter.restore();
+}
+
 void PaintDecoration(QPainter& painter, QSize client, int topBandY) {
   const int bodyTop = topBandY + kBandHeight;
   const int bodyBottom = client.height() - kBandHeight;

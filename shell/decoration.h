@@ -66,6 +66,10 @@ void PaintDecoration(QPainter& painter, QSize client, int topBandY = 0);
 // label.
 void PaintTitleEffect(QPainter& painter, const QWidget& canvas, const QLabel& label, bool dropShadow = true);
 
+// The keyboard focus on a picture control: a two-pixel frame just inside
+// `rect`, black dashes over white, which shows on any picture.
+void PaintFocusFrame(QPainter& painter, const QRect& rect);
+
 // A label for text over the decoration: `font`, text colour `color`, no
 // background of its own, sized to its text.
 QLabel* MakeDecorationLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,

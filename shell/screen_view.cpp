@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -75,6 +78,17 @@ void TScreenView::paintEvent(QPaintEvent*) {
   view.setDevicePixelRatio(ratio);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, view);
+  if (hasFocus()) PaintFocusFrame(painter, rect());
+}
+
+void TScreenView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+    const QPoint at = rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    QCoreApplication::sendEvent(this, &menu);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TScreenView::mouseDoubleClickEvent(QMouseEvent* event) {

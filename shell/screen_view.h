@@ -46,6 +46,8 @@ class TScreenView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Shift+F10 opens the context menu, as the Menu key does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const TScreenStack& FStack;

@@ -125,6 +125,7 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), FDi
     connect(slot.edit, &ColorTextEdit::colorEntered, this,
             [this, s](TColor color) { SetSlotColor(s, color); });
     connect(slot.swatch, &ColorSwatch::clicked, this, [this, s] { SwatchClick(s); });
+    connect(slot.edit, &ColorTextEdit::colorDialogRequested, this, [this, s] { SwatchClick(s); });
     PlaceLabel(s);
   }
   setTabOrder(FSlots[1].edit, FSlots[0].edit);
@@ -177,6 +178,8 @@ void TColorPanel::SetCaption(const QString& caption) {
   FCaption = caption;
   FCaptionLabel->setText(caption);
   FCaptionLabel->adjustSize();
+  DescribeSlot(0);
+  DescribeSlot(1);
 }
 
 void TColorPanel::SetWarningText(const QString& text) {
@@ -193,6 +196,7 @@ void TColorPanel::SetSlotColor(int s, TColor color) {
   FColors[i] = color;
   FSlots[i].edit->SetText(QString::fromStdString(ColorToColorText(color)));
   FSlots[i].swatch->SetColor(color);
+  DescribeSlot(s);
   // Receivers get their own copy: nothing they do to it reaches the panel.
   emit colorChanged(this, FColorIndex[i], color);
 }
@@ -223,6 +227,7 @@ void TColorPanel::PlaceLabel(int s) {
   slot.label->adjustSize();
   slot.label->move(slot.labelRight - slot.label->width(), kSlotLabelTop);
   PlaceMark(s);
+  DescribeSlot(s);
 }
 
 void TColorPanel::PlaceMark(int s) {
@@ -247,6 +252,31 @@ void TColorPanel::SetSlotWarning(int slot, const QString& text) {
   }
   held.mark->SetText(text);
   PlaceMark(s);
+  DescribeSlot(s);
+}
+
+void TColorPanel::SetSlotSubject(int slot, const QString& subject, const QString& description) {
+  if (slot != 1 && slot != 2) return;
+  Slot& held = FSlots[static_cast<std::size_t>(slot - 1)];
+  held.subject = subject;
+  held.description = description;
+  DescribeSlot(slot - 1);
+}
+
+void TColorPanel::DescribeSlot(int s) {
+  const auto i = static_cast<std::size_t>(s);
+  const Slot& slot = FSlots[i];
+  const QString subject = slot.subject.isEmpty() ? tr("%1: %2").arg(FCaption, FColorsName[i]) : slot.subject;
+  const QString name = tr("%1, %2").arg(subject, QString::fromStdString(ColorToColorText(FColors[i])));
+  // Each change is announced: only real ones, so a redraw says nothing.
+  if (slot.edit->accessibleName() != name) slot.edit->setAccessibleName(name);
+  const QString swatchName = tr("Colour dialog for %1").arg(subject);
+  if (slot.swatch->accessibleName() != swatchName) slot.swatch->setAccessibleName(swatchName);
+  QStringList description;
+  if (!slot.description.isEmpty()) description << slot.description;
+  if (!slot.warning.isEmpty()) description << slot.warning;
+  const QString text = description.join(QLatin1Char('\n'));
+  if (slot.edit->accessibleDescription() != text) slot.edit->setAccessibleDescription(text);
 }
 
 QString TColorPanel::SlotWarning(int slot) const {

@@ -26,7 +26,8 @@
 // the edit got the focus, and the swatch follows the text as it is typed. A
 // paste of a colour in a common form ("#FF8800", "0xff8800", "#f80") replaces
 // the whole value and commits it; any other paste beeps and changes nothing.
-// A click on a swatch opens ColorDlg (when set) on the slot's colour.
+// A click on a swatch, or F4 or Alt+Down in its edit, opens ColorDlg (when
+// set) on the slot's colour.
 #include <array>
 
 #include <QString>
@@ -128,6 +129,13 @@ class TColorPanel : public QWidget {
   // The slot's mark; null until the slot is first warned.
   WarningMark* SlotWarningMark(int slot) const;
 
+  // What the slot sets, in words, for assistive technology: the edit's
+  // accessible name is `subject` and the slot's colour ("Media player text
+  // color: Text, on the portrait screen, FFFFFF"), its description
+  // `description` and then the slot's warning. Until it is set, the subject
+  // is the caption and the label.
+  void SetSlotSubject(int slot, const QString& subject, const QString& description);
+
   // The colour of fade row `row` (0 at the top of the band), and whether it is
   // drawn; exposed so the band can be checked without reading pixels.
   static bool GradientRowDrawn(int row) { return row % 2 == 1; }
@@ -152,6 +160,8 @@ class TColorPanel : public QWidget {
     int labelRight = 0;
     WarningMark* mark = nullptr;  // made when first needed
     QString warning;
+    QString subject;
+    QString description;
   };
 
   void SetSlotColor(int s, TColor color);
@@ -159,6 +169,8 @@ class TColorPanel : public QWidget {
   void SetSlotName(int s, const QString& name);
   void PlaceLabel(int s);
   void PlaceMark(int s);
+  // The accessible name and description of the slot's edit and swatch.
+  void DescribeSlot(int s);
   void ApplyStacking();
 
   void EditChange(int s);

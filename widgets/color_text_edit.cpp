@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include <QKeyEvent>
+
 #include "shell/dialogs.h"
 #include "widgets/qt_text.h"
 
@@ -15,6 +17,15 @@ ColorTextEdit::ColorTextEdit(Dialogs& dialogs, QWidget* parent)
 }
 
 TColor ColorTextEdit::TextColor() const { return ColorTextToColor(Text().toLatin1().toStdString()); }
+
+bool ColorTextEdit::KeyDown(QKeyEvent* event) {
+  // The keys a combo box opens its list with: the dialog is this edit's list.
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  const bool opens = (event->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+                     (event->key() == Qt::Key_Down && mods == Qt::AltModifier);
+  if (opens) emit colorDialogRequested();
+  return opens;
+}
 
 void ColorTextEdit::KeyPress(QChar& key) {
   switch (key.unicode()) {

@@ -6,6 +6,8 @@
 // Enter is left to the edit's own check, which reports it. A paste of a
 // colour in a common form ("#FF8800", "0xff8800", "#f80") replaces the whole
 // text and enters its colour; any other paste beeps and changes nothing.
+// F4 and Alt+Down ask for the colour dialog (colorDialogRequested), as a
+// click on the swatch beside the edit does.
 #include "base/color_value.h"
 #include "widgets/masked_edit.h"
 
@@ -23,8 +25,10 @@ class ColorTextEdit : public MaskedEdit {
 
  signals:
   void colorEntered(TColor color);
+  void colorDialogRequested();
 
  protected:
+  bool KeyDown(QKeyEvent* event) override;
   void KeyPress(QChar& key) override;
   bool PasteWhole(const QString& text) override;
 

@@ -1,19 +1,46 @@
 #include "widgets/warning_mark.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace velmora {
 
+namespace {
+
+QAccessibleInterface* MarkAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String(WarningMark::staticMetaObject.className()) && object &&
+      object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+  return nullptr;
+}
+
+}  // namespace
+
 WarningMark::WarningMark(QWidget* parent) : QWidget(parent) {
+  // Before the first mark is asked for its interface, which is then kept.
+  static const bool alertRole = [] {
+    QAccessible::installFactory(MarkAccessible);
+    return true;
+  }();
+  static_cast<void>(alertRole);
   setFixedSize(kSize, kSize);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void WarningMark::SetText(const QString& text) {
+  if (text == toolTip()) return;
   setToolTip(text);
   setAccessibleName(text);
+  setAccessibleDescription(text);
+  // A screen reader tells a new warning at once, not only when the user
+  // happens to move over the mark.
+  if (!text.isEmpty()) {
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
 }
 
 void WarningMark::paintEvent(QPaintEvent*) {

@@ -83,20 +83,22 @@ class PropertiesFormTest : public QObject, private FreshEditor {
         const int element = slot == 1 ? panel->Color1Index() : panel->Color2Index();
         if (element < 0) continue;
         ++shown;
-        const QString tip = panel->SlotEdit(slot)->toolTip();
+        const QString tip = panel->SlotSwatch(slot)->toolTip();
         QVERIFY2(tip.startsWith(QString::fromStdString(ElementName(element)) + QLatin1Char(':')),
                  qPrintable(tip));
-        QCOMPARE(panel->SlotSwatch(slot)->toolTip(), tip);
+        // The edit's tip names the keys that open the colour dialog too.
+        QCOMPARE(panel->SlotEdit(slot)->toolTip(),
+                 tip + QStringLiteral("\nF4 or Alt+Down opens the colour dialog"));
         QCOMPARE(tip, ColorTip(element));
       }
     }
     QCOMPARE(shown, kColorElementCount);
     // The shadow of the portrait page's text colours the search screen too.
-    QCOMPARE(form.Panels()[3]->SlotEdit(1)->toolTip(),
+    QCOMPARE(form.Panels()[3]->SlotSwatch(1)->toolTip(),
              QStringLiteral("Media_text_background: colours the portrait and search screens"));
-    QCOMPARE(form.Panels()[3]->SlotEdit(2)->toolTip(),
+    QCOMPARE(form.Panels()[3]->SlotSwatch(2)->toolTip(),
              QStringLiteral("Media_text: colours the portrait, landscape and search screens"));
-    QCOMPARE(form.Panels()[12]->SlotEdit(1)->toolTip(),
+    QCOMPARE(form.Panels()[12]->SlotSwatch(1)->toolTip(),
              QStringLiteral("Media_particle: not shown in the previews"));
   }
 };

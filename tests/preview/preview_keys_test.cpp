@@ -1,13 +1,16 @@
-// The key rules of the preview window's quality and colour edits, and the
-// colour dialog behind the swatch.
+// The key rules of the preview window's quality and colour edits, the
+// colour dialog behind the swatch, and the window without a mouse: the Tab
+// order, the dialog from the keyboard, the focus on the picture.
 #include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
 #include "preview/preview_form.h"
+#include "preview/preview_view.h"
 #include "tests/preview/preview_parts.h"
 #include "tests/support/masked_edit_input.h"
 #include "widgets/color_swatch.h"
@@ -223,6 +226,59 @@ class PreviewKeysTest : public QObject, private PreviewParts {
     QCOMPARE(form->BGColor(), TColor(0x00FF80));
     QCOMPARE(form->clEdit->Text(), QStringLiteral("80FF00"));
     QVERIFY(form->clEdit->hasFocus());
+  }
+
+  void tabRunsDownTheOptionsToThePicture_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QStringList>("order");
+    const QStringList top = {QStringLiteral("btnSave"), QStringLiteral("cbImages"),
+                             QStringLiteral("ftCombo")};
+    QTest::newRow("JPEG") << int(kPreviewFormatJpeg) << false
+                          << top + QStringList{"Edit1", "TrackBar1", "clEdit", "PreviewImg"};
+    QTest::newRow("PNG, transparent")
+        << int(kPreviewFormatPng) << true << top + QStringList{"cbTransparent", "PreviewImg"};
+    QTest::newRow("PNG on a colour") << int(kPreviewFormatPng) << false
+                                     << top + QStringList{"cbTransparent", "clEdit", "PreviewImg"};
+  }
+
+  void tabRunsDownTheOptionsToThePicture() {
+    QFETCH(int, format);
+    QFETCH(bool, transparent);
+    QFETCH(QStringList, order);
+    SelectFormat(*form, format);
+    form->SetBGtrans(transparent);
+    form->btnSave->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 20; ++i) {
+      visited << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (form->btnSave->hasFocus()) break;
+    }
+    QCOMPARE(visited, order);
+  }
+
+  void colourEditOpensTheDialogFromTheKeyboard() {
+    form->SetBGColor(0x102030);
+    form->clEdit->setFocus(Qt::TabFocusReason);
+    dialogs().colorAnswers = {0x00FF80u};
+    QTest::keyClick(form->clEdit, Qt::Key_F4);
+    QCOMPARE(dialogs().Count(FakeDialogs::Kind::Color), 1);
+    QCOMPARE(dialogs().Last()->color, 0x102030u);
+    QCOMPARE(form->BGColor(), TColor(0x00FF80));
+    QVERIFY(form->clEdit->hasFocus());
+    // Its name says the colour it now holds.
+    QCOMPARE(form->clEdit->accessibleName(), QStringLiteral("Background colour, 80FF00"));
+    QTest::keyClick(form->clEdit, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(dialogs().Count(FakeDialogs::Kind::Color), 2);
+  }
+
+  void pictureShowsTheFocus() {
+    form->btnSave->setFocus(Qt::TabFocusReason);
+    const QImage without = form->PreviewImg->grab().toImage();
+    form->PreviewImg->setFocus(Qt::TabFocusReason);
+    QVERIFY(form->PreviewImg->hasFocus());
+    QVERIFY(form->PreviewImg->grab().toImage() != without);
   }
 };
 

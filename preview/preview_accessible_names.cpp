@@ -1,0 +1,60 @@
+// The preview window for the keyboard and for assistive technology: names
+// and descriptions of its controls, which take the focus and in what order,
+// and the keys that open its colour dialog and its menu.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+
+#include "preview/preview_form.h"
+#include "preview/preview_view.h"
+#include "widgets/color_swatch.h"
+#include "widgets/color_text_edit.h"
+#include "widgets/masked_edit.h"
+
+namespace velmora {
+
+void TPreviewForm::NameControls() {
+  // The column's controls scroll into view as the focus reaches them; the
+  // column itself would be a stop with nothing to show the focus on.
+  sbPreview->setFocusPolicy(Qt::NoFocus);
+  PreviewImg->setFocusPolicy(Qt::StrongFocus);
+  setTabOrder(btnSave, cbImages);
+  setTabOrder(cbImages, ftCombo);
+  setTabOrder(ftCombo, Edit1);
+  setTabOrder(Edit1, TrackBar1);
+  setTabOrder(TrackBar1, cbTransparent);
+  setTabOrder(cbTransparent, clEdit);
+  setTabOrder(clEdit, PreviewImg);
+
+  lbFormat->setBuddy(ftCombo);
+  lbQuality->setBuddy(Edit1);
+  lbColor->setBuddy(clEdit);
+  ftCombo->setAccessibleName(tr("Image format"));
+  Edit1->setAccessibleName(tr("JPEG quality in percent"));
+  Edit1->setAccessibleDescription(tr("1 to 100; Up and Down change it by 1, Page Up and Page Down by 10"));
+  TrackBar1->setAccessibleName(tr("JPEG quality"));
+  clPanel->setAccessibleName(tr("Colour dialog for the background colour"));
+  const QString keys = tr("F4 or Alt+Down opens the colour dialog");
+  clEdit->setToolTip(keys);
+  clEdit->setAccessibleDescription(tr("The colour under the screens of a picture without transparency") +
+                                   QLatin1Char('\n') + keys);
+  if (auto* colorEdit = qobject_cast<ColorTextEdit*>(clEdit))
+    connect(colorEdit, &ColorTextEdit::colorDialogRequested, this,
+            [this] { Guard([this] { clPanelClick(); }); });
+  PreviewImg->setAccessibleName(tr("Skin preview"));
+  PreviewImg->setAccessibleDescription(
+      tr("The portrait and search screens side by side and the landscape screen below them, as Save "
+         "Preview writes them; Shift+F10 or the Menu key opens the window's menu"));
+  DescribeBGColor();
+}
+
+void TPreviewForm::DescribeBGColor() {
+  const QString name = tr("Background colour, %1").arg(QString::fromStdString(ColorToColorText(FBGColor)));
+  if (clEdit->accessibleName() != name) clEdit->setAccessibleName(name);
+}
+
+}  // namespace velmora

@@ -1,0 +1,188 @@
+// What assistive technology finds in the main window and the preview window:
+// every control a user can operate has a name, the colour edits say what
+// they set and which colour they hold, the pictures say what they show, and
+// a readability warning is an alert that says what is wrong.
+#include <functional>
+#include <memory>
+#include <set>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QtTest>
+
+#include "editor/editor_preview_host.h"
+#include "preview/preview_form.h"
+#include "preview/preview_view.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/support/masked_edit_input.h"
+#include "theme/element_catalogue.h"
+#include "widgets/color_panel.h"
+#include "widgets/color_swatch.h"
+#include "widgets/color_text_edit.h"
+#include "widgets/masked_edit.h"
+#include "widgets/warning_mark.h"
+
+using namespace velmora;
+
+namespace {
+
+// Panels()[3] is "Media player text color": slot 1 Shadow (4), slot 2 Text (3).
+constexpr int kTextPanel = 3;
+
+bool OperatedByTheUser(QAccessibleInterface* node, const QWidget* window) {
+  switch (node->role()) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Dial:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::HotkeyField:
+    case QAccessible::Link:
+      return true;
+    default:
+      break;
+  }
+  // A control of our own is operated when it takes the focus from Tab.
+  const auto* widget = qobject_cast<const QWidget*>(node->object());
+  return widget && widget->window() == window && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+QString Where(QAccessibleInterface* node) {
+  const QObject* object = node->object();
+  return QStringLiteral("%1 '%2' (role %3)")
+      .arg(object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("?"),
+           object ? object->objectName() : QString())
+      .arg(int(node->role()));
+}
+
+// Walks the tree under `root`: every node operated by the user and without a
+// name goes into `unnamed`; `visit` sees every node.
+void Walk(QAccessibleInterface* root, const QWidget* window, QStringList& unnamed,
+          const std::function<void(QAccessibleInterface*)>& visit, std::set<QAccessibleInterface*>& seen) {
+  if (!root || !seen.insert(root).second) return;
+  visit(root);
+  if (OperatedByTheUser(root, window) && root->text(QAccessible::Name).trimmed().isEmpty())
+    unnamed << Where(root);
+  for (int i = 0; i < root->childCount(); ++i) Walk(root->child(i), window, unnamed, visit, seen);
+}
+
+QString Name(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+QString AccessibleDescription(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject, private FreshEditor {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { f_.reset(); }
+
+  void everyControlOfBothWindowsHasAName() {
+    TMainForm& form = Open();
+    TMainFormPreviewHost host(form);
+    TPreviewForm preview(host, f_->h.store, &form);
+    form.show();
+    preview.show();
+
+    QStringList unnamed;
+    std::set<QAccessibleInterface*> seen;
+    int colorEdits = 0;
+    const auto count = [&](QAccessibleInterface* node) {
+      const auto* edit = qobject_cast<ColorTextEdit*>(node->object());
+      colorEdits += edit && !edit->isHidden() ? 1 : 0;
+    };
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(&form), static_cast<const QWidget*>(&preview)}) {
+      Walk(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(window)), window, unnamed, count, seen);
+      // The right-click menus are windows of their own.
+      for (QMenu* menu : window->findChildren<QMenu*>())
+        Walk(QAccessible::queryAccessibleInterface(menu), menu, unnamed, count, seen);
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    // The walk reached the controls: the 21 colour edits and the preview's.
+    QCOMPARE(colorEdits, kColorElementCount + 1);
+  }
+
+  void colourEditSaysWhatItSetsAndItsColour() {
+    TMainForm& form = Open();
+    TColorPanel* text = form.Panels()[kTextPanel];
+    TColorPanel* bubbles = form.Panels()[12];  // "Flying bubbles", shown on no screen
+    QCOMPARE(Name(text->SlotEdit(2)),
+             QStringLiteral(
+                 "Media player text color: Text, on the portrait, landscape and search screens, FFFFFF"));
+    QCOMPARE(
+        Name(bubbles->SlotEdit(1)),
+        QStringLiteral("Flying bubbles: Color, not shown in the previews, ") + bubbles->SlotEdit(1)->Text());
+    QCOMPARE(AccessibleDescription(text->SlotEdit(2)),
+             QStringLiteral("Media_text: colours the portrait, landscape and search screens\n"
+                            "F4 or Alt+Down opens the colour dialog"));
+    QVERIFY(Name(text->SlotSwatch(2)).contains(QStringLiteral("Media player text color: Text")));
+
+    // The name follows the colour once it is entered, and says so.
+    QVERIFY(f_->h.Activate());
+    MaskedEdit* edit = text->SlotEdit(2);
+    TypeInto(edit, "12abef");
+    QVERIFY(Name(edit).endsWith(QStringLiteral(", FFFFFF")));  // typing is not yet a colour
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(Name(edit),
+             QStringLiteral(
+                 "Media player text color: Text, on the portrait, landscape and search screens, 12ABEF"));
+  }
+
+  void picturesSayWhatTheyShow() {
+    TMainForm& form = Open();
+    for (const char* screen : {"pPreview", "lPreview", "sPreview"}) {
+      QObject* view = form.findChild<QWidget*>(QLatin1String(screen));
+      QVERIFY2(Name(view).endsWith(QStringLiteral(" screen")), screen);
+      QVERIFY2(AccessibleDescription(view).contains(QStringLiteral("media player")), screen);
+    }
+    QWidget* portraitPicture = Control<QWidget>(form, "pImage");
+    QCOMPARE(Name(portraitPicture), QStringLiteral("Portrait background picture"));
+    QCOMPARE(AccessibleDescription(portraitPicture), QStringLiteral("File: (No image)"));
+    QVERIFY(form.ImportBackgroundImage(
+        0, f_->WriteFile(QStringLiteral("sky.png"), EditorFixture::Png(240, 320))));
+    QVERIFY(AccessibleDescription(portraitPicture).startsWith(QStringLiteral("File: sky.png")));
+    QCOMPARE(AccessibleDescription(portraitPicture), Control<QLabel>(form, "lbPortraitFileName")->text());
+
+    TMainFormPreviewHost host(form);
+    TPreviewForm preview(host, f_->h.store, &form);
+    QVERIFY(AccessibleDescription(preview.PreviewImg).contains(QStringLiteral("landscape screen below")));
+  }
+
+  void readabilityWarningIsAnAlert() {
+    TMainForm& form = Open();
+    QVERIFY(QTest::qWaitFor([&] {
+      return !form.Panels()[kTextPanel]->SlotWarning(1).isEmpty() ||
+             !form.Panels()[kTextPanel]->SlotWarning(2).isEmpty();
+    }));
+    TColorPanel* panel = form.Panels()[kTextPanel];
+    // White text on a white shadow: unreadable everywhere.
+    panel->SetColor1(0xFFFFFF);
+    QCoreApplication::processEvents();
+    WarningMark* mark = panel->SlotWarningMark(2);
+    QVERIFY(mark && !mark->isHidden());
+    const QString warning = panel->SlotWarning(2);
+    QVERIFY(warning.startsWith(QStringLiteral("Hard to read on the portrait screen")));
+    // An alert: screen readers read it out as it appears or changes.
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(mark);
+    QCOMPARE(announced->role(), QAccessible::AlertMessage);
+    QCOMPARE(announced->text(QAccessible::Name), warning);
+    // Whoever reaches the edit hears the warning as well.
+    QVERIFY(AccessibleDescription(panel->SlotEdit(2)).endsWith(warning));
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
