@@ -53,9 +53,11 @@ TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractBut
   // focus where it was, in a colour edit say.
   setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::ArrowCursor);
+  setCheckable(true);
 }
 
 void TToolButton::SetPressed(bool pressed) {
+  setChecked(pressed);
   if (FPressed == pressed) return;
   FPressed = pressed;
   update();

@@ -41,6 +41,9 @@ class TToolButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Checked only through SetPressed (so assistive technology hears which
+  // view is on show); a click leaves it to the view switch.
+  void nextCheckState() override {}
 
  private:
   bool FPressed = false;

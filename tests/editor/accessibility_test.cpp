@@ -141,6 +141,22 @@ class AccessibilityTest : public QObject, private FreshEditor {
                  "Media player text color: Text, on the portrait, landscape and search screens, 12ABEF"));
   }
 
+  void viewButtonsSayWhichViewIsShown() {
+    TMainForm& form = Open();
+    const auto checked = [&](const char* name) {
+      return QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(QLatin1String(name)))
+          ->state()
+          .checked;
+    };
+    QVERIFY(checked("btnPortrait") && !checked("btnSearch"));
+    // Every way to the view switch: a click on the shown view's button too.
+    for (const char* name : {"btnSearch", "btnSearch", "btnXML", "btnPortrait"}) {
+      QTest::mouseClick(form.findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
+      for (const char* other : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML"})
+        QCOMPARE(checked(other), qstrcmp(other, name) == 0);
+    }
+  }
+
   void picturesSayWhatTheyShow() {
     TMainForm& form = Open();
     for (const char* screen : {"pPreview", "lPreview", "sPreview"}) {
