@@ -181,23 +181,23 @@
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles au&amp;swählen</translation>
     </message>
 </context>
 <context>
@@ -234,15 +234,15 @@
     </message>
     <message>
         <source>File: (No image)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: (kein Bild)</translation>
     </message>
     <message>
         <source>Import Image ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild importieren ...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>%1: not shown in the previews</source>
@@ -282,31 +282,31 @@
     </message>
     <message>
         <source>Import and Fit Image ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild importieren und einpassen ...</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>XML Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Zeilen</translation>
     </message>
     <message>
         <source>Velmora by Tessaly</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora von Tessaly</translation>
     </message>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unbenannt)</translation>
     </message>
     <message>
         <source>untitled</source>
@@ -334,115 +334,115 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Create &amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu erstellen</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema &amp;laden ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema &amp;speichern</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema speichern &amp;unter ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften ...</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau speichern von</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hochformat-Bildschirm</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchbildschirm</translation>
     </message>
     <message>
         <source>&amp;Export XML Lines ...</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Zeilen e&amp;xportieren ...</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hochformat-Vorschau kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Querformat-Vorschau kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Such-Vorschau kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;XML-Zeilen kopieren</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Show &amp;Images</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilder anzeigen</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Bildschirme in der Vorschau...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;ochformat</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Q&amp;uerformat</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;che</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>X&amp;ML-Zeilen</translation>
     </message>
     <message>
         <source>Tessaly on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly im Web</translation>
     </message>
     <message>
         <source>About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über ...</translation>
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau speichern...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>No colour makes these readable; the scheme keeps the best it found:</source>
@@ -450,11 +450,11 @@
     </message>
     <message>
         <source>Recent &amp;Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnete Themen</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;leeren</translation>
     </message>
     <message>
         <source>%1 (in %2)</source>
@@ -494,15 +494,15 @@
     </message>
     <message>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farben</translation>
     </message>
     <message>
         <source>&amp;Scheme From Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema aus &amp;Hintergrund</translation>
     </message>
     <message>
         <source>Scheme From Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema aus Hintergrund</translation>
     </message>
     <message>
         <source>Portrait Preview</source>
@@ -550,54 +550,54 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Save As XML File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als XML-Datei speichern ...</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>Copy Selected to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Copy All to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Save to &amp;XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;XML speichern</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
     <message>
         <source>Velmora %1 - Skin Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora %1 - Skin-Vorschau</translation>
     </message>
     <message>
         <source>Skin Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin-Vorschau</translation>
     </message>
     <message>
         <source>What you see here is the file Save Preview writes.</source>
@@ -605,23 +605,23 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau speichern...</translation>
     </message>
     <message>
         <source>Show Images (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder anzeigen (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder anzeigen</translation>
     </message>
     <message>
         <source>Save Preview ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau speichern ...</translation>
     </message>
     <message>
         <source>Close Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau schließen</translation>
     </message>
     <message>
         <source>Image Format:</source>
@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unbenannt)</translation>
     </message>
     <message>
         <source>Folder:</source>
