@@ -52,11 +52,10 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
   QPalette rule = Bevel1->palette();
   rule.setColor(QPalette::WindowText, QColor(160, 160, 160));
   Bevel1->setPalette(rule);
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("Colours and backgrounds of the phone's media player."),
+  Label2 = MakeLabel(this, "Label2", tr("Colours and backgrounds of the phone's media player."),
                      TahomaFont(11), {85, 44});
-  blbFor =
-      MakeLabel(this, "blbFor", QStringLiteral("Support SonyEricsson Phones, Themes Version 4.6 and 4.7"),
-                TahomaFont(11, true), {85, 60});
+  blbFor = MakeLabel(this, "blbFor", tr("Support SonyEricsson Phones, Themes Version 4.6 and 4.7"),
+                     TahomaFont(11, true), {85, 60});
 
   // Clicks on the picture and the labels are the box's own clicks.
   for (QWidget* child :

@@ -2,12 +2,34 @@
 // The core shows messages to the user only through this sink: the editor puts
 // up message boxes, the CLI writes to stderr, tests record what was shown.
 // Lines within a text are joined by character 13.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Marks a text of the core for the translation tools (lupdate takes it for
+// QT_TRANSLATE_NOOP); the core itself keeps the English.
+#define VELMORA_TRANSLATE_NOOP(context, text) text
 
 namespace velmora {
 
 enum class MessageKind { Information, Warning, Error };
+
+// A message with parts that vary, kept apart so that a window can translate
+// the source and fill the parts in afterwards: "%1" is the first part, "%2"
+// the second ... The core and the command line show the English.
+struct MessageText {
+  const char* context;  // the translation context of source
+  const char* source;
+  std::vector<std::string> parts;
+
+  std::string English() const { return FillPlaceholders(source, parts); }
+  // Replaces %1 ... %9 in one pass, so a part that holds "%1" stays as it is.
+  static std::string FillPlaceholders(std::string_view source, const std::vector<std::string>& parts);
+};
+
+// The context of the core's messages.
+inline constexpr char kMessagesContext[] = "Messages";
 
 class MessageSink {
  public:
@@ -21,6 +43,13 @@ class MessageSink {
     (void)line;
     ShowMessage(kind, text);
   }
+  // The same, in the form a translation takes; by default shown in English.
+  virtual void ShowMessageText(MessageKind kind, const MessageText& text) {
+    ShowMessage(kind, text.English());
+  }
+  virtual void ShowMessageTextWithReason(MessageKind kind, const MessageText& text, const std::string& line) {
+    ShowMessageWithReason(kind, text.English(), line);
+  }
 };
 
 // Process-wide, like the message boxes it stands for. With no sink set,
@@ -29,11 +58,15 @@ void SetMessageSink(MessageSink* sink);
 MessageSink* GetMessageSink();
 void ShowMessage(MessageKind kind, const std::string& text);
 void ShowMessageWithReason(MessageKind kind, const std::string& text, const std::string& line);
+void ShowMessage(MessageKind kind, const MessageText& text);
+void ShowMessageWithReason(MessageKind kind, const MessageText& text, const std::string& line);
 
 struct HeldMessage {
   MessageKind kind;
   std::string text;
   std::string line;  // the one-line form with its reason, when the core gave one
+  // The translatable form, when the message came as one.
+  std::optional<MessageText> form = std::nullopt;
 };
 
 // Keeps the messages shown while it is the sink, in order, instead of
@@ -49,6 +82,8 @@ class MessageHold : public MessageSink {
 
   void ShowMessage(MessageKind kind, const std::string& text) override;
   void ShowMessageWithReason(MessageKind kind, const std::string& text, const std::string& line) override;
+  void ShowMessageText(MessageKind kind, const MessageText& text) override;
+  void ShowMessageTextWithReason(MessageKind kind, const MessageText& text, const std::string& line) override;
   // The messages held so far, oldest first; none are held afterwards.
   std::vector<HeldMessage> Take();
 

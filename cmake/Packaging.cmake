@@ -66,6 +66,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # it is named here: Tahoma (the windows' font) and the .thm file type's tools.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, shared-mime-info")
+# Qt's own texts in the user's language (the standard dialogs' buttons).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # No maintainer scripts: dpkg triggers of shared-mime-info, desktop-file-utils,
 # the icon theme and man-db refresh their caches.
 include(CPack)

@@ -1,5 +1,6 @@
 // The background pictures of the Portrait and Landscape pages: thumbnails,
 // file lines, Import and Remove.
+#include <QCoreApplication>
 #include <array>
 
 #include <QAction>
@@ -23,9 +24,11 @@ namespace {
 // The picture controls' own background colour, RGB(235,241,252).
 constexpr std::uint32_t kPictureBackground = ColorToPixel(0xFCF1EB);
 
-const QString kPictureFilter = QStringLiteral(
-    "All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
-    "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif");
+// Translated where used: a translator is installed after static set-up.
+const char* const kPictureFilter =
+    QT_TRANSLATE_NOOP("velmora::TMainForm",
+                      "All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|"
+                      "JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif");
 
 QLabel* AddLabel(QWidget* box, const char* name, const QString& text, int x, int y, bool grey) {
   auto* label = new QLabel(text, box);
@@ -68,9 +71,9 @@ void TMainForm::CreateBackgroundControls() {
   };
   const std::array<Layout, 2> layouts = {
       Layout{sbPortrait, "Label3", "pImage", "lbPortraitFileName", "btnPortraitImport", "btnPortraitRemove",
-             QStringLiteral("MediaPlayer Portrait View (240x320)"), 240, 320, 354},
+             tr("MediaPlayer Portrait View (240x320)"), 240, 320, 354},
       Layout{sbLandscape, "Label5", "lImage", "lbLandscapeFileName", "btnLandscapeImport",
-             "btnLandscapeRemove", QStringLiteral("MediaPlayer Landscape View (320x240)"), 320, 240, 273}};
+             "btnLandscapeRemove", tr("MediaPlayer Landscape View (320x240)"), 320, 240, 273}};
   struct Handlers {
     void (TMainForm::*import)();
     void (TMainForm::*remove)();
@@ -87,11 +90,15 @@ void TMainForm::CreateBackgroundControls() {
     page.image->setObjectName(QLatin1String(at.image));
     page.image->setGeometry(8, 26, at.width, at.height);
     page.fileLine =
-        AddLabel(content, at.fileLine, QStringLiteral("File: (No image)"), 8, at.fileLineTop, true);
+        AddLabel(content, at.fileLine, QCoreApplication::translate("velmora::TMainForm", "File: (No image)"),
+                 8, at.fileLineTop, true);
     const int buttonTop = at.fileLineTop + 18;
     page.importButton =
-        AddButton(content, at.import, QStringLiteral("Import Image ..."), {8, buttonTop, 100, 21});
-    page.removeButton = AddButton(content, at.remove, QStringLiteral("Remove"), {115, buttonTop, 75, 21});
+        AddButton(content, at.import, QCoreApplication::translate("velmora::TMainForm", "Import Image ..."),
+                  {8, buttonTop, 100, 21});
+    page.removeButton =
+        AddButton(content, at.remove, QCoreApplication::translate("velmora::TMainForm", "Remove"),
+                  {115, buttonTop, 75, 21});
     page.removeButton->setEnabled(false);
     const Handlers& run = handlers[i];
     connect(page.importButton, &QPushButton::clicked, this,
@@ -103,7 +110,7 @@ void TMainForm::CreateBackgroundControls() {
 }
 
 std::optional<QString> TMainForm::ChooseBackgroundFile() {
-  OpenDlg.filter = kPictureFilter;
+  OpenDlg.filter = tr(kPictureFilter);
   OpenDlg.defaultExt = QStringLiteral(".png");
   // The last picture folder, and no theme's name left in the name box.
   OpenDlg.initialDir = FPictureFolder;
@@ -176,9 +183,8 @@ void TMainForm::SetBackgroundImage(int index, const Bitmap32& image, const std::
     ShowBackground(index);
   }
   if (!ShowImages())
-    FMessages.Show(MessageKind::Information,
-                   QStringLiteral("Please check the \"Show Images\" item at the View menu ") + QChar(13) +
-                       QStringLiteral("to see selected image on the display preview."));
+    FMessages.Show(MessageKind::Information, tr("Please check the \"Show Images\" item at the View menu \r"
+                                                "to see selected image on the display preview."));
 }
 
 void TMainForm::ClearBackgroundImage(int index) {
@@ -195,8 +201,8 @@ void TMainForm::ShowBackground(int index) {
   const BackgroundPage& page = Page(index);
   const BackgroundPicture& background = page.background;
   ShowFileLine(page.fileLine, background.present
-                                  ? QStringLiteral("File: ") + QString::fromStdString(background.fileName)
-                                  : QStringLiteral("File: (No image)"));
+                                  ? tr("File: %1").arg(QString::fromStdString(background.fileName))
+                                  : QCoreApplication::translate("velmora::TMainForm", "File: (No image)"));
   page.image->update();
   DescribeBackground(index);
   page.removeButton->setEnabled(background.present);

@@ -12,8 +12,10 @@ namespace velmora {
 
 QString ColorTip(int element) {
   const QString name = QString::fromStdString(ElementName(element));
-  if (ScreensOfElement(element).empty()) return name + QStringLiteral(": not shown in the previews");
-  return name + QStringLiteral(": colours the ") + QString::fromStdString(ElementScreensText(element));
+  if (ScreensOfElement(element).empty())
+    return QCoreApplication::translate("velmora::TMainForm", "%1: not shown in the previews").arg(name);
+  return QCoreApplication::translate("velmora::TMainForm", "%1: colours the %2")
+      .arg(name, QString::fromStdString(ElementScreensText(element)));
 }
 
 QString ColorSubject(const QString& caption, const QString& label, int element) {

@@ -19,7 +19,9 @@ namespace velmora {
 
 namespace {
 
-const QString kThemeFilter = QStringLiteral("Sony Ericsson themes (*.thm)|*.thm");
+// Translated where used: a translator is installed after static set-up.
+const char* const kThemeFilter =
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "Sony Ericsson themes (*.thm)|*.thm");
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -41,7 +43,7 @@ void TMainForm::ConnectDocumentCommands() {
 }
 
 void TMainForm::mfNewClick() {
-  if (FModified && !ConfirmDiscard(QStringLiteral("start a new theme"))) return;
+  if (FModified && !ConfirmDiscard(tr("start a new theme"))) return;
   ResetDocument();
   SetModified(false);
   RefreshPanels();
@@ -49,8 +51,8 @@ void TMainForm::mfNewClick() {
 }
 
 void TMainForm::mfLoadClick() {
-  if (FModified && !ConfirmDiscard(QStringLiteral("load another theme"))) return;
-  OpenDlg.filter = kThemeFilter;
+  if (FModified && !ConfirmDiscard(tr("load another theme"))) return;
+  OpenDlg.filter = tr(kThemeFilter);
   // Not the ".png" an import may have left: a typed name means a theme.
   OpenDlg.defaultExt = QStringLiteral("thm");
   // The last theme folder, and no name left over from a picture or an
@@ -90,7 +92,7 @@ void TMainForm::LoadThemeFile(const QString& path) {
 
 void TMainForm::OpenThemeFile(const QString& path) {
   RunCommand(FDialogs, [&] {
-    if (FModified && !ConfirmDiscard(QStringLiteral("load another theme"))) return;
+    if (FModified && !ConfirmDiscard(tr("load another theme"))) return;
     LoadThemeFile(path);
   });
 }
@@ -106,22 +108,22 @@ void TMainForm::mfSaveClick() {
 }
 
 void TMainForm::mfSaveAsClick() {
-  SaveDlg.filter = kThemeFilter;
+  SaveDlg.filter = tr(kThemeFilter);
   SaveDlg.filterIndex = 1;
   // A name typed without an extension still ends up a theme file.
   SaveDlg.defaultExt = QStringLiteral("thm");
   SaveDlg.fileName = FTheme->HasFile() && !FTheme->GetFileName().empty()
                          ? QFile::decodeName(QByteArray::fromStdString(FTheme->GetFileName()))
-                         : QStringLiteral("untitled.thm");
+                         : tr("untitled.thm");
   const std::optional<QString> chosen = FDialogs.SaveFile(SaveDlg);
   if (!chosen) return;
   // The dialog appends ".thm" only to a name without any extension.
   const QString path = QFile::decodeName(WithThemeExtension(LocalPath(*chosen)).c_str());
   // The dialog asked about the name typed, not about this one.
   if (path != *chosen && QFileInfo::exists(path) &&
-      !FDialogs.AskYesNo(MessageKind::Warning, QFileInfo(path).fileName() +
-                                                   QStringLiteral(" already exists.") + QChar(13) +
-                                                   QStringLiteral("Do you want to replace it?")))
+      !FDialogs.AskYesNo(
+          MessageKind::Warning,
+          tr("%1 already exists.\rDo you want to replace it?").arg(QFileInfo(path).fileName())))
     return;
   SaveDlg.fileName = path;
   FThemeFolder = FolderOf(path);

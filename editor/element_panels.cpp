@@ -47,9 +47,8 @@ void TMainForm::CreatePanels() {
                                                       : sbSearch->Content();
     if (row.gapBefore != 0)
       TColorPanel::SetContainerRunningY(box, TColorPanel::ContainerRunningY(box) + row.gapBefore);
-    AddPanel(box, QString::fromUtf8(row.caption), row.color1Index, row.color2Index,
-             QString::fromUtf8(row.color1Name), QString::fromUtf8(row.color2Name),
-             QString::fromUtf8(row.warningText), row.topBorder, row.bottomBorder);
+    AddPanel(box, PanelText(row.caption), row.color1Index, row.color2Index, PanelText(row.color1Name),
+             PanelText(row.color2Name), PanelText(row.warningText), row.topBorder, row.bottomBorder);
   }
 }
 

@@ -1,5 +1,6 @@
 // "Import and Fit Image ...": a picture of any size is scaled to cover its
 // screen and cropped in the middle, then goes the way of Import.
+#include <QCoreApplication>
 #include <array>
 
 #include <QFile>
@@ -20,7 +21,8 @@ constexpr int kFitLeft = 197;
 constexpr int kFitWidth = 140;
 
 QPushButton* AddFitButton(QWidget* box, const char* name, int top) {
-  auto* button = new QPushButton(QStringLiteral("Import and Fit Image ..."), box);
+  auto* button =
+      new QPushButton(QCoreApplication::translate("velmora::TMainForm", "Import and Fit Image ..."), box);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(kFitLeft, top, kFitWidth, 21);
   return button;

@@ -10,6 +10,7 @@
 
 #include "about/about_form.h"
 #include "editor/editor_preview_host.h"
+#include "editor/language.h"
 #include "editor/main_form.h"
 #include "editor/message_sink_qt.h"
 #include "editor/startup_argument.h"
@@ -31,7 +32,10 @@ constexpr char kUsage[] =
     "  --help\n"
     "      show this text\n"
     "  --version\n"
-    "      show the program's name and version\n";
+    "      show the program's name and version\n"
+    "  --lang LANGUAGE\n"
+    "      the language of the windows: de, es, pt_BR, ru or en (by default\n"
+    "      LANGUAGE, LC_ALL, LC_MESSAGES or LANG chooses)\n";
 
 // Answered before the application object exists, so they need no display.
 bool AnswerInfoOption(int argc, char* argv[]) {
@@ -48,6 +52,27 @@ bool AnswerInfoOption(int argc, char* argv[]) {
   return false;
 }
 
+// Installs the translators of the language asked for, taking --lang out of
+// arguments. An unknown language is said on stderr; the windows stay English.
+void ChooseLanguage(QApplication& app, QStringList& arguments) {
+  using namespace velmora;
+  const QStringList folders = TranslationFolders(QCoreApplication::applicationDirPath());
+  const std::optional<QString> asked = TakeLanguageOption(arguments);
+  const std::optional<QString> language =
+      MatchLanguage(asked ? QStringList{*asked}
+                          : EnvironmentLanguages([](const char* name) { return qEnvironmentVariable(name); }),
+                    folders);
+  if (asked && !language) {
+    std::fprintf(stderr,
+                 "velmora: there is no translation for the language '%s' (there are: %s); using English\n",
+                 qPrintable(*asked), qPrintable(AvailableLanguages(folders).join(QStringLiteral(", "))));
+    return;
+  }
+  if (language && !language->isEmpty() && !InstallTranslations(app, *language, folders))
+    std::fprintf(stderr, "velmora: the translation '%s' could not be read; using English\n",
+                 qPrintable(*language));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,6 +82,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   // Lets Wayland desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+  QStringList arguments = QCoreApplication::arguments();
+  ChooseLanguage(app, arguments);
   RegisterTahoma();
   if (const QIcon icon = AppIcon(); !icon.isNull()) QApplication::setWindowIcon(icon);
 
@@ -74,7 +101,7 @@ int main(int argc, char* argv[]) {
     // Once the window is up: what a crash left unsaved is offered first.
     QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.OfferRecoveryCopies(); });
     QString note;
-    if (const std::optional<QString> theme = StartupThemeArgument(QCoreApplication::arguments(), note))
+    if (const std::optional<QString> theme = StartupThemeArgument(arguments, note))
       // Once the window is up, so its messages have a parent to sit over.
       QTimer::singleShot(0, &mainForm, [&mainForm, path = *theme] { mainForm.OpenThemeFile(path); });
     if (!note.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(note));

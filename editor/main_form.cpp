@@ -102,18 +102,18 @@ void TMainForm::CreateControls() {
   CoolBar1->setGeometry(0, 0, width(), TToolBar::kButtonHeight);
   ToolBar1 = new TToolBar(CoolBar1);
   ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-  btnPortrait = ToolBar1->AddButton(QStringLiteral("Portrait"), "btnPortrait");
-  btnLandscape = ToolBar1->AddButton(QStringLiteral("Landscape"), "btnLandscape");
-  btnSearch = ToolBar1->AddButton(QStringLiteral("Search"), "btnSearch");
-  btnXML = ToolBar1->AddButton(QStringLiteral("XML Lines"), "btnXML");
+  btnPortrait = ToolBar1->AddButton(tr("Portrait"), "btnPortrait");
+  btnLandscape = ToolBar1->AddButton(tr("Landscape"), "btnLandscape");
+  btnSearch = ToolBar1->AddButton(tr("Search"), "btnSearch");
+  btnXML = ToolBar1->AddButton(tr("XML Lines"), "btnXML");
   for (TToolButton* button : ToolBar1->Buttons())
     connect(button, &QAbstractButton::clicked, this,
             [this, button] { RunCommand(FDialogs, [&] { ToolBtnClick(button); }); });
 
   Label1 = MakeDecorationLabel(FClient, "Label1", QString(), TahomaFont(15, true));
   Label1->move(7, 37);
-  Label2 = MakeDecorationLabel(FClient, "Label2", QStringLiteral("Velmora by Tessaly"), TahomaFont(11),
-                               kSubtitleTextColor);
+  Label2 =
+      MakeDecorationLabel(FClient, "Label2", tr("Velmora by Tessaly"), TahomaFont(11), kSubtitleTextColor);
 
   PageControl1 = new QStackedWidget(FClient);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -209,7 +209,7 @@ void TMainForm::SetModified(bool value) {
 }
 
 QString TMainForm::TitleText() const {
-  QString name = QStringLiteral("(untitled)");
+  QString name = tr("(untitled)");
   if (FTheme && FTheme->HasFile())
     name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
   if (FModified) name = QStringLiteral("* ") + name + QStringLiteral(" *");
@@ -226,14 +226,14 @@ void TMainForm::UpdateTitle() {
 }
 
 bool TMainForm::ConfirmDiscard(const QString& action) {
-  QString name = QStringLiteral("untitled");
+  QString name = tr("untitled");
   if (FTheme && FTheme->HasFile())
     name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
   const QChar cr(13);
-  const QString text = QStringLiteral("WARNING! The document '%1' has changed.").arg(name) + cr +
-                       QStringLiteral("All your edits will be lost if you'll continue.") + cr + cr +
-                       QStringLiteral("Would you like to %1?").arg(action) + cr + cr +
-                       QStringLiteral("Press NO if you want to save edits before continue");
+  const QString text = tr("WARNING! The document '%1' has changed.").arg(name) + cr +
+                       tr("All your edits will be lost if you'll continue.") + cr + cr +
+                       tr("Would you like to %1?").arg(action) + cr + cr +
+                       tr("Press NO if you want to save edits before continue");
   return FDialogs.AskYesNo(MessageKind::Warning, text);
 }
 
@@ -257,7 +257,7 @@ void TMainForm::mfExitClick() { close(); }
 void TMainForm::closeEvent(QCloseEvent* event) {
   // Unsaved edits stay unless the user says Yes; an error in asking keeps them too.
   bool allowed = !FModified;
-  if (FModified) RunCommand(FDialogs, [&] { allowed = ConfirmDiscard(QStringLiteral("close the Velmora")); });
+  if (FModified) RunCommand(FDialogs, [&] { allowed = ConfirmDiscard(tr("close the Velmora")); });
   if (allowed)
     event->accept();
   else

@@ -31,66 +31,64 @@ void TMainForm::CreateMenus() {
   QMenuBar* MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-  mFile = MainMenu1->addMenu(QStringLiteral("&File"));
+  mFile = MainMenu1->addMenu(tr("&File"));
   mFile->setObjectName(QStringLiteral("mFile"));
-  mfNew = AddItem(mFile, "mfNew", QStringLiteral("Create &New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  mfNew = AddItem(mFile, "mfNew", tr("Create &New"), QKeySequence(Qt::CTRL | Qt::Key_N));
   AddSeparator(mFile, "ms1");
-  mfLoad = AddItem(mFile, "mfLoad", QStringLiteral("&Load Theme ..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-  mfSave = AddItem(mFile, "mfSave", QStringLiteral("&Save Theme"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  mfLoad = AddItem(mFile, "mfLoad", tr("&Load Theme ..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+  mfSave = AddItem(mFile, "mfSave", tr("&Save Theme"), QKeySequence(Qt::CTRL | Qt::Key_S));
   mfSave->setEnabled(false);
-  mfSaveAs = AddItem(mFile, "mfSaveAs", QStringLiteral("Save Theme &As ..."),
-                     QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
+  mfSaveAs =
+      AddItem(mFile, "mfSaveAs", tr("Save Theme &As ..."), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
   AddSeparator(mFile, "ms2");
-  Properties1 = AddItem(mFile, "Properties1", QStringLiteral("&Properties ..."));
+  Properties1 = AddItem(mFile, "Properties1", tr("&Properties ..."));
   Properties1->setEnabled(false);
   AddSeparator(mFile, "N3");
-  mfExport = mFile->addMenu(QStringLiteral("Save Pre&view of"));
+  mfExport = mFile->addMenu(tr("Save Pre&view of"));
   mfExport->setObjectName(QStringLiteral("mfExport"));
-  mfExportPortrait = AddItem(mfExport, "mfExportPortrait", QStringLiteral("&Portrait Screen"));
-  mfExportLandscape = AddItem(mfExport, "mfExportLandscape", QStringLiteral("&Landscape Screen"));
-  mfExportSearch = AddItem(mfExport, "mfExportSearch", QStringLiteral("&Search Screen"));
+  mfExportPortrait = AddItem(mfExport, "mfExportPortrait", tr("&Portrait Screen"));
+  mfExportLandscape = AddItem(mfExport, "mfExportLandscape", tr("&Landscape Screen"));
+  mfExportSearch = AddItem(mfExport, "mfExportSearch", tr("&Search Screen"));
   ConnectGuarded(mfExportPortrait, &TMainForm::SavePortraitClick);
   ConnectGuarded(mfExportLandscape, &TMainForm::SaveLandscapeClick);
   ConnectGuarded(mfExportSearch, &TMainForm::SaveSearchClick);
-  mfExportXML = AddItem(mFile, "mfExportXML", QStringLiteral("&Export XML Lines ..."));
+  mfExportXML = AddItem(mFile, "mfExportXML", tr("&Export XML Lines ..."));
   ConnectGuarded(mfExportXML, &TMainForm::mfExportXMLClick);
   AddSeparator(mFile, "ms3");
-  mfExit = AddItem(mFile, "mfExit", QStringLiteral("E&xit Velmora"));
+  mfExit = AddItem(mFile, "mfExit", tr("E&xit Velmora"));
   ConnectGuarded(mfExit, &TMainForm::mfExitClick);
 
-  mEdit = MainMenu1->addMenu(QStringLiteral("&Edit"));
+  mEdit = MainMenu1->addMenu(tr("&Edit"));
   mEdit->setObjectName(QStringLiteral("mEdit"));
-  CBCopyPortrait = AddItem(mEdit, "CBCopyPortrait", QStringLiteral("Copy &Portrait Preview"),
-                           QKeySequence(Qt::CTRL | Qt::Key_F5));
-  CBCopyLandscape = AddItem(mEdit, "CBCopyLandscape", QStringLiteral("Copy &Landscape Preview"),
-                            QKeySequence(Qt::CTRL | Qt::Key_F6));
-  CBCopySearch = AddItem(mEdit, "CBCopySearch", QStringLiteral("Copy &Search Preview"),
-                         QKeySequence(Qt::CTRL | Qt::Key_F7));
+  CBCopyPortrait =
+      AddItem(mEdit, "CBCopyPortrait", tr("Copy &Portrait Preview"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+  CBCopyLandscape =
+      AddItem(mEdit, "CBCopyLandscape", tr("Copy &Landscape Preview"), QKeySequence(Qt::CTRL | Qt::Key_F6));
+  CBCopySearch =
+      AddItem(mEdit, "CBCopySearch", tr("Copy &Search Preview"), QKeySequence(Qt::CTRL | Qt::Key_F7));
   AddSeparator(mEdit, "ms5");
-  CBCopyXML =
-      AddItem(mEdit, "CBCopyXML", QStringLiteral("Copy &XML Lines"), QKeySequence(Qt::CTRL | Qt::Key_F8));
+  CBCopyXML = AddItem(mEdit, "CBCopyXML", tr("Copy &XML Lines"), QKeySequence(Qt::CTRL | Qt::Key_F8));
   ConnectGuarded(CBCopyPortrait, &TMainForm::pCopy2CBClick);
   ConnectGuarded(CBCopyLandscape, &TMainForm::lCopy2CBClick);
   ConnectGuarded(CBCopySearch, &TMainForm::sCopy2CBClick);
   ConnectGuarded(CBCopyXML, &TMainForm::btnCopyXMLClick);
 
-  mView = MainMenu1->addMenu(QStringLiteral("&View"));
+  mView = MainMenu1->addMenu(tr("&View"));
   mView->setObjectName(QStringLiteral("mView"));
-  mvShowImg = AddItem(mView, "mvShowImg", QStringLiteral("Show &Images"), QKeySequence(Qt::Key_F10));
+  mvShowImg = AddItem(mView, "mvShowImg", tr("Show &Images"), QKeySequence(Qt::Key_F10));
   mvShowImg->setCheckable(true);
   mvShowImg->setChecked(true);
   // Every change of the check mark redraws, whoever makes it (the menu, F10,
   // or the preview window through mvShowImgClick).
   connect(mvShowImg, &QAction::toggled, this, Guarded(FDialogs, [this] { RedrawScreens(); }));
   AddSeparator(mView, "ms6");
-  mvPreview = AddItem(mView, "mvPreview", QStringLiteral("Preview &All Screens..."),
-                      QKeySequence(Qt::CTRL | Qt::Key_P));
+  mvPreview = AddItem(mView, "mvPreview", tr("Preview &All Screens..."), QKeySequence(Qt::CTRL | Qt::Key_P));
   ConnectGuarded(mvPreview, &TMainForm::mvPreviewClick);
   AddSeparator(mView, "ms7");
-  mvPortrait = AddItem(mView, "mvPortrait", QStringLiteral("P&ortrait"), QKeySequence(Qt::Key_F5));
-  mvLandscape = AddItem(mView, "mvLandscape", QStringLiteral("La&ndscape"), QKeySequence(Qt::Key_F6));
-  mvSearch = AddItem(mView, "mvSearch", QStringLiteral("Sea&rch"), QKeySequence(Qt::Key_F7));
-  mvXML = AddItem(mView, "mvXML", QStringLiteral("X&ML Lines"), QKeySequence(Qt::Key_F8));
+  mvPortrait = AddItem(mView, "mvPortrait", tr("P&ortrait"), QKeySequence(Qt::Key_F5));
+  mvLandscape = AddItem(mView, "mvLandscape", tr("La&ndscape"), QKeySequence(Qt::Key_F6));
+  mvSearch = AddItem(mView, "mvSearch", tr("Sea&rch"), QKeySequence(Qt::Key_F7));
+  mvXML = AddItem(mView, "mvXML", tr("X&ML Lines"), QKeySequence(Qt::Key_F8));
   // The view commands only click their tool-bar button, so every way in
   // ends in ToolBtnClick.
   for (auto [item, button] : {std::pair{mvPortrait, btnPortrait}, std::pair{mvLandscape, btnLandscape},
@@ -100,17 +98,17 @@ void TMainForm::CreateMenus() {
 
   mHelp = MainMenu1->addMenu(QStringLiteral("   ?   "));
   mHelp->setObjectName(QStringLiteral("mHelp"));
-  mhTessaly = AddItem(mHelp, "mhTessaly", QStringLiteral("Tessaly on the Web"));
+  mhTessaly = AddItem(mHelp, "mhTessaly", tr("Tessaly on the Web"));
   AddSeparator(mHelp, "ms8");
-  mhAbout = AddItem(mHelp, "mhAbout", QStringLiteral("About ..."));
+  mhAbout = AddItem(mHelp, "mhAbout", tr("About ..."));
   ConnectGuarded(mhAbout, &TMainForm::mhAboutClick);
 }
 
 void TMainForm::CreatePopupMenu2() {
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-  const QString save = QStringLiteral("Save Preview...");
-  const QString copy = QStringLiteral("Copy to Clipboard");
+  const QString save = tr("Save Preview...");
+  const QString copy = tr("Copy to Clipboard");
   SavePortrait = AddItem(PopupMenu2, "SavePortrait", save);
   SaveSearch = AddItem(PopupMenu2, "SaveSearch", save);
   SaveLandscape = AddItem(PopupMenu2, "SaveLandscape", save);

@@ -1,9 +1,30 @@
 #include "editor/message_sink_qt.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <vector>
 
 namespace velmora {
+
+QString TranslatedMessage(const MessageText& text) {
+  const QString source = QCoreApplication::translate(text.context, text.source);
+  // One pass, as the core fills them: a file name holding "%1" stays as it is.
+  QString out;
+  for (qsizetype i = 0; i < source.size(); ++i) {
+    const QChar c = source[i];
+    if (c == QLatin1Char('%') && i + 1 < source.size() && source[i + 1] >= QLatin1Char('1') &&
+        source[i + 1] <= QLatin1Char('9')) {
+      const auto n = static_cast<std::size_t>(source[i + 1].unicode() - '1');
+      if (n < text.parts.size()) {
+        out += QString::fromStdString(text.parts[n]);
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
 
 DialogsMessageSink::DialogsMessageSink(Dialogs& dialogs) : dialogs_(dialogs), previous_(GetMessageSink()) {
   SetMessageSink(this);
@@ -15,6 +36,10 @@ DialogsMessageSink::~DialogsMessageSink() {
 
 void DialogsMessageSink::ShowMessage(MessageKind kind, const std::string& text) {
   dialogs_.ShowMessage(kind, QString::fromStdString(text));
+}
+
+void DialogsMessageSink::ShowMessageText(MessageKind kind, const MessageText& text) {
+  dialogs_.ShowMessage(kind, TranslatedMessage(text));
 }
 
 void HeldMessagesQt::Run(const std::function<void()>& operation) {
@@ -35,7 +60,8 @@ void HeldMessagesQt::Run(const std::function<void()>& operation) {
     hold_ = nullptr;
     held = hold.Take();
   }
-  for (const HeldMessage& m : held) dialogs_.ShowMessage(m.kind, QString::fromStdString(m.text));
+  for (const HeldMessage& m : held)
+    dialogs_.ShowMessage(m.kind, m.form ? TranslatedMessage(*m.form) : QString::fromStdString(m.text));
   if (error) std::rethrow_exception(error);
 }
 

@@ -13,6 +13,9 @@
 
 namespace velmora {
 
+// A core message in the user's language, its parts filled in.
+QString TranslatedMessage(const MessageText& text);
+
 class DialogsMessageSink : public MessageSink {
  public:
   explicit DialogsMessageSink(Dialogs& dialogs);
@@ -21,6 +24,7 @@ class DialogsMessageSink : public MessageSink {
   DialogsMessageSink& operator=(const DialogsMessageSink&) = delete;
 
   void ShowMessage(MessageKind kind, const std::string& text) override;
+  void ShowMessageText(MessageKind kind, const MessageText& text) override;
 
  private:
   Dialogs& dialogs_;

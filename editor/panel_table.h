@@ -4,6 +4,8 @@
 // the grey warning line and the separator lines.
 #include <array>
 
+#include <QString>
+
 namespace velmora {
 
 enum class PanelPage { Portrait, Landscape, Search };
@@ -31,5 +33,8 @@ inline constexpr int kSearchPanelsTop = 0;
 inline constexpr int kPanelGradientSize = 30;
 
 extern const std::array<PanelRow, 15> kPanelTable;
+
+// A caption, slot label or warning line of the table in the user's language.
+QString PanelText(const char* text);
 
 }  // namespace velmora

@@ -27,26 +27,25 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PropertiesForm"));
-  setWindowTitle(QStringLiteral("Theme Properties"));
+  setWindowTitle(tr("Theme Properties"));
   auto* layout = new QVBoxLayout(this);
   auto* fields = new QFormLayout;
   layout->addLayout(fields);
-  const QString notSaved = QStringLiteral("(not saved)");
-  lbFileName = AddField(fields, "lbFileName", QStringLiteral("File:"),
-                        p.fileName.empty() ? QStringLiteral("(untitled)") : Text(p.fileName));
-  lbFolder =
-      AddField(fields, "lbFolder", QStringLiteral("Folder:"), p.path.empty() ? notSaved : Text(p.folder));
-  lbPath = AddField(fields, "lbPath", QStringLiteral("Full path:"), p.path.empty() ? notSaved : Text(p.path));
-  lbVersion = AddField(fields, "lbVersion", QStringLiteral("Version:"), Text(p.version));
-  lbPhone = AddField(fields, "lbPhone", QStringLiteral("Phone:"), Text(p.phone));
+  const QString notSaved = tr("(not saved)");
+  lbFileName =
+      AddField(fields, "lbFileName", tr("File:"), p.fileName.empty() ? tr("(untitled)") : Text(p.fileName));
+  lbFolder = AddField(fields, "lbFolder", tr("Folder:"), p.path.empty() ? notSaved : Text(p.folder));
+  lbPath = AddField(fields, "lbPath", tr("Full path:"), p.path.empty() ? notSaved : Text(p.path));
+  lbVersion = AddField(fields, "lbVersion", tr("Version:"), Text(p.version));
+  lbPhone = AddField(fields, "lbPhone", tr("Phone:"), Text(p.phone));
 
   lvEntries = new QTreeWidget(this);
   lvEntries->setObjectName(QStringLiteral("lvEntries"));
   lvEntries->setRootIsDecorated(false);
-  lvEntries->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Size"), QStringLiteral("Used by")});
+  lvEntries->setHeaderLabels({tr("File"), tr("Size"), tr("Used by")});
   for (const ThemeEntryProperties& e : p.entries) {
     QStringList users;
-    if (e.description) users << QStringLiteral("theme description");
+    if (e.description) users << tr("theme description");
     for (const std::string& element : e.usedBy) users << Text(ElementWords(element));
     auto* row = new QTreeWidgetItem(
         lvEntries, {Text(e.name), Text(HumanSizeText(e.size)), users.join(QStringLiteral(", "))});
@@ -58,7 +57,7 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
 
   auto* total = new QFormLayout;
   layout->addLayout(total);
-  lbTotalSize = AddField(total, "lbTotalSize", QStringLiteral("Total size:"),
+  lbTotalSize = AddField(total, "lbTotalSize", tr("Total size:"),
                          p.fileSize < 0 ? notSaved : Text(HumanSizeText(p.fileSize)));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -1,5 +1,7 @@
 #include "editor/readability_marks.h"
 
+#include <QCoreApplication>
+
 #include "theme/element_catalogue.h"
 #include "widgets/color_panel.h"
 
@@ -22,7 +24,8 @@ void MarkHardToRead(const QList<TColorPanel*>& panels, const std::vector<Element
 QString UnmetSchemeText(const std::vector<ElementReadability>& unmet) {
   // Character 13 joins the lines of a message.
   const QChar cr(13);
-  QString text = QStringLiteral("No colour makes these readable; the scheme keeps the best it found:");
+  QString text = QCoreApplication::translate(
+      "velmora::TMainForm", "No colour makes these readable; the scheme keeps the best it found:");
   for (const ElementReadability& r : unmet)
     text += cr + QString::fromStdString(ElementName(r.element) + ": " + HardToReadText(r));
   return text;

@@ -16,7 +16,7 @@
 namespace velmora {
 
 void TMainForm::CreateRecentThemes() {
-  mfRecent = new QMenu(QStringLiteral("Recent &Themes"), mFile);
+  mfRecent = new QMenu(tr("Recent &Themes"), mFile);
   mfRecent->setObjectName(QStringLiteral("mfRecent"));
   mfRecent->setToolTipsVisible(true);
   // Right after "Save Theme As ...".
@@ -36,7 +36,7 @@ void TMainForm::RebuildRecentThemes() {
             Guarded(FDialogs, [this, path = list[i]] { RecentThemeClick(path); }));
   }
   mfRecent->addSeparator();
-  mfClearRecent = mfRecent->addAction(QStringLiteral("&Clear List"));
+  mfClearRecent = mfRecent->addAction(tr("&Clear List"));
   mfClearRecent->setObjectName(QStringLiteral("mfClearRecent"));
   mfClearRecent->setEnabled(!list.isEmpty());
   connect(mfClearRecent, &QAction::triggered, this, Guarded(FDialogs, [this] {

@@ -1,6 +1,7 @@
 // What the window keeps in the user's state folder: the recovery copy of
 // unsaved edits, offered again after a crash, and the lock that tells other
 // running editors which theme this one has open.
+#include <QCoreApplication>
 #include <exception>
 
 #include <QFile>
@@ -24,9 +25,10 @@ QString DecodedPath(const std::string& path) { return QFile::decodeName(QByteArr
 
 // "Blue.thm (in /home/me/themes)", or "untitled".
 QString ThemeDescription(const QString& themePath) {
-  if (themePath.isEmpty()) return QStringLiteral("untitled");
+  if (themePath.isEmpty()) return QCoreApplication::translate("velmora::TMainForm", "untitled");
   const QFileInfo info(themePath);
-  return info.fileName() + QStringLiteral(" (in ") + info.absolutePath() + QLatin1Char(')');
+  return QCoreApplication::translate("velmora::TMainForm", "%1 (in %2)")
+      .arg(info.fileName(), info.absolutePath());
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ void TMainForm::CreateRecovery() {
   document.themePath = [this] { return DecodedPath(FTheme->GetFileName()); };
   FRecovery = std::make_unique<RecoveryKeeper>(folder, std::move(document));
   FRecovery->OnFailure([this](const QString& reason) {
-    ShowStatusNote(QStringLiteral("No recovery copy of the unsaved changes can be kept: ") + reason);
+    ShowStatusNote(tr("No recovery copy of the unsaved changes can be kept: %1").arg(reason));
   });
   // Undo and redo change the document without passing through SetModified
   // while it stays modified.
@@ -62,22 +64,21 @@ void TMainForm::DocumentStateChanged(bool modified) {
 
 bool TMainForm::ConfirmOpenHere(const QString& path) {
   if (!FThemeLock || !FThemeLock->HeldElsewhere(path)) return true;
-  return FDialogs.AskYesNo(MessageKind::Warning,
-                           QFileInfo(path).fileName() + QStringLiteral(" is open in another Velmora window. "
-                                                                       "Open it here as well?"));
+  return FDialogs.AskYesNo(
+      MessageKind::Warning,
+      tr("%1 is open in another Velmora window. Open it here as well?").arg(QFileInfo(path).fileName()));
 }
 
 void TMainForm::ShowStatusNote(const QString& text) { statusBar()->showMessage(text); }
 
 void TMainForm::OfferRecoveryCopies() {
   RunCommand(FDialogs, [this] {
-    const QStringList buttons = {QStringLiteral("Restore"), QStringLiteral("Discard"),
-                                 QStringLiteral("Decide Later")};
+    const QStringList buttons = {tr("Restore"), tr("Discard"), tr("Decide Later")};
     for (std::unique_ptr<RecoveryCopy>& copy : LeftoverCopies(RecoveryFolder())) {
       const QChar cr(13);
-      const QString text = QStringLiteral("Velmora closed before these changes were saved:") + cr +
-                           ThemeDescription(copy->ThemePath()) + cr + QStringLiteral("Last kept: ") +
-                           copy->Written().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+      const QString text =
+          tr("Velmora closed before these changes were saved:") + cr + ThemeDescription(copy->ThemePath()) +
+          cr + tr("Last kept: %1").arg(copy->Written().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
       const int answer = FDialogs.AskChoice(MessageKind::Warning, text, buttons);
       if (answer == 1) copy->Remove();
       // The window holds one theme: copies after a restored one wait for the
@@ -102,10 +103,8 @@ bool TMainForm::RestoreRecoveryCopy(std::unique_ptr<RecoveryCopy> copy) {
     SetModified(false);
     if (!restored) {
       const QString kept = copy->SetAside();
-      FMessages.Show(MessageKind::Error, QStringLiteral("The recovery copy of ") +
-                                             ThemeDescription(themePath) +
-                                             QStringLiteral(" could not be read.") + QChar(13) +
-                                             QStringLiteral("It is kept as ") + kept + QLatin1Char('.'));
+      FMessages.Show(MessageKind::Error, tr("The recovery copy of %1 could not be read.\rIt is kept as %2.")
+                                             .arg(ThemeDescription(themePath), kept));
       return;
     }
     // The restored edits are this window's unsaved changes now: the copy is

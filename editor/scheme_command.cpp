@@ -16,10 +16,10 @@
 namespace velmora {
 
 void TMainForm::CreateSchemeMenu() {
-  mColours = new QMenu(QStringLiteral("&Colours"), this);
+  mColours = new QMenu(tr("&Colours"), this);
   mColours->setObjectName(QStringLiteral("mColours"));
   menuBar()->insertMenu(mHelp ? mHelp->menuAction() : nullptr, mColours);
-  mcSchemeFromBackground = mColours->addAction(QStringLiteral("&Scheme From Background"));
+  mcSchemeFromBackground = mColours->addAction(tr("&Scheme From Background"));
   mcSchemeFromBackground->setObjectName(QStringLiteral("mcSchemeFromBackground"));
   mcSchemeFromBackground->setEnabled(false);
   connect(mcSchemeFromBackground, &QAction::triggered, this,
@@ -61,7 +61,7 @@ void TMainForm::mcSchemeFromBackgroundClick() {
   RefreshPanels();
   if (changed) {
     // One step: a single Undo takes every colour back.
-    if (UndoStack) UndoStack->beginMacro(QStringLiteral("Scheme From Background"));
+    if (UndoStack) UndoStack->beginMacro(tr("Scheme From Background"));
     for (int i = 0; i < kColorElementCount; ++i)
       RecordColorStep(i, before[static_cast<std::size_t>(i)], scheme.colors[static_cast<std::size_t>(i)]);
     if (UndoStack) UndoStack->endMacro();

@@ -32,9 +32,9 @@ void TMainForm::CopyScreen(ScreenId screen) {
   QGuiApplication::clipboard()->setImage(picture);
 }
 
-void TMainForm::SavePortraitClick() { SaveScreen(ScreenId::Portrait, QStringLiteral("Portrait Preview")); }
-void TMainForm::SaveLandscapeClick() { SaveScreen(ScreenId::Landscape, QStringLiteral("Landscape Preview")); }
-void TMainForm::SaveSearchClick() { SaveScreen(ScreenId::Search, QStringLiteral("Search Preview")); }
+void TMainForm::SavePortraitClick() { SaveScreen(ScreenId::Portrait, tr("Portrait Preview")); }
+void TMainForm::SaveLandscapeClick() { SaveScreen(ScreenId::Landscape, tr("Landscape Preview")); }
+void TMainForm::SaveSearchClick() { SaveScreen(ScreenId::Search, tr("Search Preview")); }
 void TMainForm::pCopy2CBClick() { CopyScreen(ScreenId::Portrait); }
 void TMainForm::lCopy2CBClick() { CopyScreen(ScreenId::Landscape); }
 void TMainForm::sCopy2CBClick() { CopyScreen(ScreenId::Search); }

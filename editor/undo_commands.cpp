@@ -1,5 +1,7 @@
 #include "editor/undo_commands.h"
 
+#include <QCoreApplication>
+
 #include "editor/panel_table.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_change.h"
@@ -13,20 +15,23 @@ QString ColorStepText(int index) {
                         : row.color2Index == index ? row.color2Name
                                                    : nullptr;
     if (!label) continue;
-    const QString caption = QString::fromUtf8(row.caption);
-    if (QLatin1String(label) == QLatin1String("Color")) return caption + QStringLiteral(" colour");
-    return QString::fromUtf8(label) + QStringLiteral(" colour (") + caption + QLatin1Char(')');
+    const QString caption = PanelText(row.caption);
+    if (QLatin1String(label) == QLatin1String("Color"))
+      return QCoreApplication::translate("velmora::TMainForm", "%1 colour").arg(caption);
+    return QCoreApplication::translate("velmora::TMainForm", "%1 colour (%2)").arg(PanelText(label), caption);
   }
-  return QString::fromStdString(ElementName(index)).replace(QLatin1Char('_'), QLatin1Char(' ')) +
-         QStringLiteral(" colour");
+  return QCoreApplication::translate("velmora::TMainForm", "%1 colour")
+      .arg(QString::fromStdString(ElementName(index)).replace(QLatin1Char('_'), QLatin1Char(' ')));
 }
 
 QString BackgroundStepText(int imageIndex, bool import, bool fitted) {
-  return (!import  ? QStringLiteral("Remove ")
-          : fitted ? QStringLiteral("Import and Fit ")
-                   : QStringLiteral("Import ")) +
-         (imageIndex == 0 ? QStringLiteral("Portrait") : QStringLiteral("Landscape")) +
-         QStringLiteral(" Image");
+  if (imageIndex == 0)
+    return !import  ? QCoreApplication::translate("velmora::TMainForm", "Remove Portrait Image")
+           : fitted ? QCoreApplication::translate("velmora::TMainForm", "Import and Fit Portrait Image")
+                    : QCoreApplication::translate("velmora::TMainForm", "Import Portrait Image");
+  return !import  ? QCoreApplication::translate("velmora::TMainForm", "Remove Landscape Image")
+         : fitted ? QCoreApplication::translate("velmora::TMainForm", "Import and Fit Landscape Image")
+                  : QCoreApplication::translate("velmora::TMainForm", "Import Landscape Image");
 }
 
 void TCommittedStep::redo() {

@@ -65,10 +65,10 @@ void TMainForm::CreateUndo() {
   UndoStack = new QUndoStack(this);
   UndoStack->setObjectName(QStringLiteral("UndoStack"));
   // Captions "Undo" / "Undo <step>" and the enabled state follow the stack.
-  meUndo = UndoStack->createUndoAction(this, QStringLiteral("&Undo"));
+  meUndo = UndoStack->createUndoAction(this, tr("&Undo"));
   meUndo->setObjectName(QStringLiteral("meUndo"));
   meUndo->setShortcuts(kUndoKeys);
-  meRedo = UndoStack->createRedoAction(this, QStringLiteral("&Redo"));
+  meRedo = UndoStack->createRedoAction(this, tr("&Redo"));
   meRedo->setObjectName(QStringLiteral("meRedo"));
   meRedo->setShortcuts(kRedoKeys);
   // The stack's own connections run undo() unguarded; a step that fails must

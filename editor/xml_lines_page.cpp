@@ -33,10 +33,10 @@ constexpr int kMemoTop = 36;
 }  // namespace
 
 void TMainForm::CreateXmlPage() {
-  btnExportXML = new QPushButton(QStringLiteral("Save As XML File ..."), tsXML);
+  btnExportXML = new QPushButton(tr("Save As XML File ..."), tsXML);
   btnExportXML->setObjectName(QStringLiteral("btnExportXML"));
   btnExportXML->setGeometry(5, 8, 120, 21);
-  btnCopyXML = new QPushButton(QStringLiteral("Copy to Clipboard"), tsXML);
+  btnCopyXML = new QPushButton(tr("Copy to Clipboard"), tsXML);
   btnCopyXML->setObjectName(QStringLiteral("btnCopyXML"));
   btnCopyXML->setGeometry(135, 8, 120, 21);
 
@@ -57,19 +57,19 @@ void TMainForm::CreateXmlPage() {
 
   PopupMenu1 = new QMenu(Memo1);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  SelectText = PopupMenu1->addAction(QStringLiteral("Select &All"));
+  SelectText = PopupMenu1->addAction(tr("Select &All"));
   SelectText->setObjectName(QStringLiteral("SelectText"));
   SelectText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
-  CopyText = PopupMenu1->addAction(QStringLiteral("Copy Selected to Clipboard"));
+  CopyText = PopupMenu1->addAction(tr("Copy Selected to Clipboard"));
   CopyText->setObjectName(QStringLiteral("CopyText"));
   CopyText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   CopyText->setEnabled(false);
-  CopyAllText = PopupMenu1->addAction(QStringLiteral("Copy All to Clipboard"));
+  CopyAllText = PopupMenu1->addAction(tr("Copy All to Clipboard"));
   CopyAllText->setObjectName(QStringLiteral("CopyAllText"));
   CopyAllText->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C));
   PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-  ExportXML = PopupMenu1->addAction(QStringLiteral("Save to &XML"));
+  ExportXML = PopupMenu1->addAction(tr("Save to &XML"));
   ExportXML->setObjectName(QStringLiteral("ExportXML"));
   // The menu's shortcuts act while the memo has the focus, in place of the
   // memo's own copy and select-all.
@@ -142,7 +142,7 @@ void TMainForm::mfExportXMLClick() {
   // picture's: propose the theme's own name as an XML file.
   QString name;
   if (FTheme->HasFile()) name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
-  if (name.isEmpty()) name = QStringLiteral("untitled");
+  if (name.isEmpty()) name = tr("untitled");
   name += QStringLiteral(".xml");
   const QFileInfo last(SaveDlg.fileName);
   SaveDlg.fileName = last.isAbsolute() ? QDir(last.absolutePath()).filePath(name) : name;

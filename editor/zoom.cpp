@@ -26,7 +26,7 @@ constexpr int kRightMargin = 8;
 
 void TMainForm::CreateZoomMenu() {
   mView->addSeparator()->setObjectName(QStringLiteral("msZoom"));
-  mvZoom = mView->addMenu(QStringLiteral("&Zoom"));
+  mvZoom = mView->addMenu(tr("&Zoom"));
   mvZoom->setObjectName(QStringLiteral("mvZoom"));
   auto* group = new QActionGroup(this);
   const struct {
@@ -51,11 +51,11 @@ void TMainForm::CreateZoomMenu() {
   mvZoom100->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   mvZoom100->setChecked(true);
   mvZoom->addSeparator();
-  mvZoomIn = mvZoom->addAction(QStringLiteral("Zoom &In"));
+  mvZoomIn = mvZoom->addAction(tr("Zoom &In"));
   mvZoomIn->setObjectName(QStringLiteral("mvZoomIn"));
   // Plus is Shift+= on many keyboards; Ctrl+= does the same.
   mvZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  mvZoomOut = mvZoom->addAction(QStringLiteral("Zoom &Out"));
+  mvZoomOut = mvZoom->addAction(tr("Zoom &Out"));
   mvZoomOut->setObjectName(QStringLiteral("mvZoomOut"));
   mvZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   for (auto [item, step] : {std::pair{mvZoomIn, 1}, std::pair{mvZoomOut, -1}})

@@ -62,9 +62,12 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
     ImageFileInfo.Height = header.height;
     ImageFileInfo.FileSize = stream.Size();
   } else if (LoadImageFromStream(picture, stream, hasTransparency) == liUnknown) {
-    ShowMessageWithReason(MessageKind::Error,
-                          "ERROR. The file format is not supported\r" + FileBaseName(fileName),
-                          "ERROR. The file format is not supported: " + FileBaseName(fileName));
+    ShowMessageWithReason(
+        MessageKind::Error,
+        MessageText{kMessagesContext,
+                    VELMORA_TRANSLATE_NOOP("Messages", "ERROR. The file format is not supported\r%1"),
+                    {FileBaseName(fileName)}},
+        "ERROR. The file format is not supported: " + FileBaseName(fileName));
     return false;
   }
   if (ImageFileInfo.Width != width || ImageFileInfo.Height != height) {
@@ -73,12 +76,21 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
     if (forImport)
       ShowMessageWithReason(
           MessageKind::Error,
-          must + "\rChoose the correct file, please\rThis picture is " + real +
-              " pixels: Import and Fit Image ... scales and crops a picture of any size to "
-              "fill the screen.",
+          MessageText{
+              kMessagesContext,
+              VELMORA_TRANSLATE_NOOP("Messages",
+                                     "ERROR! Image dimensions must be %1 pixels.\rChoose the correct "
+                                     "file, please\rThis picture is %2 pixels: Import and Fit Image ... "
+                                     "scales and crops a picture of any size to fill the screen."),
+              {size, real}},
           must + " The picture is " + real + "; --fit scales and crops it to fill the screen.");
     else
-      ShowMessageWithReason(MessageKind::Error, must + "\rChoose the correct file, please",
+      ShowMessageWithReason(MessageKind::Error,
+                            MessageText{kMessagesContext,
+                                        VELMORA_TRANSLATE_NOOP("Messages",
+                                                               "ERROR! Image dimensions must be %1 pixels.\r"
+                                                               "Choose the correct file, please"),
+                                        {size}},
                             must + " The picture is " + real + ".");
     return false;
   }

@@ -57,8 +57,7 @@ TPreviewForm::TPreviewForm(PreviewHost& host, const SettingsStore& store, QWidge
       FStore(store),
       FDialogs(host.GetDialogs()) {
   setObjectName(QStringLiteral("PreviewForm"));
-  setWindowTitle(QStringLiteral("Velmora ") + QString::fromLatin1(kShortVersion) +
-                 QStringLiteral(" - Skin Preview"));
+  setWindowTitle(tr("Velmora %1 - Skin Preview").arg(QString::fromLatin1(kShortVersion)));
   setMinimumSize(kMinWidth, kMinHeight);
   resize(kFormWidth, kFormHeight);
   QPalette palette = this->palette();
@@ -78,19 +77,18 @@ TPreviewForm::~TPreviewForm() {
 }
 
 void TPreviewForm::CreateControls() {
-  Label1 = MakeDecorationLabel(this, "Label1", QStringLiteral("Skin Preview"), TahomaFont(15, true));
+  Label1 = MakeDecorationLabel(this, "Label1", tr("Skin Preview"), TahomaFont(15, true));
   Label1->move(7, 8);
-  Label2 = MakeDecorationLabel(this, "Label2",
-                               QStringLiteral("What you see here is the file Save Preview writes."),
+  Label2 = MakeDecorationLabel(this, "Label2", tr("What you see here is the file Save Preview writes."),
                                TahomaFont(11), kSubtitleTextColor);
   Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
   ActionsPanel = MakeBorderedPanel(this, "ActionsPanel");
-  btnSave = new QPushButton(QStringLiteral("Save Preview..."), ActionsPanel);
+  btnSave = new QPushButton(tr("Save Preview..."), ActionsPanel);
   btnSave->setObjectName(QStringLiteral("btnSave"));
   btnSave->setGeometry(kPanelBorder + 8, kPanelBorder + 10, 215, 30);
   btnSave->setAutoDefault(false);
-  cbImages = new QCheckBox(QStringLiteral("Show Images (F10)"), ActionsPanel);
+  cbImages = new QCheckBox(tr("Show Images (F10)"), ActionsPanel);
   cbImages->setObjectName(QStringLiteral("cbImages"));
   cbImages->setGeometry(kPanelBorder + 8, kPanelBorder + 48, 217, 17);
 
@@ -130,12 +128,12 @@ void TPreviewForm::CreatePopupMenu() {
     addAction(item);  // the shortcut works while the menu is closed
     return item;
   };
-  Showimages1 = add("Showimages1", QStringLiteral("Show Images"), QKeySequence(Qt::Key_F10));
+  Showimages1 = add("Showimages1", tr("Show Images"), QKeySequence(Qt::Key_F10));
   Showimages1->setCheckable(true);
   PopupMenu1->addSeparator();
-  Savepreview1 = add("Savepreview1", QStringLiteral("Save Preview ..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+  Savepreview1 = add("Savepreview1", tr("Save Preview ..."), QKeySequence(Qt::CTRL | Qt::Key_S));
   PopupMenu1->addSeparator();
-  Close1 = add("Close1", QStringLiteral("Close Preview"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  Close1 = add("Close1", tr("Close Preview"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
   connect(Showimages1, &QAction::triggered, this, [this] { Showimages1Click(); });
   connect(Savepreview1, &QAction::triggered, this, [this] { Guard([this] { btnSaveClick(); }); });

@@ -79,7 +79,7 @@ class OptionEdit final : public MaskedEdit {
 }  // namespace
 
 void TPreviewForm::CreateOptionsColumn(QWidget* column) {
-  lbFormat = AddLabel(column, "lbFormat", QStringLiteral("Image Format:"), 0, 20);
+  lbFormat = AddLabel(column, "lbFormat", tr("Image Format:"), 0, 20);
   lbFormat->move(116 - lbFormat->width(), 20);
   ftCombo = new QComboBox(column);
   ftCombo->setObjectName(QStringLiteral("ftCombo"));
@@ -88,8 +88,8 @@ void TPreviewForm::CreateOptionsColumn(QWidget* column) {
   ftCombo->addItems({QStringLiteral("PNG"), QStringLiteral("JPEG")});
   ftCombo->setCurrentIndex(kPreviewFormatPng);
 
-  gbJPEG = AddGroup(column, "gbJPEG", QStringLiteral("JPEG Options"), 73);
-  lbQuality = AddLabel(gbJPEG, "lbQuality", QStringLiteral("JPEG Quality:"), 8, 20);
+  gbJPEG = AddGroup(column, "gbJPEG", tr("JPEG Options"), 73);
+  lbQuality = AddLabel(gbJPEG, "lbQuality", tr("JPEG Quality:"), 8, 20);
   Edit1 = new OptionEdit(*this, FDialogs, gbJPEG, &TPreviewForm::Edit1KeyPress, &TPreviewForm::Edit1KeyDown);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(155, 17, 27, 21);
@@ -109,13 +109,13 @@ void TPreviewForm::CreateOptionsColumn(QWidget* column) {
   TrackBar1->setValue(75);
   gbJPEG->hide();
 
-  gbPNG = AddGroup(column, "gbPNG", QStringLiteral("PNG Options"), 49);
-  cbTransparent = new QCheckBox(QStringLiteral("Transparent Image"), gbPNG);
+  gbPNG = AddGroup(column, "gbPNG", tr("PNG Options"), 49);
+  cbTransparent = new QCheckBox(tr("Transparent Image"), gbPNG);
   cbTransparent->setObjectName(QStringLiteral("cbTransparent"));
   cbTransparent->setGeometry(8, 20, 193, 17);
   cbTransparent->setChecked(true);
 
-  gbBackground = AddGroup(column, "gbBackground", QStringLiteral("Background Color"), 57);
+  gbBackground = AddGroup(column, "gbBackground", tr("Background Color"), 57);
   lbColor = AddLabel(gbBackground, "lbColor", QStringLiteral("#"), 106, 26);
   QPalette grey = lbColor->palette();
   grey.setColor(QPalette::WindowText, ToQColor(clGrayText));

@@ -1,5 +1,6 @@
 #include "shell/command_guard.h"
 
+#include <QCoreApplication>
 #include <new>
 #include <stdexcept>
 
@@ -11,13 +12,13 @@ QString CommandErrorText(std::exception_ptr error) {
   try {
     if (error) std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
-    return QStringLiteral("Out of memory.");
+    return QCoreApplication::translate("CommandGuard", "Out of memory.");
   } catch (const std::exception& e) {
     QString text = QString::fromUtf8(e.what());
     if (!text.trimmed().isEmpty()) return text;
   } catch (...) {
   }
-  return QStringLiteral("An unexpected error occurred.");
+  return QCoreApplication::translate("CommandGuard", "An unexpected error occurred.");
 }
 
 void ReportCommandError(Dialogs& dialogs, std::exception_ptr error) noexcept {

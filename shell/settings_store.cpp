@@ -1,5 +1,6 @@
 #include "shell/settings_store.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <memory>
 #include <span>
@@ -202,10 +203,13 @@ std::unique_ptr<QSettings> SettingsStore::Open() const {
     readable = f.open(QIODevice::ReadOnly) && (f.size() == 0 || (f.seek(f.size() - 1) && f.read(1) == "\n"));
   }
   if (!readable)
-    trouble_ = QStringLiteral("The settings in %1 could not be read: Velmora uses its defaults.").arg(file);
+    trouble_ = QCoreApplication::translate("SettingsStore",
+                                           "The settings in %1 could not be read: Velmora uses its defaults.")
+                   .arg(file);
   else if (!settings->isWritable())
-    trouble_ =
-        QStringLiteral("The settings in %1 could not be written: changes to them are not kept.").arg(file);
+    trouble_ = QCoreApplication::translate(
+                   "SettingsStore", "The settings in %1 could not be written: changes to them are not kept.")
+                   .arg(file);
   else
     trouble_ = QString();
   return settings;

@@ -14,7 +14,15 @@ for f in bin/velmora-cli share/applications/com.tessaly.Velmora.desktop share/mi
          share/metainfo/com.tessaly.Velmora.metainfo.xml share/man/man1/velmora-cli.1.gz share/man/man1/velmora.1.gz; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
-if [ -e "$build/editor/velmora" ]; then [ -x "$prefix/bin/velmora" ] || fail "missing bin/velmora"; fi
+if [ -e "$build/editor/velmora" ]; then
+  [ -x "$prefix/bin/velmora" ] || fail "missing bin/velmora"
+  # Where the installed editor looks for its translations.
+  qms=("$build"/translations/velmora_*.qm)
+  [ -e "${qms[0]}" ] || fail "no translations built in $build/translations"
+  for qm in "${qms[@]}"; do
+    [ -s "$prefix/share/velmora/translations/${qm##*/}" ] || fail "missing share/velmora/translations/${qm##*/}"
+  done
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/com.tessaly.Velmora.desktop" || fail "desktop entry does not validate"
 else

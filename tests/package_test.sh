@@ -46,6 +46,10 @@ expected=(usr/bin/velmora-cli
           "usr/share/metainfo/$appid.metainfo.xml"
           usr/share/mime/packages/velmora.xml)
 $editor && expected+=(usr/bin/velmora)
+# The editor's translations, one for each language built.
+if $editor; then
+  for qm in "$build"/translations/velmora_*.qm; do expected+=("usr/share/velmora/translations/${qm##*/}"); done
+fi
 want=$(printf '%s\n' "${expected[@]}" | sort)
 have=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)
 [ "$have" = "$want" ] || fail "package files differ from the expected ones:

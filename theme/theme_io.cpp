@@ -218,37 +218,54 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
 }
 
 void TTheme::ShowLoadError(int code, const std::string& reason) {
-  std::string text;
+  const char* source;
+  std::string part = FLoadName;
   switch (code) {
     case 1:
-      text = "No XML in the theme file " + FLoadName;
+      source = VELMORA_TRANSLATE_NOOP("Messages", "No XML in the theme file %1");
       break;
     case 2:
-      text = "Error in XML file " + FLoadName;
+      source = VELMORA_TRANSLATE_NOOP("Messages", "Error in XML file %1");
       break;
     case 3:
-      text = "You're trying to load the theme version " + VersionText() +
-             "\rThe Velmora supports themes ver 4.6 and ver 4.7 only. ";
+      source = VELMORA_TRANSLATE_NOOP("Messages",
+                                      "You're trying to load the theme version %1\rThe Velmora supports "
+                                      "themes ver 4.6 and ver 4.7 only. ");
+      part = VersionText();
       break;
     default:
-      text = "Error in theme file " + FLoadName;
+      source = VELMORA_TRANSLATE_NOOP("Messages", "Error in theme file %1");
       break;
   }
+  const MessageText text{kMessagesContext, source, {part}};
   if (reason.empty())
     ShowMessage(MessageKind::Error, text);
   else
-    ShowMessageWithReason(MessageKind::Error, text, text + ": " + reason);
+    ShowMessageWithReason(MessageKind::Error, text, text.English() + ": " + reason);
   Reset();
 }
 
-std::string TTheme::CutShortMessage(const std::string& themeName, const std::string& fileName) {
-  return "The theme file " + (themeName.empty() ? std::string() : themeName + " ") + "ends inside the file " +
-         fileName + ".\rThat file could not be read and is missing from the theme.";
+MessageText TTheme::CutShortMessage(const std::string& themeName, const std::string& fileName) {
+  if (themeName.empty())
+    return {
+        kMessagesContext,
+        VELMORA_TRANSLATE_NOOP("Messages",
+                               "The theme file ends inside the file %1.\rThat file could not be read and is "
+                               "missing from the theme."),
+        {fileName}};
+  return {
+      kMessagesContext,
+      VELMORA_TRANSLATE_NOOP("Messages",
+                             "The theme file %1 ends inside the file %2.\rThat file could not be read and is "
+                             "missing from the theme."),
+      {themeName, fileName}};
 }
 
-std::string TTheme::TooLargeMessage(const std::string& themeName, std::int64_t size) {
-  return "The theme file " + themeName + " is too large: " + std::to_string(size) +
-         " bytes, more than 256 MB.\rIt was not read.";
+MessageText TTheme::TooLargeMessage(const std::string& themeName, std::int64_t size) {
+  return {kMessagesContext,
+          VELMORA_TRANSLATE_NOOP(
+              "Messages", "The theme file %1 is too large: %2 bytes, more than 256 MB.\rIt was not read."),
+          {themeName, std::to_string(size)}};
 }
 
 void TTheme::SaveToFile(const std::string& path) {

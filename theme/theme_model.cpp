@@ -322,7 +322,11 @@ namespace {
 bool PictureFileSizeAllowed(TStream& stream, const std::string& shownName) {
   if (stream.Size() <= kMaxPictureFileBytes) return true;
   ShowMessage(MessageKind::Error,
-              "ERROR. The file is too large for a background picture (more than 256 MB)\r" + shownName);
+              MessageText{kMessagesContext,
+                          VELMORA_TRANSLATE_NOOP(
+                              "Messages",
+                              "ERROR. The file is too large for a background picture (more than 256 MB)\r%1"),
+                          {shownName}});
   return false;
 }
 
@@ -351,7 +355,10 @@ bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string
   const std::string storedName = FreeBackgroundName(imageIndex, shownName, shortenLongName);
   if (storedName.empty()) {
     ShowMessage(MessageKind::Error,
-                "ERROR. The file name is too long to be stored in the theme\r" + shownName);
+                MessageText{kMessagesContext,
+                            VELMORA_TRANSLATE_NOOP(
+                                "Messages", "ERROR. The file name is too long to be stored in the theme\r%1"),
+                            {shownName}});
     return false;
   }
   // The check looks at the first bytes before it decodes anything. A refusal

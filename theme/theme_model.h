@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/messages.h"
 #include "base/stream.h"
 #include "picture/bitmap32.h"
 #include "theme/background_sink.h"
@@ -139,9 +140,9 @@ class TTheme {
   // load that keeps the rest says so in one message at its end.
   const std::string& CutShortFile() const { return FFiles.CutShortName(); }
   // That message. themeName may be empty (a load from a stream).
-  static std::string CutShortMessage(const std::string& themeName, const std::string& fileName);
+  static MessageText CutShortMessage(const std::string& themeName, const std::string& fileName);
   // The message that refuses a theme file of size bytes.
-  static std::string TooLargeMessage(const std::string& themeName, std::int64_t size);
+  static MessageText TooLargeMessage(const std::string& themeName, std::int64_t size);
   // Writes through a temporary file renamed over path only once the whole
   // archive is on disk; on failure the old file stays and the exception
   // passes on with FileName() unchanged.

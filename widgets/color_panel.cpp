@@ -79,7 +79,7 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), FDi
   font.setStyleHint(QFont::SansSerif);
   setFont(font);
   setAutoFillBackground(true);  // in the container's colour, which the palette inherits
-  FColorsName = {QStringLiteral("Color"), QStringLiteral("Color")};
+  FColorsName = {tr("Color"), tr("Color")};
 
   FTopBorderLine = new BevelLine(false, this);
   FTopBorderLine->setObjectName(QStringLiteral("topBorder"));

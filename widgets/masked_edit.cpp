@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,10 +13,10 @@
 
 namespace velmora {
 
-const QString MaskedEdit::kInvalidInputMessage =
-    QStringLiteral("Invalid input value.  Use escape key to abandon changes");
-
 namespace {
+
+constexpr char kInvalidInput[] =
+    QT_TRANSLATE_NOOP("velmora::MaskedEdit", "Invalid input value.  Use escape key to abandon changes");
 
 // Splits "positions;literals;blank" at unescaped semicolons.
 QStringList SplitMaskFields(const QString& mask) {
@@ -66,6 +67,8 @@ QChar KeyCharacter(const QKeyEvent* e) {
 }
 
 }  // namespace
+
+const QString MaskedEdit::kInvalidInputMessage = QString::fromLatin1(kInvalidInput);
 
 MaskedEdit::MaskedEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent), dialogs_(dialogs) {
   // Drops and input methods would bypass the mask; typing and pasting go
@@ -260,7 +263,7 @@ bool MaskedEdit::ValidateEdit() {
     }
   }
   dialogs_.Beep();
-  dialogs_.ShowMessage(MessageKind::Error, kInvalidInputMessage);
+  dialogs_.ShowMessage(MessageKind::Error, QCoreApplication::translate("velmora::MaskedEdit", kInvalidInput));
   return false;
 }
 

@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>ERROR. The file format is not supported<byte value="xd"/>%1</source>
+        <translation>FEHLER. Das Dateiformat wird nicht unterstützt<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please<byte value="xd"/>This picture is %2 pixels: Import and Fit Image ... scales and crops a picture of any size to fill the screen.</source>
+        <translation>FEHLER! Das Bild muss %1 Pixel groß sein.<byte value="xd"/>Bitte wählen Sie die richtige Datei<byte value="xd"/>Dieses Bild ist %2 Pixel groß: „Bild importieren und einpassen ...“ skaliert und beschneidet ein Bild beliebiger Größe so, dass es den Bildschirm füllt.</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please</source>
+        <translation>FEHLER! Das Bild muss %1 Pixel groß sein.<byte value="xd"/>Bitte wählen Sie die richtige Datei</translation>
+    </message>
+    <message>
+        <source>No XML in the theme file %1</source>
+        <translation>Kein XML in der Designdatei %1</translation>
+    </message>
+    <message>
+        <source>Error in XML file %1</source>
+        <translation>Fehler in der XML-Datei %1</translation>
+    </message>
+    <message>
+        <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
+        <translation>Sie versuchen, ein Design der Version %1 zu laden<byte value="xd"/>Velmora unterstützt nur Designs der Versionen 4.6 und 4.7. </translation>
+    </message>
+    <message>
+        <source>Error in theme file %1</source>
+        <translation>Fehler in der Designdatei %1</translation>
+    </message>
+    <message>
+        <source>The theme file ends inside the file %1.<byte value="xd"/>That file could not be read and is missing from the theme.</source>
+        <translation>Die Designdatei endet innerhalb der Datei %1.<byte value="xd"/>Diese Datei konnte nicht gelesen werden und fehlt im Design.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 ends inside the file %2.<byte value="xd"/>That file could not be read and is missing from the theme.</source>
+        <translation>Die Designdatei %1 endet innerhalb der Datei %2.<byte value="xd"/>Diese Datei konnte nicht gelesen werden und fehlt im Design.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 is too large: %2 bytes, more than 256 MB.<byte value="xd"/>It was not read.</source>
+        <translation>Die Designdatei %1 ist zu groß: %2 Byte, mehr als 256 MB.<byte value="xd"/>Sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>ERROR. The file is too large for a background picture (more than 256 MB)<byte value="xd"/>%1</source>
+        <translation>FEHLER. Die Datei ist zu groß für ein Hintergrundbild (mehr als 256 MB)<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR. The file name is too long to be stored in the theme<byte value="xd"/>%1</source>
+        <translation>FEHLER. Der Dateiname ist zu lang, um im Design gespeichert zu werden<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTable</name>
+    <message>
+        <source>Changing this can takes no effects at the actual phone</source>
+        <translation>Eine Änderung hier wirkt sich auf dem Telefon möglicherweise nicht aus</translation>
+    </message>
+    <message>
+        <source>Media player background</source>
+        <translation>Media-Player-Hintergrund</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>History bar</source>
+        <translation>Verlaufsleiste</translation>
+    </message>
+    <message>
+        <source>Media line</source>
+        <translation>Medienzeile</translation>
+    </message>
+    <message>
+        <source>Default gallery</source>
+        <translation>Standardgalerie</translation>
+    </message>
+    <message>
+        <source>All galleries</source>
+        <translation>Alle Galerien</translation>
+    </message>
+    <message>
+        <source>Default is the &quot;Photos&quot; gallery for Cyber-shot, &quot;Music&quot; for Walkman etc.</source>
+        <translation>Standard ist die Galerie „Photos“ bei Cyber-shot, „Music“ bei Walkman usw.</translation>
+    </message>
+    <message>
+        <source>Media player text color</source>
+        <translation>Media-Player-Textfarbe</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Selected item</source>
+        <translation>Ausgewähltes Element</translation>
+    </message>
+    <message>
+        <source>Navigation wheel</source>
+        <translation>Navigationsrad</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Fortschrittsbalken</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Buffering</source>
+        <translation>Pufferung</translation>
+    </message>
+    <message>
+        <source>Player modes (equalizer, shuffle, loop)</source>
+        <translation>Wiedergabemodi (Equalizer, Zufall, Wiederholen)</translation>
+    </message>
+    <message>
+        <source>Player state icons</source>
+        <translation>Wiedergabestatus-Symbole</translation>
+    </message>
+    <message>
+        <source>Selected track</source>
+        <translation>Ausgewählter Titel</translation>
+    </message>
+    <message>
+        <source>Multiletter search</source>
+        <translation>Mehrbuchstaben-Suche</translation>
+    </message>
+    <message>
+        <source>Flying bubbles</source>
+        <translation>Fliegende Blasen</translation>
+    </message>
+    <message>
+        <source>Media galleries&apos; icons color</source>
+        <translation>Symbolfarbe der Mediengalerien</translation>
+    </message>
+    <message>
+        <source>List items</source>
+        <translation>Listeneinträge</translation>
+    </message>
+    <message>
+        <source>Walkman icon</source>
+        <translation>Walkman-Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read: Velmora uses its defaults.</source>
+        <translation>Die Einstellungen in %1 konnten nicht gelesen werden: Velmora verwendet die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not be written: changes to them are not kept.</source>
+        <translation>Die Einstellungen in %1 konnten nicht geschrieben werden: Änderungen daran werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MaskedEdit</name>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes</source>
+        <translation>Ungültiger Eingabewert.  Drücken Sie Esc, um die Änderungen zu verwerfen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TAboutForm</name>
+    <message>
+        <source>Colours and backgrounds of the phone&apos;s media player.</source>
+        <translation>Farben und Hintergründe für den Media Player des Telefons.</translation>
+    </message>
+    <message>
+        <source>Support SonyEricsson Phones, Themes Version 4.6 and 4.7</source>
+        <translation>Unterstützt SonyEricsson-Telefone, Designs der Versionen 4.6 und 4.7</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TColorPanel</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TMainForm</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Alle unterstützten Grafikdateien|*.png;*.jpg;*.jpeg;*.gif|PNG-Dateien (*.png)|*.png|JPEG-Dateien (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF-Dateien (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Portrait View (240x320)</source>
+        <translation>Media Player – Hochformat (240x320)</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Landscape View (320x240)</source>
+        <translation>Media Player – Querformat (320x240)</translation>
+    </message>
+    <message>
+        <source>File: (No image)</source>
+        <translation>Datei: (kein Bild)</translation>
+    </message>
+    <message>
+        <source>Import Image ...</source>
+        <translation>Bild importieren ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
+        <translation>Bitte aktivieren Sie „Bilder anzeigen“ im Menü „Ansicht“, <byte value="xd"/>um das ausgewählte Bild in der Bildschirmvorschau zu sehen.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>%1: not shown in the previews</source>
+        <translation>%1: in keiner Vorschau sichtbar</translation>
+    </message>
+    <message>
+        <source>%1: colours the %2</source>
+        <translation>%1: färbt %2</translation>
+    </message>
+    <message>
+        <source>Sony Ericsson themes (*.thm)|*.thm</source>
+        <translation>Designs für Sony Ericsson (*.thm)|*.thm</translation>
+    </message>
+    <message>
+        <source>start a new theme</source>
+        <translation>ein neues Design anlegen</translation>
+    </message>
+    <message>
+        <source>load another theme</source>
+        <translation>ein anderes Design öffnen</translation>
+    </message>
+    <message>
+        <source>untitled.thm</source>
+        <translation>Unbenannt.thm</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Import and Fit Image ...</source>
+        <translation>Bild importieren und einpassen ...</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>XML Lines</source>
+        <translation>XML-Zeilen</translation>
+    </message>
+    <message>
+        <source>Velmora by Tessaly</source>
+        <translation>Velmora von Tessaly</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(unbenannt)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>WARNING! The document &apos;%1&apos; has changed.</source>
+        <translation>WARNUNG! Das Dokument „%1“ wurde geändert.</translation>
+    </message>
+    <message>
+        <source>All your edits will be lost if you&apos;ll continue.</source>
+        <translation>Wenn Sie fortfahren, gehen alle Ihre Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>Would you like to %1?</source>
+        <translation>Möchten Sie %1?</translation>
+    </message>
+    <message>
+        <source>Press NO if you want to save edits before continue</source>
+        <translation>Klicken Sie auf „Nein“, wenn Sie die Änderungen vorher speichern möchten</translation>
+    </message>
+    <message>
+        <source>close the Velmora</source>
+        <translation>Velmora beenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme ...</source>
+        <translation>Design ö&amp;ffnen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Theme</source>
+        <translation>Design &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save Theme &amp;As ...</source>
+        <translation>Design speichern &amp;unter ...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties ...</source>
+        <translation>&amp;Eigenschaften ...</translation>
+    </message>
+    <message>
+        <source>Save Pre&amp;view of</source>
+        <translation>&amp;Vorschau speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait Screen</source>
+        <translation>&amp;Hochformat-Bildschirm</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape Screen</source>
+        <translation>&amp;Querformat-Bildschirm</translation>
+    </message>
+    <message>
+        <source>&amp;Search Screen</source>
+        <translation>&amp;Suchbildschirm</translation>
+    </message>
+    <message>
+        <source>&amp;Export XML Lines ...</source>
+        <translation>XML-Zeilen e&amp;xportieren ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>Velmora &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Portrait Preview</source>
+        <translation>&amp;Hochformat-Vorschau kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Landscape Preview</source>
+        <translation>&amp;Querformat-Vorschau kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Search Preview</source>
+        <translation>&amp;Such-Vorschau kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;XML Lines</source>
+        <translation>&amp;XML-Zeilen kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Show &amp;Images</source>
+        <translation>&amp;Bilder anzeigen</translation>
+    </message>
+    <message>
+        <source>Preview &amp;All Screens...</source>
+        <translation>&amp;Vorschau aller Bildschirme...</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>La&amp;ndscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>&amp;Suche</translation>
+    </message>
+    <message>
+        <source>X&amp;ML Lines</source>
+        <translation>&amp;XML-Zeilen</translation>
+    </message>
+    <message>
+        <source>Tessaly on the Web</source>
+        <translation>Tessaly im Web</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Über ...</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Vorschau speichern...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>No colour makes these readable; the scheme keeps the best it found:</source>
+        <translation>Diese bleiben mit jeder Farbe schwer lesbar; das Schema behält die beste gefundene:</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Themes</source>
+        <translation>&amp;Zuletzt geöffnete Designs</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Liste leeren</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (in %2)</translation>
+    </message>
+    <message>
+        <source>No recovery copy of the unsaved changes can be kept: %1</source>
+        <translation>Für die ungespeicherten Änderungen kann keine Wiederherstellungskopie angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Velmora window. Open it here as well?</source>
+        <translation>%1 ist in einem anderen Velmora-Fenster geöffnet. Auch hier öffnen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Velmora closed before these changes were saved:</source>
+        <translation>Velmora wurde beendet, bevor diese Änderungen gespeichert waren:</translation>
+    </message>
+    <message>
+        <source>Last kept: %1</source>
+        <translation>Zuletzt gesichert: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
+        <translation>Die Wiederherstellungskopie von %1 konnte nicht gelesen werden.<byte value="xd"/>Sie wird als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Scheme From Background</source>
+        <translation>&amp;Farbschema aus Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Scheme From Background</source>
+        <translation>Farbschema aus Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Portrait Preview</source>
+        <translation>Hochformat-Vorschau</translation>
+    </message>
+    <message>
+        <source>Landscape Preview</source>
+        <translation>Querformat-Vorschau</translation>
+    </message>
+    <message>
+        <source>Search Preview</source>
+        <translation>Such-Vorschau</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Farbe: %1</translation>
+    </message>
+    <message>
+        <source>%1 colour (%2)</source>
+        <translation>Farbe: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Remove Portrait Image</source>
+        <translation>Hochformat-Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Import and Fit Portrait Image</source>
+        <translation>Hochformat-Bild importieren und einpassen</translation>
+    </message>
+    <message>
+        <source>Import Portrait Image</source>
+        <translation>Hochformat-Bild importieren</translation>
+    </message>
+    <message>
+        <source>Remove Landscape Image</source>
+        <translation>Querformat-Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Import and Fit Landscape Image</source>
+        <translation>Querformat-Bild importieren und einpassen</translation>
+    </message>
+    <message>
+        <source>Import Landscape Image</source>
+        <translation>Querformat-Bild importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save As XML File ...</source>
+        <translation>Als XML-Datei speichern ...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Copy Selected to Clipboard</source>
+        <translation>Auswahl in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy All to Clipboard</source>
+        <translation>Alles in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Save to &amp;XML</source>
+        <translation>Als &amp;XML speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TPreviewForm</name>
+    <message>
+        <source>Velmora %1 - Skin Preview</source>
+        <translation>Velmora %1 - Designvorschau</translation>
+    </message>
+    <message>
+        <source>Skin Preview</source>
+        <translation>Designvorschau</translation>
+    </message>
+    <message>
+        <source>What you see here is the file Save Preview writes.</source>
+        <translation>So sieht die Datei aus, die „Vorschau speichern“ schreibt.</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Vorschau speichern...</translation>
+    </message>
+    <message>
+        <source>Show Images (F10)</source>
+        <translation>Bilder anzeigen (F10)</translation>
+    </message>
+    <message>
+        <source>Show Images</source>
+        <translation>Bilder anzeigen</translation>
+    </message>
+    <message>
+        <source>Save Preview ...</source>
+        <translation>Vorschau speichern ...</translation>
+    </message>
+    <message>
+        <source>Close Preview</source>
+        <translation>Vorschau schließen</translation>
+    </message>
+    <message>
+        <source>Image Format:</source>
+        <translation>Bildformat:</translation>
+    </message>
+    <message>
+        <source>JPEG Options</source>
+        <translation>JPEG-Optionen</translation>
+    </message>
+    <message>
+        <source>JPEG Quality:</source>
+        <translation>JPEG-Qualität:</translation>
+    </message>
+    <message>
+        <source>PNG Options</source>
+        <translation>PNG-Optionen</translation>
+    </message>
+    <message>
+        <source>Transparent Image</source>
+        <translation>Transparentes Bild</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TPropertiesForm</name>
+    <message>
+        <source>Theme Properties</source>
+        <translation>Designeigenschaften</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(unbenannt)</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Vollständiger Pfad:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Verwendet von</translation>
+    </message>
+    <message>
+        <source>theme description</source>
+        <translation>Designbeschreibung</translation>
+    </message>
+    <message>
+        <source>Total size:</source>
+        <translation>Gesamtgröße:</translation>
+    </message>
+</context>
+</TS>

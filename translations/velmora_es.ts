@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Se ha producido un error inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>ERROR. The file format is not supported<byte value="xd"/>%1</source>
+        <translation>ERROR. El formato del archivo no es compatible<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please<byte value="xd"/>This picture is %2 pixels: Import and Fit Image ... scales and crops a picture of any size to fill the screen.</source>
+        <translation>¡ERROR! Las dimensiones de la imagen deben ser de %1 píxeles.<byte value="xd"/>Elija el archivo correcto, por favor<byte value="xd"/>Esta imagen tiene %2 píxeles: Importar y ajustar imagen ... escala y recorta una imagen de cualquier tamaño para llenar la pantalla.</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please</source>
+        <translation>¡ERROR! Las dimensiones de la imagen deben ser de %1 píxeles.<byte value="xd"/>Elija el archivo correcto, por favor</translation>
+    </message>
+    <message>
+        <source>No XML in the theme file %1</source>
+        <translation>No hay XML en el archivo de tema %1</translation>
+    </message>
+    <message>
+        <source>Error in XML file %1</source>
+        <translation>Error en el archivo XML %1</translation>
+    </message>
+    <message>
+        <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
+        <translation>Está intentando abrir un tema de la versión %1<byte value="xd"/>Velmora solo admite temas de las versiones 4.6 y 4.7. </translation>
+    </message>
+    <message>
+        <source>Error in theme file %1</source>
+        <translation>Error en el archivo de tema %1</translation>
+    </message>
+    <message>
+        <source>The theme file ends inside the file %1.<byte value="xd"/>That file could not be read and is missing from the theme.</source>
+        <translation>El archivo de tema termina dentro del archivo %1.<byte value="xd"/>No se ha podido leer ese archivo y falta en el tema.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 ends inside the file %2.<byte value="xd"/>That file could not be read and is missing from the theme.</source>
+        <translation>El archivo de tema %1 termina dentro del archivo %2.<byte value="xd"/>No se ha podido leer ese archivo y falta en el tema.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 is too large: %2 bytes, more than 256 MB.<byte value="xd"/>It was not read.</source>
+        <translation>El archivo de tema %1 es demasiado grande: %2 bytes, más de 256 MB.<byte value="xd"/>No se ha leído.</translation>
+    </message>
+    <message>
+        <source>ERROR. The file is too large for a background picture (more than 256 MB)<byte value="xd"/>%1</source>
+        <translation>ERROR. El archivo es demasiado grande para una imagen de fondo (más de 256 MB)<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR. The file name is too long to be stored in the theme<byte value="xd"/>%1</source>
+        <translation>ERROR. El nombre del archivo es demasiado largo para guardarlo en el tema<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTable</name>
+    <message>
+        <source>Changing this can takes no effects at the actual phone</source>
+        <translation>Es posible que cambiar esto no tenga efecto en el teléfono real</translation>
+    </message>
+    <message>
+        <source>Media player background</source>
+        <translation>Fondo del reproductor multimedia</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>History bar</source>
+        <translation>Barra de historial</translation>
+    </message>
+    <message>
+        <source>Media line</source>
+        <translation>Línea multimedia</translation>
+    </message>
+    <message>
+        <source>Default gallery</source>
+        <translation>Galería predeterminada</translation>
+    </message>
+    <message>
+        <source>All galleries</source>
+        <translation>Todas las galerías</translation>
+    </message>
+    <message>
+        <source>Default is the &quot;Photos&quot; gallery for Cyber-shot, &quot;Music&quot; for Walkman etc.</source>
+        <translation>La predeterminada es la galería &quot;Photos&quot; en los Cyber-shot, &quot;Music&quot; en los Walkman, etc.</translation>
+    </message>
+    <message>
+        <source>Media player text color</source>
+        <translation>Color del texto del reproductor multimedia</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Selected item</source>
+        <translation>Elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>Navigation wheel</source>
+        <translation>Rueda de navegación</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Barra de progreso</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Buffering</source>
+        <translation>Búfer</translation>
+    </message>
+    <message>
+        <source>Player modes (equalizer, shuffle, loop)</source>
+        <translation>Modos del reproductor (ecualizador, aleatorio, repetición)</translation>
+    </message>
+    <message>
+        <source>Player state icons</source>
+        <translation>Iconos de estado del reproductor</translation>
+    </message>
+    <message>
+        <source>Selected track</source>
+        <translation>Pista seleccionada</translation>
+    </message>
+    <message>
+        <source>Multiletter search</source>
+        <translation>Búsqueda por varias letras</translation>
+    </message>
+    <message>
+        <source>Flying bubbles</source>
+        <translation>Burbujas flotantes</translation>
+    </message>
+    <message>
+        <source>Media galleries&apos; icons color</source>
+        <translation>Color de los iconos de las galerías multimedia</translation>
+    </message>
+    <message>
+        <source>List items</source>
+        <translation>Elementos de la lista</translation>
+    </message>
+    <message>
+        <source>Walkman icon</source>
+        <translation>Icono de Walkman</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read: Velmora uses its defaults.</source>
+        <translation>No se ha podido leer la configuración de %1: Velmora usa sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not be written: changes to them are not kept.</source>
+        <translation>No se ha podido escribir la configuración en %1: los cambios en ella no se conservan.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MaskedEdit</name>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes</source>
+        <translation>Valor de entrada no válido.  Pulse Esc para descartar los cambios</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TAboutForm</name>
+    <message>
+        <source>Colours and backgrounds of the phone&apos;s media player.</source>
+        <translation>Colores y fondos del reproductor multimedia del teléfono.</translation>
+    </message>
+    <message>
+        <source>Support SonyEricsson Phones, Themes Version 4.6 and 4.7</source>
+        <translation>Compatible con teléfonos SonyEricsson, temas de las versiones 4.6 y 4.7</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TColorPanel</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TMainForm</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Todos los archivos gráficos compatibles|*.png;*.jpg;*.jpeg;*.gif|Archivos PNG (*.png)|*.png|Archivos JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Archivos GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Portrait View (240x320)</source>
+        <translation>Reproductor multimedia, vista vertical (240x320)</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Landscape View (320x240)</source>
+        <translation>Reproductor multimedia, vista horizontal (320x240)</translation>
+    </message>
+    <message>
+        <source>File: (No image)</source>
+        <translation>Archivo: (sin imagen)</translation>
+    </message>
+    <message>
+        <source>Import Image ...</source>
+        <translation>Importar imagen ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
+        <translation>Active la opción &quot;Mostrar imágenes&quot; del menú Ver <byte value="xd"/>para ver la imagen seleccionada en la vista previa de la pantalla.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1: not shown in the previews</source>
+        <translation>%1: no se muestra en las vistas previas</translation>
+    </message>
+    <message>
+        <source>%1: colours the %2</source>
+        <translation>%1: colorea %2</translation>
+    </message>
+    <message>
+        <source>Sony Ericsson themes (*.thm)|*.thm</source>
+        <translation>Temas de Sony Ericsson (*.thm)|*.thm</translation>
+    </message>
+    <message>
+        <source>start a new theme</source>
+        <translation>empezar un tema nuevo</translation>
+    </message>
+    <message>
+        <source>load another theme</source>
+        <translation>abrir otro tema</translation>
+    </message>
+    <message>
+        <source>untitled.thm</source>
+        <translation>sin título.thm</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 ya existe.<byte value="xd"/>¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Import and Fit Image ...</source>
+        <translation>Importar y ajustar imagen ...</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>XML Lines</source>
+        <translation>Líneas XML</translation>
+    </message>
+    <message>
+        <source>Velmora by Tessaly</source>
+        <translation>Velmora, de Tessaly</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sin título)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sin título</translation>
+    </message>
+    <message>
+        <source>WARNING! The document &apos;%1&apos; has changed.</source>
+        <translation>¡ADVERTENCIA! El documento «%1» ha cambiado.</translation>
+    </message>
+    <message>
+        <source>All your edits will be lost if you&apos;ll continue.</source>
+        <translation>Si continúa, se perderán todos los cambios.</translation>
+    </message>
+    <message>
+        <source>Would you like to %1?</source>
+        <translation>¿Desea %1?</translation>
+    </message>
+    <message>
+        <source>Press NO if you want to save edits before continue</source>
+        <translation>Pulse NO si desea guardar los cambios antes de continuar</translation>
+    </message>
+    <message>
+        <source>close the Velmora</source>
+        <translation>cerrar Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>Crear &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme ...</source>
+        <translation>&amp;Abrir tema ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Theme</source>
+        <translation>&amp;Guardar tema</translation>
+    </message>
+    <message>
+        <source>Save Theme &amp;As ...</source>
+        <translation>Guardar tema &amp;como ...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties ...</source>
+        <translation>&amp;Propiedades ...</translation>
+    </message>
+    <message>
+        <source>Save Pre&amp;view of</source>
+        <translation>Guardar &amp;vista previa de</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait Screen</source>
+        <translation>Pantalla &amp;vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape Screen</source>
+        <translation>Pantalla &amp;horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Search Screen</source>
+        <translation>Pantalla de &amp;búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Export XML Lines ...</source>
+        <translation>&amp;Exportar líneas XML ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>&amp;Salir de Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Portrait Preview</source>
+        <translation>Copiar vista previa &amp;vertical</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Landscape Preview</source>
+        <translation>Copiar vista previa &amp;horizontal</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Search Preview</source>
+        <translation>Copiar vista previa de &amp;búsqueda</translation>
+    </message>
+    <message>
+        <source>Copy &amp;XML Lines</source>
+        <translation>Copiar líneas &amp;XML</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Show &amp;Images</source>
+        <translation>Mostrar &amp;imágenes</translation>
+    </message>
+    <message>
+        <source>Preview &amp;All Screens...</source>
+        <translation>Vista previa de &amp;todas las pantallas...</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>La&amp;ndscape</source>
+        <translation>&amp;Horizontal</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>&amp;Búsqueda</translation>
+    </message>
+    <message>
+        <source>X&amp;ML Lines</source>
+        <translation>Líneas &amp;XML</translation>
+    </message>
+    <message>
+        <source>Tessaly on the Web</source>
+        <translation>Tessaly en la Web</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Acerca de ...</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Guardar vista previa...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>No colour makes these readable; the scheme keeps the best it found:</source>
+        <translation>Ningún color hace legibles estos elementos; el esquema conserva el mejor que ha encontrado:</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Themes</source>
+        <translation>&amp;Temas recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Borrar lista</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (en %2)</translation>
+    </message>
+    <message>
+        <source>No recovery copy of the unsaved changes can be kept: %1</source>
+        <translation>No se puede conservar una copia de recuperación de los cambios no guardados: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Velmora window. Open it here as well?</source>
+        <translation>%1 está abierto en otra ventana de Velmora. ¿Desea abrirlo también aquí?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Decidir más tarde</translation>
+    </message>
+    <message>
+        <source>Velmora closed before these changes were saved:</source>
+        <translation>Velmora se cerró antes de guardar estos cambios:</translation>
+    </message>
+    <message>
+        <source>Last kept: %1</source>
+        <translation>Última copia conservada: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
+        <translation>No se ha podido leer la copia de recuperación de %1.<byte value="xd"/>Se conserva como %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Colores</translation>
+    </message>
+    <message>
+        <source>&amp;Scheme From Background</source>
+        <translation>&amp;Esquema a partir del fondo</translation>
+    </message>
+    <message>
+        <source>Scheme From Background</source>
+        <translation>Esquema a partir del fondo</translation>
+    </message>
+    <message>
+        <source>Portrait Preview</source>
+        <translation>Vista previa vertical</translation>
+    </message>
+    <message>
+        <source>Landscape Preview</source>
+        <translation>Vista previa horizontal</translation>
+    </message>
+    <message>
+        <source>Search Preview</source>
+        <translation>Vista previa de búsqueda</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Color de %1</translation>
+    </message>
+    <message>
+        <source>%1 colour (%2)</source>
+        <translation>Color de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Remove Portrait Image</source>
+        <translation>Quitar imagen vertical</translation>
+    </message>
+    <message>
+        <source>Import and Fit Portrait Image</source>
+        <translation>Importar y ajustar imagen vertical</translation>
+    </message>
+    <message>
+        <source>Import Portrait Image</source>
+        <translation>Importar imagen vertical</translation>
+    </message>
+    <message>
+        <source>Remove Landscape Image</source>
+        <translation>Quitar imagen horizontal</translation>
+    </message>
+    <message>
+        <source>Import and Fit Landscape Image</source>
+        <translation>Importar y ajustar imagen horizontal</translation>
+    </message>
+    <message>
+        <source>Import Landscape Image</source>
+        <translation>Importar imagen horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Save As XML File ...</source>
+        <translation>Guardar como archivo XML ...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Copy Selected to Clipboard</source>
+        <translation>Copiar selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy All to Clipboard</source>
+        <translation>Copiar todo al portapapeles</translation>
+    </message>
+    <message>
+        <source>Save to &amp;XML</source>
+        <translation>Guardar como &amp;XML</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TPreviewForm</name>
+    <message>
+        <source>Velmora %1 - Skin Preview</source>
+        <translation>Velmora %1 - Vista previa del tema</translation>
+    </message>
+    <message>
+        <source>Skin Preview</source>
+        <translation>Vista previa del tema</translation>
+    </message>
+    <message>
+        <source>What you see here is the file Save Preview writes.</source>
+        <translation>Lo que ve aquí es el archivo que escribe Guardar vista previa.</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Guardar vista previa...</translation>
+    </message>
+    <message>
+        <source>Show Images (F10)</source>
+        <translation>Mostrar imágenes (F10)</translation>
+    </message>
+    <message>
+        <source>Show Images</source>
+        <translation>Mostrar imágenes</translation>
+    </message>
+    <message>
+        <source>Save Preview ...</source>
+        <translation>Guardar vista previa ...</translation>
+    </message>
+    <message>
+        <source>Close Preview</source>
+        <translation>Cerrar vista previa</translation>
+    </message>
+    <message>
+        <source>Image Format:</source>
+        <translation>Formato de imagen:</translation>
+    </message>
+    <message>
+        <source>JPEG Options</source>
+        <translation>Opciones de JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Quality:</source>
+        <translation>Calidad de JPEG:</translation>
+    </message>
+    <message>
+        <source>PNG Options</source>
+        <translation>Opciones de PNG</translation>
+    </message>
+    <message>
+        <source>Transparent Image</source>
+        <translation>Imagen transparente</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TPropertiesForm</name>
+    <message>
+        <source>Theme Properties</source>
+        <translation>Propiedades del tema</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(sin guardar)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sin título)</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Ruta completa:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Usado por</translation>
+    </message>
+    <message>
+        <source>theme description</source>
+        <translation>descripción del tema</translation>
+    </message>
+    <message>
+        <source>Total size:</source>
+        <translation>Tamaño total:</translation>
+    </message>
+</context>
+</TS>

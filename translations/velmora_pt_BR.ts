@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ocorreu um erro inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>ERROR. The file format is not supported<byte value="xd"/>%1</source>
+        <translation>ERRO. O formato do arquivo não é suportado<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please<byte value="xd"/>This picture is %2 pixels: Import and Fit Image ... scales and crops a picture of any size to fill the screen.</source>
+        <translation>ERRO! As dimensões da imagem devem ser de %1 pixels.<byte value="xd"/>Escolha o arquivo correto, por favor<byte value="xd"/>Esta imagem tem %2 pixels: Importar e ajustar imagem ... redimensiona e recorta uma imagem de qualquer tamanho para preencher a tela.</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please</source>
+        <translation>ERRO! As dimensões da imagem devem ser de %1 pixels.<byte value="xd"/>Escolha o arquivo correto, por favor</translation>
+    </message>
+    <message>
+        <source>No XML in the theme file %1</source>
+        <translation>Não há XML no arquivo de tema %1</translation>
+    </message>
+    <message>
+        <source>Error in XML file %1</source>
+        <translation>Erro no arquivo XML %1</translation>
+    </message>
+    <message>
+        <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
+        <translation>Você está tentando carregar um tema da versão %1<byte value="xd"/>O Velmora suporta apenas temas das versões 4.6 e 4.7. </translation>
+    </message>
+    <message>
+        <source>Error in theme file %1</source>
+        <translation>Erro no arquivo de tema %1</translation>
+    </message>
+    <message>
+        <source>The theme file ends inside the file %1.<byte value="xd"/>That file could not be read and is missing from the theme.</source>
+        <translation>O arquivo de tema termina no meio do arquivo %1.<byte value="xd"/>Esse arquivo não pôde ser lido e está faltando no tema.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 ends inside the file %2.<byte value="xd"/>That file could not be read and is missing from the theme.</source>
+        <translation>O arquivo de tema %1 termina no meio do arquivo %2.<byte value="xd"/>Esse arquivo não pôde ser lido e está faltando no tema.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 is too large: %2 bytes, more than 256 MB.<byte value="xd"/>It was not read.</source>
+        <translation>O arquivo de tema %1 é grande demais: %2 bytes, mais de 256 MB.<byte value="xd"/>Ele não foi lido.</translation>
+    </message>
+    <message>
+        <source>ERROR. The file is too large for a background picture (more than 256 MB)<byte value="xd"/>%1</source>
+        <translation>ERRO. O arquivo é grande demais para uma imagem de fundo (mais de 256 MB)<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR. The file name is too long to be stored in the theme<byte value="xd"/>%1</source>
+        <translation>ERRO. O nome do arquivo é longo demais para ser armazenado no tema<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTable</name>
+    <message>
+        <source>Changing this can takes no effects at the actual phone</source>
+        <translation>Alterar esta cor pode não ter efeito no telefone real</translation>
+    </message>
+    <message>
+        <source>Media player background</source>
+        <translation>Fundo do player de mídia</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>History bar</source>
+        <translation>Barra de histórico</translation>
+    </message>
+    <message>
+        <source>Media line</source>
+        <translation>Linha de mídia</translation>
+    </message>
+    <message>
+        <source>Default gallery</source>
+        <translation>Galeria padrão</translation>
+    </message>
+    <message>
+        <source>All galleries</source>
+        <translation>Todas as galerias</translation>
+    </message>
+    <message>
+        <source>Default is the &quot;Photos&quot; gallery for Cyber-shot, &quot;Music&quot; for Walkman etc.</source>
+        <translation>A galeria padrão é a &quot;Photos&quot; no Cyber-shot, a &quot;Music&quot; no Walkman etc.</translation>
+    </message>
+    <message>
+        <source>Media player text color</source>
+        <translation>Cor do texto do player de mídia</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Selected item</source>
+        <translation>Item selecionado</translation>
+    </message>
+    <message>
+        <source>Navigation wheel</source>
+        <translation>Roda de navegação</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Barra de progresso</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Buffering</source>
+        <translation>Buffer</translation>
+    </message>
+    <message>
+        <source>Player modes (equalizer, shuffle, loop)</source>
+        <translation>Modos do player (equalizador, aleatório, repetição)</translation>
+    </message>
+    <message>
+        <source>Player state icons</source>
+        <translation>Ícones de estado do player</translation>
+    </message>
+    <message>
+        <source>Selected track</source>
+        <translation>Faixa selecionada</translation>
+    </message>
+    <message>
+        <source>Multiletter search</source>
+        <translation>Pesquisa por várias letras</translation>
+    </message>
+    <message>
+        <source>Flying bubbles</source>
+        <translation>Bolhas flutuantes</translation>
+    </message>
+    <message>
+        <source>Media galleries&apos; icons color</source>
+        <translation>Cor dos ícones das galerias de mídia</translation>
+    </message>
+    <message>
+        <source>List items</source>
+        <translation>Itens da lista</translation>
+    </message>
+    <message>
+        <source>Walkman icon</source>
+        <translation>Ícone do Walkman</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read: Velmora uses its defaults.</source>
+        <translation>Não foi possível ler as configurações em %1: o Velmora usará os valores padrão.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not be written: changes to them are not kept.</source>
+        <translation>Não foi possível gravar as configurações em %1: as alterações nelas não serão mantidas.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MaskedEdit</name>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes</source>
+        <translation>Valor de entrada inválido.  Use a tecla Esc para descartar as alterações</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar t&amp;udo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TAboutForm</name>
+    <message>
+        <source>Colours and backgrounds of the phone&apos;s media player.</source>
+        <translation>Cores e imagens de fundo do player de mídia do telefone.</translation>
+    </message>
+    <message>
+        <source>Support SonyEricsson Phones, Themes Version 4.6 and 4.7</source>
+        <translation>Suporta telefones SonyEricsson, temas das versões 4.6 e 4.7</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TColorPanel</name>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TMainForm</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Todos os arquivos de imagem suportados|*.png;*.jpg;*.jpeg;*.gif|Arquivos PNG (*.png)|*.png|Arquivos JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Arquivos GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Portrait View (240x320)</source>
+        <translation>Tela retrato do player de mídia (240x320)</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Landscape View (320x240)</source>
+        <translation>Tela paisagem do player de mídia (320x240)</translation>
+    </message>
+    <message>
+        <source>File: (No image)</source>
+        <translation>Arquivo: (nenhuma imagem)</translation>
+    </message>
+    <message>
+        <source>Import Image ...</source>
+        <translation>Importar imagem ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
+        <translation>Marque o item &quot;Mostrar imagens&quot; no menu Exibir <byte value="xd"/>para ver a imagem selecionada na visualização da tela.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>%1: not shown in the previews</source>
+        <translation>%1: não aparece nas visualizações</translation>
+    </message>
+    <message>
+        <source>%1: colours the %2</source>
+        <translation>%1: cor usada em %2</translation>
+    </message>
+    <message>
+        <source>Sony Ericsson themes (*.thm)|*.thm</source>
+        <translation>Temas Sony Ericsson (*.thm)|*.thm</translation>
+    </message>
+    <message>
+        <source>start a new theme</source>
+        <translation>iniciar um novo tema</translation>
+    </message>
+    <message>
+        <source>load another theme</source>
+        <translation>carregar outro tema</translation>
+    </message>
+    <message>
+        <source>untitled.thm</source>
+        <translation>sem título.thm</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 já existe.<byte value="xd"/>Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Import and Fit Image ...</source>
+        <translation>Importar e ajustar imagem ...</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisa</translation>
+    </message>
+    <message>
+        <source>XML Lines</source>
+        <translation>Linhas XML</translation>
+    </message>
+    <message>
+        <source>Velmora by Tessaly</source>
+        <translation>Velmora, por Tessaly</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sem título)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sem título</translation>
+    </message>
+    <message>
+        <source>WARNING! The document &apos;%1&apos; has changed.</source>
+        <translation>ATENÇÃO! O documento &quot;%1&quot; foi alterado.</translation>
+    </message>
+    <message>
+        <source>All your edits will be lost if you&apos;ll continue.</source>
+        <translation>Todas as suas alterações serão perdidas se você continuar.</translation>
+    </message>
+    <message>
+        <source>Would you like to %1?</source>
+        <translation>Deseja %1?</translation>
+    </message>
+    <message>
+        <source>Press NO if you want to save edits before continue</source>
+        <translation>Clique em NÃO se quiser salvar as alterações antes de continuar</translation>
+    </message>
+    <message>
+        <source>close the Velmora</source>
+        <translation>fechar o Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>Criar &amp;novo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme ...</source>
+        <translation>&amp;Carregar tema ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Theme</source>
+        <translation>&amp;Salvar tema</translation>
+    </message>
+    <message>
+        <source>Save Theme &amp;As ...</source>
+        <translation>Salvar tema c&amp;omo ...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties ...</source>
+        <translation>&amp;Propriedades ...</translation>
+    </message>
+    <message>
+        <source>Save Pre&amp;view of</source>
+        <translation>Salvar &amp;visualização da</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait Screen</source>
+        <translation>Tela &amp;retrato</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape Screen</source>
+        <translation>Tela &amp;paisagem</translation>
+    </message>
+    <message>
+        <source>&amp;Search Screen</source>
+        <translation>Tela de pe&amp;squisa</translation>
+    </message>
+    <message>
+        <source>&amp;Export XML Lines ...</source>
+        <translation>&amp;Exportar linhas XML ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>Sai&amp;r do Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Portrait Preview</source>
+        <translation>Copiar visualização re&amp;trato</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Landscape Preview</source>
+        <translation>Copiar visualização &amp;paisagem</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Search Preview</source>
+        <translation>Copiar visualização de pe&amp;squisa</translation>
+    </message>
+    <message>
+        <source>Copy &amp;XML Lines</source>
+        <translation>Copiar &amp;linhas XML</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Show &amp;Images</source>
+        <translation>Mostrar &amp;imagens</translation>
+    </message>
+    <message>
+        <source>Preview &amp;All Screens...</source>
+        <translation>&amp;Visualizar todas as telas...</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Retrato</translation>
+    </message>
+    <message>
+        <source>La&amp;ndscape</source>
+        <translation>&amp;Paisagem</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>Pe&amp;squisa</translation>
+    </message>
+    <message>
+        <source>X&amp;ML Lines</source>
+        <translation>&amp;Linhas XML</translation>
+    </message>
+    <message>
+        <source>Tessaly on the Web</source>
+        <translation>Tessaly na Web</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Sobre ...</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Salvar visualização...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>No colour makes these readable; the scheme keeps the best it found:</source>
+        <translation>Nenhuma cor deixa estes elementos legíveis; o esquema mantém a melhor que encontrou:</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Themes</source>
+        <translation>&amp;Temas recentes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Limpar lista</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (em %2)</translation>
+    </message>
+    <message>
+        <source>No recovery copy of the unsaved changes can be kept: %1</source>
+        <translation>Não é possível manter uma cópia de recuperação das alterações não salvas: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Velmora window. Open it here as well?</source>
+        <translation>%1 está aberto em outra janela do Velmora. Abrir aqui também?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Decidir depois</translation>
+    </message>
+    <message>
+        <source>Velmora closed before these changes were saved:</source>
+        <translation>O Velmora foi fechado antes de estas alterações serem salvas:</translation>
+    </message>
+    <message>
+        <source>Last kept: %1</source>
+        <translation>Última cópia: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
+        <translation>Não foi possível ler a cópia de recuperação de %1.<byte value="xd"/>Ela foi mantida como %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Cores</translation>
+    </message>
+    <message>
+        <source>&amp;Scheme From Background</source>
+        <translation>&amp;Esquema de cores da imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Scheme From Background</source>
+        <translation>Esquema de cores da imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Portrait Preview</source>
+        <translation>Visualização retrato</translation>
+    </message>
+    <message>
+        <source>Landscape Preview</source>
+        <translation>Visualização paisagem</translation>
+    </message>
+    <message>
+        <source>Search Preview</source>
+        <translation>Visualização de pesquisa</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Cor: %1</translation>
+    </message>
+    <message>
+        <source>%1 colour (%2)</source>
+        <translation>Cor: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Remove Portrait Image</source>
+        <translation>Remover imagem retrato</translation>
+    </message>
+    <message>
+        <source>Import and Fit Portrait Image</source>
+        <translation>Importar e ajustar imagem retrato</translation>
+    </message>
+    <message>
+        <source>Import Portrait Image</source>
+        <translation>Importar imagem retrato</translation>
+    </message>
+    <message>
+        <source>Remove Landscape Image</source>
+        <translation>Remover imagem paisagem</translation>
+    </message>
+    <message>
+        <source>Import and Fit Landscape Image</source>
+        <translation>Importar e ajustar imagem paisagem</translation>
+    </message>
+    <message>
+        <source>Import Landscape Image</source>
+        <translation>Importar imagem paisagem</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Save As XML File ...</source>
+        <translation>Salvar como arquivo XML ...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Copy Selected to Clipboard</source>
+        <translation>Copiar seleção para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Copy All to Clipboard</source>
+        <translation>Copiar tudo para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Save to &amp;XML</source>
+        <translation>Salvar como &amp;XML</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TPreviewForm</name>
+    <message>
+        <source>Velmora %1 - Skin Preview</source>
+        <translation>Velmora %1 - Visualização do tema</translation>
+    </message>
+    <message>
+        <source>Skin Preview</source>
+        <translation>Visualização do tema</translation>
+    </message>
+    <message>
+        <source>What you see here is the file Save Preview writes.</source>
+        <translation>O que você vê aqui é o arquivo que Salvar visualização grava.</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Salvar visualização...</translation>
+    </message>
+    <message>
+        <source>Show Images (F10)</source>
+        <translation>Mostrar imagens (F10)</translation>
+    </message>
+    <message>
+        <source>Show Images</source>
+        <translation>Mostrar imagens</translation>
+    </message>
+    <message>
+        <source>Save Preview ...</source>
+        <translation>Salvar visualização ...</translation>
+    </message>
+    <message>
+        <source>Close Preview</source>
+        <translation>Fechar visualização</translation>
+    </message>
+    <message>
+        <source>Image Format:</source>
+        <translation>Formato da imagem:</translation>
+    </message>
+    <message>
+        <source>JPEG Options</source>
+        <translation>Opções de JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Quality:</source>
+        <translation>Qualidade JPEG:</translation>
+    </message>
+    <message>
+        <source>PNG Options</source>
+        <translation>Opções de PNG</translation>
+    </message>
+    <message>
+        <source>Transparent Image</source>
+        <translation>Imagem transparente</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TPropertiesForm</name>
+    <message>
+        <source>Theme Properties</source>
+        <translation>Propriedades do tema</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(não salvo)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(sem título)</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Caminho completo:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefone:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Usado por</translation>
+    </message>
+    <message>
+        <source>theme description</source>
+        <translation>descrição do tema</translation>
+    </message>
+    <message>
+        <source>Total size:</source>
+        <translation>Tamanho total:</translation>
+    </message>
+</context>
+</TS>

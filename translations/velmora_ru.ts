@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>CommandGuard</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Произошла непредвиденная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>ERROR. The file format is not supported<byte value="xd"/>%1</source>
+        <translation>ОШИБКА. Формат файла не поддерживается<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please<byte value="xd"/>This picture is %2 pixels: Import and Fit Image ... scales and crops a picture of any size to fill the screen.</source>
+        <translation>ОШИБКА! Размер изображения должен быть %1 пикселей.<byte value="xd"/>Пожалуйста, выберите подходящий файл<byte value="xd"/>Размер этого изображения — %2 пикселей: команда «Импорт с подгонкой ...» масштабирует и обрезает изображение любого размера под размер экрана.</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please</source>
+        <translation>ОШИБКА! Размер изображения должен быть %1 пикселей.<byte value="xd"/>Пожалуйста, выберите подходящий файл</translation>
+    </message>
+    <message>
+        <source>No XML in the theme file %1</source>
+        <translation>В файле темы %1 нет XML</translation>
+    </message>
+    <message>
+        <source>Error in XML file %1</source>
+        <translation>Ошибка в XML-файле %1</translation>
+    </message>
+    <message>
+        <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
+        <translation>Вы пытаетесь загрузить тему версии %1<byte value="xd"/>Velmora поддерживает только темы версий 4.6 и 4.7. </translation>
+    </message>
+    <message>
+        <source>Error in theme file %1</source>
+        <translation>Ошибка в файле темы %1</translation>
+    </message>
+    <message>
+        <source>The theme file ends inside the file %1.<byte value="xd"/>That file could not be read and is missing from the theme.</source>
+        <translation>Файл темы обрывается внутри файла %1.<byte value="xd"/>Этот файл не удалось прочитать, и в теме его нет.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 ends inside the file %2.<byte value="xd"/>That file could not be read and is missing from the theme.</source>
+        <translation>Файл темы %1 обрывается внутри файла %2.<byte value="xd"/>Этот файл не удалось прочитать, и в теме его нет.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 is too large: %2 bytes, more than 256 MB.<byte value="xd"/>It was not read.</source>
+        <translation>Файл темы %1 слишком велик: %2 байт, больше 256 МБ.<byte value="xd"/>Он не был прочитан.</translation>
+    </message>
+    <message>
+        <source>ERROR. The file is too large for a background picture (more than 256 MB)<byte value="xd"/>%1</source>
+        <translation>ОШИБКА. Файл слишком велик для фонового изображения (больше 256 МБ)<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR. The file name is too long to be stored in the theme<byte value="xd"/>%1</source>
+        <translation>ОШИБКА. Имя файла слишком длинное, чтобы сохранить его в теме<byte value="xd"/>%1</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTable</name>
+    <message>
+        <source>Changing this can takes no effects at the actual phone</source>
+        <translation>Это изменение может не подействовать на реальном телефоне</translation>
+    </message>
+    <message>
+        <source>Media player background</source>
+        <translation>Фон медиаплеера</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>History bar</source>
+        <translation>Панель истории</translation>
+    </message>
+    <message>
+        <source>Media line</source>
+        <translation>Линия галерей</translation>
+    </message>
+    <message>
+        <source>Default gallery</source>
+        <translation>Галерея по умолчанию</translation>
+    </message>
+    <message>
+        <source>All galleries</source>
+        <translation>Все галереи</translation>
+    </message>
+    <message>
+        <source>Default is the &quot;Photos&quot; gallery for Cyber-shot, &quot;Music&quot; for Walkman etc.</source>
+        <translation>По умолчанию — галерея «Фото» для Cyber-shot, «Музыка» для Walkman и т. д.</translation>
+    </message>
+    <message>
+        <source>Media player text color</source>
+        <translation>Цвет текста медиаплеера</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Тень</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Selected item</source>
+        <translation>Выбранный элемент</translation>
+    </message>
+    <message>
+        <source>Navigation wheel</source>
+        <translation>Колесо навигации</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Индикатор прогресса</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Buffering</source>
+        <translation>Буферизация</translation>
+    </message>
+    <message>
+        <source>Player modes (equalizer, shuffle, loop)</source>
+        <translation>Режимы плеера (эквалайзер, случайный порядок, повтор)</translation>
+    </message>
+    <message>
+        <source>Player state icons</source>
+        <translation>Значки состояния плеера</translation>
+    </message>
+    <message>
+        <source>Selected track</source>
+        <translation>Выбранный трек</translation>
+    </message>
+    <message>
+        <source>Multiletter search</source>
+        <translation>Поиск по нескольким буквам</translation>
+    </message>
+    <message>
+        <source>Flying bubbles</source>
+        <translation>Летающие пузырьки</translation>
+    </message>
+    <message>
+        <source>Media galleries&apos; icons color</source>
+        <translation>Цвет значков медиагалерей</translation>
+    </message>
+    <message>
+        <source>List items</source>
+        <translation>Элементы списка</translation>
+    </message>
+    <message>
+        <source>Walkman icon</source>
+        <translation>Значок Walkman</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The settings in %1 could not be read: Velmora uses its defaults.</source>
+        <translation>Не удалось прочитать настройки из %1: Velmora использует настройки по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 could not be written: changes to them are not kept.</source>
+        <translation>Не удалось записать настройки в %1: их изменения не будут сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MaskedEdit</name>
+    <message>
+        <source>Invalid input value.  Use escape key to abandon changes</source>
+        <translation>Недопустимое значение.  Нажмите Esc, чтобы отменить изменения</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Вы&amp;резать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить в&amp;сё</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TAboutForm</name>
+    <message>
+        <source>Colours and backgrounds of the phone&apos;s media player.</source>
+        <translation>Цвета и фоны медиаплеера телефона.</translation>
+    </message>
+    <message>
+        <source>Support SonyEricsson Phones, Themes Version 4.6 and 4.7</source>
+        <translation>Поддержка телефонов SonyEricsson, темы версий 4.6 и 4.7</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TColorPanel</name>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TMainForm</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Все поддерживаемые графические файлы|*.png;*.jpg;*.jpeg;*.gif|Файлы PNG (*.png)|*.png|Файлы JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Файлы GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Portrait View (240x320)</source>
+        <translation>Медиаплеер — вертикальный экран (240x320)</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Landscape View (320x240)</source>
+        <translation>Медиаплеер — горизонтальный экран (320x240)</translation>
+    </message>
+    <message>
+        <source>File: (No image)</source>
+        <translation>Файл: (нет изображения)</translation>
+    </message>
+    <message>
+        <source>Import Image ...</source>
+        <translation>Импорт изображения ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
+        <translation>Включите пункт «Показывать изображения» в меню «Вид», <byte value="xd"/>чтобы увидеть выбранное изображение на экране предпросмотра.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>%1: not shown in the previews</source>
+        <translation>%1: не отображается в предпросмотре</translation>
+    </message>
+    <message>
+        <source>%1: colours the %2</source>
+        <translation>%1: окрашивает %2</translation>
+    </message>
+    <message>
+        <source>Sony Ericsson themes (*.thm)|*.thm</source>
+        <translation>Темы Sony Ericsson (*.thm)|*.thm</translation>
+    </message>
+    <message>
+        <source>start a new theme</source>
+        <translation>создать новую тему</translation>
+    </message>
+    <message>
+        <source>load another theme</source>
+        <translation>открыть другую тему</translation>
+    </message>
+    <message>
+        <source>untitled.thm</source>
+        <translation>безымянный.thm</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.<byte value="xd"/>Заменить его?</translation>
+    </message>
+    <message>
+        <source>Import and Fit Image ...</source>
+        <translation>Импорт с подгонкой ...</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Вертикальный</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Горизонтальный</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>XML Lines</source>
+        <translation>Строки XML</translation>
+    </message>
+    <message>
+        <source>Velmora by Tessaly</source>
+        <translation>Velmora от Tessaly</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>безымянный</translation>
+    </message>
+    <message>
+        <source>WARNING! The document &apos;%1&apos; has changed.</source>
+        <translation>ВНИМАНИЕ! Документ «%1» был изменён.</translation>
+    </message>
+    <message>
+        <source>All your edits will be lost if you&apos;ll continue.</source>
+        <translation>Если продолжить, все изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Would you like to %1?</source>
+        <translation>Вы хотите %1?</translation>
+    </message>
+    <message>
+        <source>Press NO if you want to save edits before continue</source>
+        <translation>Нажмите «Нет», если хотите сначала сохранить изменения</translation>
+    </message>
+    <message>
+        <source>close the Velmora</source>
+        <translation>закрыть Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme ...</source>
+        <translation>&amp;Открыть тему ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Theme</source>
+        <translation>Со&amp;хранить тему</translation>
+    </message>
+    <message>
+        <source>Save Theme &amp;As ...</source>
+        <translation>Сохранить тему &amp;как ...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties ...</source>
+        <translation>С&amp;войства ...</translation>
+    </message>
+    <message>
+        <source>Save Pre&amp;view of</source>
+        <translation>Сохранить &amp;предпросмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait Screen</source>
+        <translation>&amp;Вертикальный экран</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape Screen</source>
+        <translation>&amp;Горизонтальный экран</translation>
+    </message>
+    <message>
+        <source>&amp;Search Screen</source>
+        <translation>Экран &amp;поиска</translation>
+    </message>
+    <message>
+        <source>&amp;Export XML Lines ...</source>
+        <translation>&amp;Экспорт строк XML ...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Velmora</source>
+        <translation>В&amp;ыход из Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Portrait Preview</source>
+        <translation>Копировать &amp;вертикальный экран</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Landscape Preview</source>
+        <translation>Копировать &amp;горизонтальный экран</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Search Preview</source>
+        <translation>Копировать экран по&amp;иска</translation>
+    </message>
+    <message>
+        <source>Copy &amp;XML Lines</source>
+        <translation>Копировать строки &amp;XML</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Show &amp;Images</source>
+        <translation>Показывать &amp;изображения</translation>
+    </message>
+    <message>
+        <source>Preview &amp;All Screens...</source>
+        <translation>&amp;Предпросмотр всех экранов...</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Вертикальный</translation>
+    </message>
+    <message>
+        <source>La&amp;ndscape</source>
+        <translation>&amp;Горизонтальный</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>П&amp;оиск</translation>
+    </message>
+    <message>
+        <source>X&amp;ML Lines</source>
+        <translation>Строки &amp;XML</translation>
+    </message>
+    <message>
+        <source>Tessaly on the Web</source>
+        <translation>Tessaly в Интернете</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>О программе ...</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Сохранить предпросмотр...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>No colour makes these readable; the scheme keeps the best it found:</source>
+        <translation>Ни один цвет не делает эти элементы читаемыми; в схеме оставлены лучшие из найденных:</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Themes</source>
+        <translation>&amp;Недавние темы</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (в папке %2)</translation>
+    </message>
+    <message>
+        <source>No recovery copy of the unsaved changes can be kept: %1</source>
+        <translation>Не удаётся сохранить резервную копию несохранённых изменений: %1</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Velmora window. Open it here as well?</source>
+        <translation>Файл %1 уже открыт в другом окне Velmora. Открыть его и здесь?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Решить позже</translation>
+    </message>
+    <message>
+        <source>Velmora closed before these changes were saved:</source>
+        <translation>Velmora была закрыта до сохранения этих изменений:</translation>
+    </message>
+    <message>
+        <source>Last kept: %1</source>
+        <translation>Последняя копия: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
+        <translation>Не удалось прочитать резервную копию %1.<byte value="xd"/>Она сохранена как %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Scheme From Background</source>
+        <translation>Цветовая &amp;схема по фону</translation>
+    </message>
+    <message>
+        <source>Scheme From Background</source>
+        <translation>подбор цветовой схемы по фону</translation>
+    </message>
+    <message>
+        <source>Portrait Preview</source>
+        <translation>Вертикальный экран</translation>
+    </message>
+    <message>
+        <source>Landscape Preview</source>
+        <translation>Горизонтальный экран</translation>
+    </message>
+    <message>
+        <source>Search Preview</source>
+        <translation>Экран поиска</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>цвет «%1»</translation>
+    </message>
+    <message>
+        <source>%1 colour (%2)</source>
+        <translation>цвет «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Remove Portrait Image</source>
+        <translation>удаление изображения вертикального экрана</translation>
+    </message>
+    <message>
+        <source>Import and Fit Portrait Image</source>
+        <translation>импорт с подгонкой изображения вертикального экрана</translation>
+    </message>
+    <message>
+        <source>Import Portrait Image</source>
+        <translation>импорт изображения вертикального экрана</translation>
+    </message>
+    <message>
+        <source>Remove Landscape Image</source>
+        <translation>удаление изображения горизонтального экрана</translation>
+    </message>
+    <message>
+        <source>Import and Fit Landscape Image</source>
+        <translation>импорт с подгонкой изображения горизонтального экрана</translation>
+    </message>
+    <message>
+        <source>Import Landscape Image</source>
+        <translation>импорт изображения горизонтального экрана</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Save As XML File ...</source>
+        <translation>Сохранить как файл XML ...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить в&amp;сё</translation>
+    </message>
+    <message>
+        <source>Copy Selected to Clipboard</source>
+        <translation>Копировать выделенное в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy All to Clipboard</source>
+        <translation>Копировать всё в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Save to &amp;XML</source>
+        <translation>Сохранить в &amp;XML</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Масштаб</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TPreviewForm</name>
+    <message>
+        <source>Velmora %1 - Skin Preview</source>
+        <translation>Velmora %1 - Предпросмотр темы</translation>
+    </message>
+    <message>
+        <source>Skin Preview</source>
+        <translation>Предпросмотр темы</translation>
+    </message>
+    <message>
+        <source>What you see here is the file Save Preview writes.</source>
+        <translation>Здесь показано то, что команда «Сохранить предпросмотр» запишет в файл.</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Сохранить предпросмотр...</translation>
+    </message>
+    <message>
+        <source>Show Images (F10)</source>
+        <translation>Показывать изображения (F10)</translation>
+    </message>
+    <message>
+        <source>Show Images</source>
+        <translation>Показывать изображения</translation>
+    </message>
+    <message>
+        <source>Save Preview ...</source>
+        <translation>Сохранить предпросмотр ...</translation>
+    </message>
+    <message>
+        <source>Close Preview</source>
+        <translation>Закрыть предпросмотр</translation>
+    </message>
+    <message>
+        <source>Image Format:</source>
+        <translation>Формат изображения:</translation>
+    </message>
+    <message>
+        <source>JPEG Options</source>
+        <translation>Параметры JPEG</translation>
+    </message>
+    <message>
+        <source>JPEG Quality:</source>
+        <translation>Качество JPEG:</translation>
+    </message>
+    <message>
+        <source>PNG Options</source>
+        <translation>Параметры PNG</translation>
+    </message>
+    <message>
+        <source>Transparent Image</source>
+        <translation>Прозрачное изображение</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TPropertiesForm</name>
+    <message>
+        <source>Theme Properties</source>
+        <translation>Свойства темы</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(не сохранено)</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>(untitled)</source>
+        <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Полный путь:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Телефон:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Используется</translation>
+    </message>
+    <message>
+        <source>theme description</source>
+        <translation>описание темы</translation>
+    </message>
+    <message>
+        <source>Total size:</source>
+        <translation>Общий размер:</translation>
+    </message>
+</context>
+</TS>
