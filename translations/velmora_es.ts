@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>ColorTips</name>
+    <message>
+        <source>%1: %2, not shown in the previews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, on the %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4 or Alt+Down opens the colour dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandGuard</name>
     <message>
         <source>Out of memory.</source>
@@ -216,6 +231,18 @@
     <message>
         <source>Color</source>
         <translation>Color</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour dialog for %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -588,6 +615,110 @@
         <source>Zoom &amp;Out</source>
         <translation>A&amp;lejar</translation>
     </message>
+    <message>
+        <source>Shows the portrait screen and its colours (F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the landscape screen and its colours (F6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the search screen and its colours (F7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the colours as lines of the theme description (F8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portrait and search screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>landscape screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the picture away from behind the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line for each media player colour, as it stands in the theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the XML lines as a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the XML lines to the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+F10 or the Menu key: save or copy the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How readable the texts of the three screens are</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -646,6 +777,46 @@
     <message>
         <source>Background Color</source>
         <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Image format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG quality in percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour dialog for the background colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4 or Alt+Down opens the colour dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour under the screens of a picture without transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background colour, %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
