@@ -5,15 +5,15 @@
     <name>ColorTips</name>
     <message>
         <source>%1: %2, not shown in the previews</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, in keiner Vorschau sichtbar</translation>
     </message>
     <message>
         <source>%1: %2, on the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auf %3</translation>
     </message>
     <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 oder Alt+Down öffnet den Farbdialog</translation>
     </message>
 </context>
 <context>
@@ -234,15 +234,15 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Colour dialog for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdialog für %1</translation>
     </message>
 </context>
 <context>
@@ -617,107 +617,107 @@
     </message>
     <message>
         <source>Shows the portrait screen and its colours (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Hochformat-Bildschirm und seine Farben (F5)</translation>
     </message>
     <message>
         <source>Shows the landscape screen and its colours (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Querformat-Bildschirm und seine Farben (F6)</translation>
     </message>
     <message>
         <source>Shows the search screen and its colours (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Suchbildschirm und seine Farben (F7)</translation>
     </message>
     <message>
         <source>Shows the colours as lines of the theme description (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Farben als Zeilen der Designbeschreibung (F8)</translation>
     </message>
     <message>
         <source>Portrait colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat-Farben</translation>
     </message>
     <message>
         <source>Landscape colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat-Farben</translation>
     </message>
     <message>
         <source>Search colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Such-Farben</translation>
     </message>
     <message>
         <source>XML lines</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Zeilen</translation>
     </message>
     <message>
         <source>Portrait background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat-Hintergrundbild</translation>
     </message>
     <message>
         <source>portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>den Hochformat- und den Suchbildschirm</translation>
     </message>
     <message>
         <source>Landscape background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat-Hintergrundbild</translation>
     </message>
     <message>
         <source>landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>den Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt ein PNG-, GIF- oder JPEG-Bild mit %1 Pixeln als Hintergrund für %2</translation>
     </message>
     <message>
         <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert und beschneidet ein Bild beliebiger Größe auf %1 Pixel und setzt es als Hintergrund für %2</translation>
     </message>
     <message>
         <source>Takes the picture away from behind the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt das Hintergrundbild für %1</translation>
     </message>
     <message>
         <source>One line for each media player colour, as it stands in the theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile für jede Farbe des Media Players, so wie sie im Design steht</translation>
     </message>
     <message>
         <source>Saves the XML lines as a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die XML-Zeilen als Textdatei</translation>
     </message>
     <message>
         <source>Copies the XML lines to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die XML-Zeilen in die Zwischenablage</translation>
     </message>
     <message>
         <source>Portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat-Bildschirm</translation>
     </message>
     <message>
         <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Galerieliste des Media Players, wie das Telefon sie im Hochformat zeigt, mit diesen Farben: Verlaufsleiste, Medienzeile, Listentexte und ausgewähltes Element, über der Hintergrundfarbe oder dem Hintergrundbild</translation>
     </message>
     <message>
         <source>Landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Media Player bei der Wiedergabe eines Titels, wie das Telefon ihn im Querformat zeigt, mit diesen Farben: Titeltexte, Fortschrittsbalken, Wiedergabemodi und Navigationsrad, über der Hintergrundfarbe oder dem Hintergrundbild</translation>
     </message>
     <message>
         <source>Search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbildschirm</translation>
     </message>
     <message>
         <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Titelliste des Media Players, während eine Suche eingegeben wird, mit diesen Farben: ausgewählter Titel und Mehrbuchstaben-Suchfeld, über der Hintergrundfarbe oder dem Hintergrundbild</translation>
     </message>
     <message>
         <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F10 oder Menütaste: Bildschirm speichern oder kopieren</translation>
     </message>
     <message>
         <source>How readable the texts of the three screens are</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gut die Texte der drei Bildschirme lesbar sind</translation>
     </message>
 </context>
 <context>
@@ -780,43 +780,43 @@
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildformat</translation>
     </message>
     <message>
         <source>JPEG quality in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Qualität in Prozent</translation>
     </message>
     <message>
         <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 100; Pfeil nach oben und Pfeil nach unten ändern den Wert um 1, Bild auf und Bild ab um 10</translation>
     </message>
     <message>
         <source>JPEG quality</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Qualität</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdialog für die Hintergrundfarbe</translation>
     </message>
     <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 oder Alt+Down öffnet den Farbdialog</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe unter den Bildschirmen bei einem Bild ohne Transparenz</translation>
     </message>
     <message>
         <source>Skin preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Designvorschau</translation>
     </message>
     <message>
         <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat- und Suchbildschirm nebeneinander, darunter der Querformat-Bildschirm, so wie „Vorschau speichern“ sie schreibt; Shift+F10 oder die Menütaste öffnet das Menü des Fensters</translation>
     </message>
     <message>
         <source>Background colour, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe, %1</translation>
     </message>
 </context>
 <context>

@@ -5,15 +5,15 @@
     <name>ColorTips</name>
     <message>
         <source>%1: %2, not shown in the previews</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, no se muestra en las vistas previas</translation>
     </message>
     <message>
         <source>%1: %2, on the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, en %3</translation>
     </message>
     <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 o Alt+Down abre el cuadro de diálogo de color</translation>
     </message>
 </context>
 <context>
@@ -234,15 +234,15 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Colour dialog for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo de color para %1</translation>
     </message>
 </context>
 <context>
@@ -617,107 +617,107 @@
     </message>
     <message>
         <source>Shows the portrait screen and its colours (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la pantalla vertical y sus colores (F5)</translation>
     </message>
     <message>
         <source>Shows the landscape screen and its colours (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la pantalla horizontal y sus colores (F6)</translation>
     </message>
     <message>
         <source>Shows the search screen and its colours (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la pantalla de búsqueda y sus colores (F7)</translation>
     </message>
     <message>
         <source>Shows the colours as lines of the theme description (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los colores como líneas de la descripción del tema (F8)</translation>
     </message>
     <message>
         <source>Portrait colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de la pantalla vertical</translation>
     </message>
     <message>
         <source>Landscape colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de la pantalla horizontal</translation>
     </message>
     <message>
         <source>Search colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de la pantalla de búsqueda</translation>
     </message>
     <message>
         <source>XML lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas XML</translation>
     </message>
     <message>
         <source>Portrait background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo vertical</translation>
     </message>
     <message>
         <source>portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>las pantallas vertical y de búsqueda</translation>
     </message>
     <message>
         <source>Landscape background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo horizontal</translation>
     </message>
     <message>
         <source>landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla horizontal</translation>
     </message>
     <message>
         <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca una imagen PNG, GIF o JPEG de %1 detrás de %2</translation>
     </message>
     <message>
         <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala y recorta una imagen de cualquier tamaño a %1 y la coloca detrás de %2</translation>
     </message>
     <message>
         <source>Takes the picture away from behind the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita la imagen de detrás de %1</translation>
     </message>
     <message>
         <source>One line for each media player colour, as it stands in the theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Una línea por cada color del reproductor multimedia, tal como figura en el tema</translation>
     </message>
     <message>
         <source>Saves the XML lines as a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda las líneas XML como archivo de texto</translation>
     </message>
     <message>
         <source>Copies the XML lines to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia las líneas XML al portapapeles</translation>
     </message>
     <message>
         <source>Portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla vertical</translation>
     </message>
     <message>
         <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de galerías del reproductor multimedia tal como la muestra el teléfono en vertical, con estos colores: barra de historial, línea multimedia, textos de la lista y elemento seleccionado, sobre el color o la imagen de fondo</translation>
     </message>
     <message>
         <source>Landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla horizontal</translation>
     </message>
     <message>
         <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>El reproductor multimedia reproduciendo una pista tal como lo muestra el teléfono en horizontal, con estos colores: textos de la pista, barra de progreso, modos de reproducción y rueda de navegación, sobre el color o la imagen de fondo</translation>
     </message>
     <message>
         <source>Search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de búsqueda</translation>
     </message>
     <message>
         <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de pistas del reproductor multimedia mientras el usuario escribe una búsqueda, con estos colores: pista seleccionada y cuadro de búsqueda por varias letras, sobre el color o la imagen de fondo</translation>
     </message>
     <message>
         <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F10 o la tecla Menú: guardar o copiar la pantalla</translation>
     </message>
     <message>
         <source>How readable the texts of the three screens are</source>
-        <translation type="unfinished"></translation>
+        <translation>Legibilidad de los textos de las tres pantallas</translation>
     </message>
 </context>
 <context>
@@ -780,43 +780,43 @@
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen</translation>
     </message>
     <message>
         <source>JPEG quality in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de JPEG en porcentaje</translation>
     </message>
     <message>
         <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation type="unfinished"></translation>
+        <translation>De 1 a 100; Flecha arriba y Flecha abajo la cambian de 1 en 1; Re Pág y Av Pág, de 10 en 10</translation>
     </message>
     <message>
         <source>JPEG quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo de color para el color de fondo</translation>
     </message>
     <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 o Alt+Down abre el cuadro de diálogo de color</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>El color que queda bajo las pantallas en una imagen sin transparencia</translation>
     </message>
     <message>
         <source>Skin preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del tema</translation>
     </message>
     <message>
         <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pantallas vertical y de búsqueda una junto a otra y la pantalla horizontal debajo, tal como las escribe Guardar vista previa; Shift+F10 o la tecla Menú abre el menú de la ventana</translation>
     </message>
     <message>
         <source>Background colour, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo, %1</translation>
     </message>
 </context>
 <context>

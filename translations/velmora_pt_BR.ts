@@ -5,15 +5,15 @@
     <name>ColorTips</name>
     <message>
         <source>%1: %2, not shown in the previews</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, não aparece nas visualizações</translation>
     </message>
     <message>
         <source>%1: %2, on the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, em %3</translation>
     </message>
     <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 ou Alt+Down abre a caixa de diálogo de cor</translation>
     </message>
 </context>
 <context>
@@ -234,15 +234,15 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Colour dialog for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo de cor para %1</translation>
     </message>
 </context>
 <context>
@@ -617,107 +617,107 @@
     </message>
     <message>
         <source>Shows the portrait screen and its colours (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a tela retrato e suas cores (F5)</translation>
     </message>
     <message>
         <source>Shows the landscape screen and its colours (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a tela paisagem e suas cores (F6)</translation>
     </message>
     <message>
         <source>Shows the search screen and its colours (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a tela de pesquisa e suas cores (F7)</translation>
     </message>
     <message>
         <source>Shows the colours as lines of the theme description (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra as cores como linhas da descrição do tema (F8)</translation>
     </message>
     <message>
         <source>Portrait colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores da tela retrato</translation>
     </message>
     <message>
         <source>Landscape colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores da tela paisagem</translation>
     </message>
     <message>
         <source>Search colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores da tela de pesquisa</translation>
     </message>
     <message>
         <source>XML lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas XML</translation>
     </message>
     <message>
         <source>Portrait background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo retrato</translation>
     </message>
     <message>
         <source>portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>as telas retrato e de pesquisa</translation>
     </message>
     <message>
         <source>Landscape background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo paisagem</translation>
     </message>
     <message>
         <source>landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>a tela paisagem</translation>
     </message>
     <message>
         <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa uma imagem PNG, GIF ou JPEG de %1 como fundo para %2</translation>
     </message>
     <message>
         <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensiona e recorta uma imagem de qualquer tamanho para %1 e a usa como fundo para %2</translation>
     </message>
     <message>
         <source>Takes the picture away from behind the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove a imagem usada como fundo para %1</translation>
     </message>
     <message>
         <source>One line for each media player colour, as it stands in the theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha para cada cor do player de mídia, tal como está no tema</translation>
     </message>
     <message>
         <source>Saves the XML lines as a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva as linhas XML como um arquivo de texto</translation>
     </message>
     <message>
         <source>Copies the XML lines to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia as linhas XML para a área de transferência</translation>
     </message>
     <message>
         <source>Portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela retrato</translation>
     </message>
     <message>
         <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de galerias do player de mídia como o telefone a mostra na vertical, com estas cores: barra de histórico, linha de mídia, textos da lista e o item selecionado, sobre a cor ou imagem de fundo</translation>
     </message>
     <message>
         <source>Landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela paisagem</translation>
     </message>
     <message>
         <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>O player de mídia tocando uma faixa como o telefone o mostra na horizontal, com estas cores: textos da faixa, barra de progresso, modos de reprodução e a roda de navegação, sobre a cor ou imagem de fundo</translation>
     </message>
     <message>
         <source>Search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de pesquisa</translation>
     </message>
     <message>
         <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de faixas do player de mídia enquanto o usuário digita uma pesquisa, com estas cores: a faixa selecionada e a caixa de pesquisa por várias letras, sobre a cor ou imagem de fundo</translation>
     </message>
     <message>
         <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F10 ou a tecla Menu: salvar ou copiar a tela</translation>
     </message>
     <message>
         <source>How readable the texts of the three screens are</source>
-        <translation type="unfinished"></translation>
+        <translation>Quão legíveis são os textos das três telas</translation>
     </message>
 </context>
 <context>
@@ -780,43 +780,43 @@
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato da imagem</translation>
     </message>
     <message>
         <source>JPEG quality in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade JPEG em porcentagem</translation>
     </message>
     <message>
         <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation type="unfinished"></translation>
+        <translation>De 1 a 100; as setas para cima e para baixo alteram de 1 em 1, Page Up e Page Down de 10 em 10</translation>
     </message>
     <message>
         <source>JPEG quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo de cor para a cor de fundo</translation>
     </message>
     <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 ou Alt+Down abre a caixa de diálogo de cor</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>A cor sob as telas de uma imagem sem transparência</translation>
     </message>
     <message>
         <source>Skin preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização do tema</translation>
     </message>
     <message>
         <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>As telas retrato e de pesquisa lado a lado e a tela paisagem abaixo delas, como Salvar visualização as grava; Shift+F10 ou a tecla Menu abre o menu da janela</translation>
     </message>
     <message>
         <source>Background colour, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo, %1</translation>
     </message>
 </context>
 <context>

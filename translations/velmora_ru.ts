@@ -5,15 +5,15 @@
     <name>ColorTips</name>
     <message>
         <source>%1: %2, not shown in the previews</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, не отображается в предпросмотре</translation>
     </message>
     <message>
         <source>%1: %2, on the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, на %3</translation>
     </message>
     <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 или Alt+Down открывает диалог выбора цвета</translation>
     </message>
 </context>
 <context>
@@ -234,15 +234,15 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Colour dialog for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог выбора цвета: %1</translation>
     </message>
 </context>
 <context>
@@ -617,107 +617,107 @@
     </message>
     <message>
         <source>Shows the portrait screen and its colours (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает вертикальный экран и его цвета (F5)</translation>
     </message>
     <message>
         <source>Shows the landscape screen and its colours (F6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает горизонтальный экран и его цвета (F6)</translation>
     </message>
     <message>
         <source>Shows the search screen and its colours (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает экран поиска и его цвета (F7)</translation>
     </message>
     <message>
         <source>Shows the colours as lines of the theme description (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает цвета в виде строк описания темы (F8)</translation>
     </message>
     <message>
         <source>Portrait colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета вертикального экрана</translation>
     </message>
     <message>
         <source>Landscape colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета горизонтального экрана</translation>
     </message>
     <message>
         <source>Search colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета экрана поиска</translation>
     </message>
     <message>
         <source>XML lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки XML</translation>
     </message>
     <message>
         <source>Portrait background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновое изображение вертикального экрана</translation>
     </message>
     <message>
         <source>portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>вертикального экрана и экрана поиска</translation>
     </message>
     <message>
         <source>Landscape background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновое изображение горизонтального экрана</translation>
     </message>
     <message>
         <source>landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>горизонтального экрана</translation>
     </message>
     <message>
         <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Помещает изображение PNG, GIF или JPEG размером %1 на фон %2</translation>
     </message>
     <message>
         <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштабирует и обрезает изображение любого размера до %1 и помещает его на фон %2</translation>
     </message>
     <message>
         <source>Takes the picture away from behind the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Убирает фоновое изображение %1</translation>
     </message>
     <message>
         <source>One line for each media player colour, as it stands in the theme</source>
-        <translation type="unfinished"></translation>
+        <translation>По одной строке на каждый цвет медиаплеера — в том виде, в каком он записан в теме</translation>
     </message>
     <message>
         <source>Saves the XML lines as a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет строки XML в текстовый файл</translation>
     </message>
     <message>
         <source>Copies the XML lines to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирует строки XML в буфер обмена</translation>
     </message>
     <message>
         <source>Portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальный экран</translation>
     </message>
     <message>
         <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Список галерей медиаплеера так, как его показывает телефон в вертикальном положении, с этими цветами: панель истории, линия галерей, тексты списка и выбранный элемент — поверх цвета или изображения фона</translation>
     </message>
     <message>
         <source>Landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальный экран</translation>
     </message>
     <message>
         <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиаплеер во время воспроизведения трека так, как его показывает телефон в горизонтальном положении, с этими цветами: тексты трека, индикатор прогресса, режимы плеера и колесо навигации — поверх цвета или изображения фона</translation>
     </message>
     <message>
         <source>Search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран поиска</translation>
     </message>
     <message>
         <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Список треков медиаплеера, пока пользователь вводит поисковый запрос, с этими цветами: выбранный трек и поле поиска по нескольким буквам — поверх цвета или изображения фона</translation>
     </message>
     <message>
         <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F10 или клавиша контекстного меню: сохранить или скопировать экран</translation>
     </message>
     <message>
         <source>How readable the texts of the three screens are</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько читаемы тексты трёх экранов</translation>
     </message>
 </context>
 <context>
@@ -780,43 +780,43 @@
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат изображения</translation>
     </message>
     <message>
         <source>JPEG quality in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество JPEG в процентах</translation>
     </message>
     <message>
         <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation type="unfinished"></translation>
+        <translation>От 1 до 100; клавиши Up и Down изменяют значение на 1, Page Up и Page Down — на 10</translation>
     </message>
     <message>
         <source>JPEG quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог выбора цвета фона</translation>
     </message>
     <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>F4 или Alt+Down открывает диалог выбора цвета</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет под экранами на изображении без прозрачности</translation>
     </message>
     <message>
         <source>Skin preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр темы</translation>
     </message>
     <message>
         <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальный экран и экран поиска рядом, а под ними горизонтальный экран — так, как их записывает команда «Сохранить предпросмотр»; Shift+F10 или клавиша контекстного меню открывает меню окна</translation>
     </message>
     <message>
         <source>Background colour, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона, %1</translation>
     </message>
 </context>
 <context>
