@@ -161,10 +161,18 @@ void TFileStream::Flush() {
 
 // --- source file -------------------------------------------------------------
 
-TSourceFile::TSourceFile(const std::string& path) : file_(path, TFileStream::Mode::Read) {
+TSourceFile::TSourceFile(const std::string& path) : file_(path, TFileStream::Mode::Read) { NoteState(); }
+
+TSourceFile::TSourceFile(const TFileStream& written, const std::string& path)
+    : file_(::fcntl(written.Handle(), F_DUPFD_CLOEXEC, 0), path) {
+  if (file_.Handle() < 0) throw StreamError("Cannot open file \"" + path + "\". " + SystemReason());
+  NoteState();
+}
+
+void TSourceFile::NoteState() {
   struct stat st {};
   if (::fstat(file_.Handle(), &st) != 0)
-    throw StreamError("Cannot open file \"" + path + "\". " + SystemReason());
+    throw StreamError("Cannot open file \"" + Path() + "\". " + SystemReason());
   size_ = st.st_size;
   modSeconds_ = st.st_mtim.tv_sec;
   modNanoseconds_ = st.st_mtim.tv_nsec;

@@ -113,6 +113,10 @@ class TSourceFile {
  public:
   // Opens as TFileStream's Read mode does, with the same messages.
   explicit TSourceFile(const std::string& path);
+  // The file open in `written` as it is now, through a descriptor of its own
+  // (a file just saved, read from once it replaced path, which the
+  // messages name).
+  TSourceFile(const TFileStream& written, const std::string& path);
   TSourceFile(const TSourceFile&) = delete;
   TSourceFile& operator=(const TSourceFile&) = delete;
 
@@ -135,6 +139,7 @@ class TSourceFile {
 
  private:
   [[noreturn]] void ThrowShort() const;
+  void NoteState();
 
   TFileStream file_;
   std::int64_t size_ = 0;

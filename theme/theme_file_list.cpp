@@ -1,6 +1,7 @@
 #include "theme/theme_file_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -25,6 +26,11 @@ std::string AfterLastSeparator(const std::string& name, const char* separators) 
 int CompareCodes(const std::string& a, const std::string& b) {
   const int c = a.compare(b);  // char_traits<char>::compare works on unsigned char
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+std::uint64_t NextSpanId() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 bool StartsBlankOrEmpty(const std::string& s) {
@@ -107,15 +113,17 @@ std::unique_ptr<TThemeFileEntry> TThemeFileEntry::Clone() const {
   copy->FSourceStart = FSourceStart;
   copy->FSourceSize = FSourceSize;
   copy->FBlocksSize = FBlocksSize;
+  copy->FSpanId = FSpanId;
   return copy;
 }
 
 bool TThemeFileEntry::SameAs(const TThemeFileEntry& other) const {
   return FStoredName == other.FStoredName && FOrigin == other.FOrigin && FLoaded == other.FLoaded &&
          FUtf7Name == other.FUtf7Name && FRawName == other.FRawName && Data.Bytes() == other.Data.Bytes() &&
-         FBlocks == other.FBlocks && FCarried == other.FCarried && FSource == other.FSource &&
-         (!FSource || (FSourceStart == other.FSourceStart && FSourceSize == other.FSourceSize &&
-                       FBlocksSize == other.FBlocksSize));
+         FBlocks == other.FBlocks && FCarried == other.FCarried && !FSource == !other.FSource &&
+         // The same span read is the same bytes, wherever they are now.
+         (!FSource || (FSpanId == other.FSpanId && FBlocksSize == other.FBlocksSize &&
+                       (FCarried || FSourceSize == other.FSourceSize)));
 }
 
 void TThemeFileEntry::SetName(const std::string& name) {
@@ -156,6 +164,7 @@ TThemeFileEntry& TThemeFileList::Add(std::unique_ptr<TThemeFileEntry> entry) {
   if (!entry) throw std::invalid_argument("TThemeFileList::Add: no entry");
   entry->FOwner = this;
   entry->FIndex = Count();
+  FSavedAt.clear();
   FItems.push_back(std::move(entry));
   return *FItems.back();
 }
@@ -168,6 +177,7 @@ void TThemeFileList::Delete(int index) {
 
 void TThemeFileList::Clear() {
   FItems.clear();
+  FSavedAt.clear();
   FCutShortName.clear();
   FGlobalRecords.clear();
 }
@@ -229,6 +239,7 @@ void TThemeFileList::SortEntries() {
 }
 
 void TThemeFileList::Renumber() {
+  FSavedAt.clear();
   for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->FIndex = static_cast<int>(i);
 }
 
@@ -260,6 +271,7 @@ int TThemeFileList::Load(TStream& stream, const std::shared_ptr<TSourceFile>& so
         // Left in the file, checked as a read would check it.
         tar.CheckData();
         entry->FSource = source;
+        entry->FSpanId = NextSpanId();
         if (rec.Carried) {
           const std::int64_t end = rec.DataStart + TarPaddedSize(rec.DataSize);
           entry->FSourceStart = rec.Start;
@@ -308,6 +320,18 @@ int TThemeFileList::Load(TStream& stream, const std::shared_ptr<TSourceFile>& so
   return added;
 }
 
+void TThemeFileList::ReadFrom(const std::shared_ptr<const TSourceFile>& saved) {
+  if (FSavedAt.size() != FItems.size()) return;
+  for (std::size_t i = 0; i < FItems.size(); ++i) {
+    TThemeFileEntry& e = *FItems[i];
+    if (!e.FSource || FSavedAt[i] < 0) continue;
+    e.FSource = saved;
+    e.FSourceStart = FSavedAt[i];
+    if (e.FCarried) e.FSourceSize = e.FBlocksSize;  // written with its zero fill
+  }
+  FSavedAt.clear();
+}
+
 void TThemeFileList::CheckSave() const {
   std::vector<const TSourceFile*> checked;
   for (const auto& e : FItems) {
@@ -346,9 +370,12 @@ std::int64_t TThemeFileList::SaveToStream(TStream& stream) {
   writer.OwnerName = UserName.empty() ? "W910" : UserName;
   writer.OwnerGroup = "nogroup";
   if (!FGlobalRecords.empty()) stream.WriteBuffer(FGlobalRecords.data(), FGlobalRecords.size());
-  for (const auto& e : FItems) {
+  FSavedAt.assign(FItems.size(), -1);
+  for (std::size_t i = 0; i < FItems.size(); ++i) {
+    const auto& e = FItems[i];
     if (e->Carried()) {
       if (e->FSource) {
+        FSavedAt[i] = stream.Position();
         e->FSource->CopyTo(stream, e->FSourceStart, e->FSourceSize);
         const std::vector<std::uint8_t> fill(static_cast<std::size_t>(e->FBlocksSize - e->FSourceSize), 0);
         stream.WriteBuffer(fill.data(), fill.size());
@@ -361,6 +388,7 @@ std::int64_t TThemeFileList::SaveToStream(TStream& stream) {
     const TDateTime now = CurrentUtcTime();
     if (name.size() > 100) writer.AddLongNameRecord(name, now);
     if (e->FSource) {
+      FSavedAt[i] = stream.Position() + kTarBlockSize;
       writer.AddEntryFromSource(*e->FSource, e->FSourceStart, e->FSourceSize, name, now);
     } else {
       e->Data.SetPosition(0);

@@ -103,6 +103,9 @@ class TThemeFileEntry {
   std::int64_t FSourceStart = 0;
   std::int64_t FSourceSize = 0;
   std::int64_t FBlocksSize = 0;
+  // Names the bytes of one span as read, for SameAs: kept by copies of the
+  // entry and when the span moves to the file a save wrote them to.
+  std::uint64_t FSpanId = 0;
 };
 
 class TThemeFileList {
@@ -155,6 +158,12 @@ class TThemeFileList {
   // entry the archive cannot hold, StreamError when a file that entries
   // still read from was changed or cut short since it was opened.
   void CheckSave() const;
+  // The entries whose data are still in a file read them from `saved` from
+  // now on, at the places the last SaveToStream wrote them to: saved is that
+  // save's output, so the file they were read from can go (replaced, or
+  // another theme's after a Save As). Nothing changes when the list is not
+  // the one that save wrote.
+  void ReadFrom(const std::shared_ptr<const TSourceFile>& saved);
 
   // The user name of every header written; "W910" when empty.
   std::string UserName;
@@ -166,6 +175,9 @@ class TThemeFileList {
   std::vector<std::unique_ptr<TThemeFileEntry>> FItems;
   std::string FCutShortName;
   std::vector<std::uint8_t> FGlobalRecords;  // pax global headers, whole
+  // Per entry, where the last SaveToStream put the data (a carried entry's
+  // blocks) that it copied from a file; -1 for the others.
+  std::vector<std::int64_t> FSavedAt;
 };
 
 }  // namespace velmora

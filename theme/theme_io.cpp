@@ -282,7 +282,16 @@ void TTheme::SaveToFile(const std::string& path) {
       const int error = writer.Stream().LastError();
       throw StreamError("Cannot write file \"" + path + "\". " + std::strerror(error != 0 ? error : EIO));
     }
+    // From here on the files are read from the file written, so the one they
+    // came from is let go: replaced, or free for others after a Save As.
+    std::shared_ptr<const TSourceFile> written;
+    try {
+      written = std::make_shared<TSourceFile>(writer.Stream(), path);
+    } catch (const StreamError&) {
+      // Then they go on being read where they were.
+    }
     writer.Commit();
+    if (written) FFiles.ReadFrom(written);
     FHasFile = true;
   } catch (...) {
     FHasFile = hadFile;

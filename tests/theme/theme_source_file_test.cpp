@@ -137,7 +137,33 @@ TEST_F(ThemeSourceFileTest, SavesFromTheFileWriteWhatASaveFromMemoryWrites) {
   }
 }
 
-TEST_F(ThemeSourceFileTest, UndoBringsBackAFileThatIsStillInTheThemeFile) {
+// The bytes of p.png in the theme file at path; empty when it has none.
+std::string SavedPicture(const std::string& path) {
+  for (const Member& m : ArchiveMembers(ReadFile(path)))
+    if (m.name == "p.png") return m.data;
+  return {};
+}
+
+TEST_F(ThemeSourceFileTest, AfterASaveTheFilesAreReadFromTheFileWritten) {
+  const std::string path = dir + "/t.thm", copy = dir + "/copy.thm";
+  WriteFile(path, ThemeArchive(true));
+  LoadFile(path);
+  theme.SaveToFile(copy);
+  // The theme is copy.thm's now: t.thm may be overwritten in place (as cp
+  // does) or removed without harm to it.
+  WriteFile(path, ArchiveBytes({{"Theme.xml", kDescription, ""}}));
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
+  const std::string saved = ReadFile(copy);
+  SetElementColor(2, 0x123456);
+  theme.WriteColor(2);
+  theme.SaveToFile(copy);
+  const std::vector<Member> before = ArchiveMembers(saved), after = ArchiveMembers(ReadFile(copy));
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 1; i < before.size(); ++i) EXPECT_EQ(before[i].data, after[i].data) << before[i].name;
+  EXPECT_EQ(ReadFile(copy).size(), saved.size());
+}
+
+TEST_F(ThemeSourceFileTest, UndoAndRedoAcrossASaveFindTheFilesTheyChanged) {
   const std::string path = dir + "/t.thm";
   WriteFile(path, ThemeArchive(false));
   LoadFile(path);
@@ -145,14 +171,20 @@ TEST_F(ThemeSourceFileTest, UndoBringsBackAFileThatIsStillInTheThemeFile) {
   theme.RemoveBackground(0, true);
   change.Finish(theme);
   ASSERT_EQ(theme.Files().FindByName("p.png"), nullptr);
+  // The save moves the other files to the file it wrote; the picture the
+  // change took out is still read from the first one.
+  theme.SaveToFile(path);
   change.Undo(theme);
   ASSERT_NE(theme.Files().FindByName("p.png"), nullptr);
   EXPECT_TRUE(Entry("p.png").InSource());
+  const int count = theme.Files().Count();
   theme.SaveToFile(path);
-  bool found = false;
-  for (const Member& m : ArchiveMembers(ReadFile(path)))
-    if (m.name == "p.png") found = m.data == PngBytes(240, 320);
-  EXPECT_TRUE(found);
+  EXPECT_EQ(SavedPicture(path), PngBytes(240, 320));
+  change.Redo(theme);
+  EXPECT_EQ(theme.Files().Count(), count - 1);
+  EXPECT_EQ(theme.Files().FindByName("p.png"), nullptr);
+  change.Undo(theme);
+  EXPECT_EQ(theme.Files().Count(), count);
 }
 
 TEST_F(ThemeSourceFileTest, ThemeFileChangedSinceTheLoadIsNeverSavedFrom) {
