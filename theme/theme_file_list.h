@@ -65,8 +65,9 @@ class TThemeFileEntry {
   TThemeFileList* Owner() const { return FOwner; }
   int Index() const { return FIndex; }
 
-  // The size of the entry's data, in memory or still in its file.
-  std::int64_t DataSize() const { return FSource ? FSourceSize : Data.Size(); }
+  // The size of the entry's data, in memory or still in its file; 0 for a
+  // carried entry, whose blocks are no file of the theme.
+  std::int64_t DataSize() const { return FSource && !FCarried ? FSourceSize : Data.Size(); }
   // Whether the data (or a carried entry's blocks) are still in the file the
   // archive was read from; Data is empty then.
   bool InSource() const { return FSource != nullptr; }

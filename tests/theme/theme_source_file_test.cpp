@@ -237,5 +237,39 @@ TEST_F(ThemeSourceFileTest, ThemeFileChangedSinceTheLoadIsNeverSavedFrom) {
   }
 }
 
+// Every archive of the fixtures, whole, cut or forged, reads from its file
+// as from memory: the same entries, the same failure, and the same archive
+// saved from it.
+TEST(ThemeFileListSourceTest, ArchivesReadFromTheirFileAsFromMemory) {
+  for (const auto& fixture : fs::directory_iterator(std::string(VELMORA_FIXTURES) + "/tar")) {
+    if (fixture.path().extension() != ".tar") continue;
+    const std::string path = fixture.path().string();
+    SCOPED_TRACE(path);
+    const std::string bytes = ReadFile(path);
+    TMemoryStream stream(bytes.data(), bytes.size());
+    TThemeFileList inMemory, inFile;
+    EXPECT_EQ(inFile.LoadFromSource(std::make_shared<TSourceFile>(path)), inMemory.LoadFromStream(stream));
+    EXPECT_EQ(inFile.CutShortName(), inMemory.CutShortName());
+    ASSERT_EQ(inFile.Count(), inMemory.Count());
+    if (inFile.Count() == 0) continue;
+    for (int i = 0; i < inFile.Count(); ++i) {
+      EXPECT_EQ(inFile[i].ArchiveName(), inMemory[i].ArchiveName());
+      EXPECT_EQ(inFile[i].DataSize(), inMemory[i].Data.Size());
+      EXPECT_EQ(inFile[i].Carried(), inMemory[i].Carried());
+    }
+    TMemoryStream a, b;
+    inFile.SaveToStream(a);
+    inMemory.SaveToStream(b);
+    const std::string x(a.Bytes().begin(), a.Bytes().end()), y(b.Bytes().begin(), b.Bytes().end());
+    ASSERT_EQ(x.size(), y.size());
+    const std::vector<Member> got = ArchiveMembers(x), want = ArchiveMembers(y);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].name, want[i].name);
+      EXPECT_EQ(got[i].data, want[i].data);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
