@@ -4,10 +4,6 @@
 // interleaved, five times; the lines are the ratio of the median wall times
 // and the edit's median peak memory (resident set) above that of the same
 // edit of an empty theme.
-//
-// The edit goes through TTheme::LoadFromSource, the load of LoadFromFile
-// without its size limit: theme files over 256 MB are refused by the editor
-// and velmora-cli before they are read.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -148,7 +144,7 @@ bool MakeTheme(const std::string& path, bool big) {
 bool EditTheme(const std::string& in, const std::string& out) {
   velmora::ResetElementState();
   velmora::TTheme theme;
-  theme.LoadFromSource(std::make_shared<velmora::TSourceFile>(in));
+  theme.LoadFromFile(in);
   if (!theme.HasFile()) return false;
   velmora::SetElementColor(2, 0x563412);
   theme.WriteColor(2);

@@ -40,7 +40,7 @@ TThemeFileEntry* LinkedFile(const TThemeFileList& files, const TThemeFileEntry& 
 
 }  // namespace
 
-void TTheme::LoadFromFile(const std::string& path) {
+void TTheme::LoadFromFile(const std::string& path, std::int64_t readWholeBytes) {
   // Judged before any of it is read: the opening refuses what is no plain
   // file, and the size must be a theme's.
   auto file = std::make_shared<TSourceFile>(path);
@@ -53,7 +53,15 @@ void TTheme::LoadFromFile(const std::string& path) {
   }
   FLoadName = FileBaseName(path);
   try {
-    LoadFromSource(file);
+    if (size <= readWholeBytes) {
+      // Read whole: the archive reader then works on memory, not on small reads.
+      TMemoryStream data;
+      data.SetSize(static_cast<std::size_t>(size));
+      file->ReadAt(0, data.Bytes().data(), data.Bytes().size());
+      LoadFromStream(data);
+    } else {
+      LoadFromSource(file);
+    }
   } catch (...) {
     FLoadName.clear();
     FFileName = path;
@@ -259,7 +267,7 @@ std::string TTheme::CutShortMessage(const std::string& themeName, const std::str
 
 std::string TTheme::TooLargeMessage(const std::string& themeName, std::int64_t size) {
   return "The theme file " + themeName + " is too large: " + std::to_string(size) +
-         " bytes, more than 256 MB.\rIt was not read.";
+         " bytes, more than 1 GB.\rIt was not read.";
 }
 
 void TTheme::SaveToFile(const std::string& path) {

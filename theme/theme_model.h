@@ -27,9 +27,13 @@ inline constexpr char kAddedComment[] = " These lines added with Velmora ";
 inline constexpr char kCreatedComment[] = " Created by Velmora ";
 inline constexpr char kThemeRootName[] = "Sony_Ericsson_theme";
 // A theme file larger than this is refused before any of it is read: no
-// theme comes near it, and a file picked by mistake (a film, a disc image)
-// would otherwise be read whole into memory.
-inline constexpr std::int64_t kMaxThemeFileBytes = std::int64_t{256} << 20;
+// theme comes near it, and the entries of a file picked by mistake (a film,
+// a disc image) would still cost memory each.
+inline constexpr std::int64_t kMaxThemeFileBytes = std::int64_t{1} << 30;
+// A theme file up to this size is read whole into memory, so its edits can
+// be saved even when another program rewrites the file in place; a larger
+// one keeps its files' data in the file until a save copies them.
+inline constexpr std::int64_t kReadWholeThemeBytes = std::int64_t{32} << 20;
 
 class TTheme {
  public:
@@ -129,8 +133,9 @@ class TTheme {
   // (CutShortFile). FileName() is path afterwards either way. A file larger
   // than kMaxThemeFileBytes is refused with TooLargeMessage before it is
   // read. A file that cannot be opened, or is no plain file (a folder, a
-  // FIFO, a device), throws StreamError without waiting on it.
-  void LoadFromFile(const std::string& path);
+  // FIFO, a device), throws StreamError without waiting on it. A file larger
+  // than readWholeBytes is loaded as LoadFromSource does.
+  void LoadFromFile(const std::string& path, std::int64_t readWholeBytes = kReadWholeThemeBytes);
   void LoadFromStream(TStream& stream);
   // LoadFromFile's load once the file is open and judged: the description is
   // read into memory and the pictures for their check, while every other

@@ -315,7 +315,7 @@ std::vector<FailingSave> FailingSaves() {
          QuietSink quiet;
          SetMessageSink(&quiet);
          TTheme theme;
-         theme.LoadFromFile(source);
+         theme.LoadFromFile(source, 0);
          theme.SaveToFile(target);
        }},
       {"png", [](const std::string& target) { SavePNGToFile(Noise(600, 500, 6), target, false); }},

@@ -64,7 +64,8 @@ class ThemeSourceFileTest : public ::testing::Test {
   void LoadFile(const std::string& path) {
     ResetElementState();
     theme.NewTheme();
-    theme.LoadFromFile(path);
+    // Kept in the file whatever its size, as a large theme is.
+    theme.LoadFromFile(path, 0);
     ASSERT_TRUE(theme.HasFile()) << (messages.texts.empty() ? "" : messages.texts[0]);
   }
   std::vector<std::string> DirFiles() const {
@@ -235,6 +236,28 @@ TEST_F(ThemeSourceFileTest, ThemeFileChangedSinceTheLoadIsNeverSavedFrom) {
     EXPECT_EQ(DirFiles(), std::vector<std::string>{"t.thm"});
     EXPECT_EQ(theme.GetFileName(), path);
   }
+}
+
+// A theme of everyday size is read whole, so a file cut short in place
+// after the load still leaves the edits savable, with every file.
+TEST_F(ThemeSourceFileTest, ThemeReadWholeIsSavedAfterItsFileWasCut) {
+  const std::string path = dir + "/t.thm";
+  WriteFile(path, ThemeArchive(false));
+  ResetElementState();
+  theme.NewTheme();
+  theme.LoadFromFile(path);
+  ASSERT_TRUE(theme.HasFile());
+  const int count = theme.Files().Count();
+  SetElementColor(2, 0x123456);
+  theme.WriteColor(2);
+  fs::resize_file(path, 512);
+  theme.SaveToFile(path);
+  ResetElementState();
+  TTheme reread;
+  reread.LoadFromFile(path);
+  ASSERT_TRUE(reread.HasFile());
+  EXPECT_EQ(reread.Files().Count(), count);
+  EXPECT_EQ(GetElementColor(2), 0x123456u);
 }
 
 // Every archive of the fixtures, whole, cut or forged, reads from its file
