@@ -122,7 +122,10 @@ std::size_t TFileStream::Read(void* buffer, std::size_t count) {
   while (done < count) {
     const ssize_t n = ::read(fd_, static_cast<char*>(buffer) + done, count - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      lastError_ = n < 0 ? errno : 0;
+      break;
+    }
     done += static_cast<std::size_t>(n);
   }
   return done;
@@ -133,7 +136,10 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
   while (done < count) {
     const ssize_t n = ::write(fd_, static_cast<const char*>(buffer) + done, count - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      lastError_ = n < 0 ? errno : 0;
+      break;
+    }
     done += static_cast<std::size_t>(n);
   }
   return done;
@@ -151,6 +157,91 @@ void TFileStream::SetPosition(std::int64_t pos) { ::lseek(fd_, std::max<std::int
 
 void TFileStream::Flush() {
   if (::fsync(fd_) != 0) throw StreamError("Cannot write file \"" + path_ + "\". " + SystemReason());
+}
+
+// --- source file -------------------------------------------------------------
+
+TSourceFile::TSourceFile(const std::string& path) : file_(path, TFileStream::Mode::Read) { NoteState(); }
+
+TSourceFile::TSourceFile(const TFileStream& written, const std::string& path)
+    : file_(::fcntl(written.Handle(), F_DUPFD_CLOEXEC, 0), path) {
+  if (file_.Handle() < 0) throw StreamError("Cannot open file \"" + path + "\". " + SystemReason());
+  NoteState();
+}
+
+void TSourceFile::NoteState() {
+  struct stat st {};
+  if (::fstat(file_.Handle(), &st) != 0)
+    throw StreamError("Cannot open file \"" + Path() + "\". " + SystemReason());
+  size_ = st.st_size;
+  modSeconds_ = st.st_mtim.tv_sec;
+  modNanoseconds_ = st.st_mtim.tv_nsec;
+}
+
+void TSourceFile::ThrowShort() const {
+  throw StreamError("Cannot read file \"" + Path() + "\". It is shorter than when it was opened");
+}
+
+void TSourceFile::CheckUnchanged() const {
+  struct stat st {};
+  if (::fstat(file_.Handle(), &st) != 0)
+    throw StreamError("Cannot read file \"" + Path() + "\". " + SystemReason());
+  if (st.st_size < size_) ThrowShort();
+  if (st.st_size != size_ || st.st_mtim.tv_sec != modSeconds_ || st.st_mtim.tv_nsec != modNanoseconds_)
+    throw StreamError("Cannot read file \"" + Path() +
+                      "\". It was changed by another program after it was opened");
+}
+
+void TSourceFile::ReadAt(std::int64_t offset, void* buffer, std::size_t count) const {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(file_.Handle(), static_cast<char*>(buffer) + done, count - done,
+                              static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw StreamError("Cannot read file \"" + Path() + "\". " + SystemReason());
+    if (n == 0) ThrowShort();
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void TSourceFile::CopyTo(TStream& dest, std::int64_t offset, std::int64_t count) const {
+  if (count <= 0) return;
+  if (offset < 0 || count > size_ - offset) ThrowShort();
+  std::int64_t at = offset;
+  const std::int64_t end = offset + count;
+#ifdef __linux__
+  // File to file: the kernel copies (or shares) the blocks without passing
+  // them through this process.
+  if (auto* file = dynamic_cast<TFileStream*>(&dest)) {
+    while (at < end) {
+      off_t from = static_cast<off_t>(at);
+      const auto chunk = static_cast<std::size_t>(std::min<std::int64_t>(end - at, std::int64_t{1} << 30));
+      const ssize_t n = ::copy_file_range(file_.Handle(), &from, file->Handle(), nullptr, chunk, 0);
+      if (n > 0) {
+        at += n;
+        continue;
+      }
+      if (n == 0) ThrowShort();
+      if (errno == EINTR) continue;
+      // Not between these two files (other file systems, an old kernel):
+      // the rest goes through the buffer below.
+      if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL || errno == EBADF)
+        break;
+      if (errno == EIO) throw StreamError("Cannot read file \"" + Path() + "\". " + SystemReason());
+      file->lastError_ = errno;
+      throw StreamError("Stream write error");
+    }
+  }
+#endif
+  std::vector<std::uint8_t> buffer;
+  if (at < end) buffer.resize(static_cast<std::size_t>(std::min<std::int64_t>(end - at, 1 << 20)));
+  while (at < end) {
+    const auto n =
+        static_cast<std::size_t>(std::min<std::int64_t>(end - at, static_cast<std::int64_t>(buffer.size())));
+    ReadAt(at, buffer.data(), n);
+    dest.WriteBuffer(buffer.data(), n);
+    at += static_cast<std::int64_t>(n);
+  }
 }
 
 // --- atomic replace ----------------------------------------------------------

@@ -92,10 +92,59 @@ class TFileStream : public TStream {
   void Flush();
   const std::string& Path() const { return path_; }
   int Handle() const { return fd_; }
+  // The system's error number of the last read or write that fell short; 0
+  // when it gave none (the end of a file).
+  int LastError() const { return lastError_; }
 
  private:
+  friend class TSourceFile;
+
   std::string path_;
   int fd_ = -1;
+  int lastError_ = 0;
+};
+
+// A file whose parts are read on demand long after it was opened: a theme's
+// files stay on disk until a save copies them across. Its size and
+// modification time are noted at opening and every read must get all it
+// asks for, so a file that another program cut short or rewrote since gives
+// a clear error, never a cut or mixed copy.
+class TSourceFile {
+ public:
+  // Opens as TFileStream's Read mode does, with the same messages.
+  explicit TSourceFile(const std::string& path);
+  // The file open in `written` as it is now, through a descriptor of its own
+  // (a file just saved, read from once it replaced path, which the
+  // messages name).
+  TSourceFile(const TFileStream& written, const std::string& path);
+  TSourceFile(const TSourceFile&) = delete;
+  TSourceFile& operator=(const TSourceFile&) = delete;
+
+  // For reading in order from the start (an archive's headers); the reads
+  // below leave its position alone.
+  TFileStream& Stream() { return file_; }
+  const std::string& Path() const { return file_.Path(); }
+  std::int64_t OpenedSize() const { return size_; }
+  // Throws StreamError when the file's size or modification time is not what
+  // it was at opening.
+  void CheckUnchanged() const;
+  // Exactly count bytes from offset, or StreamError.
+  void ReadAt(std::int64_t offset, void* buffer, std::size_t count) const;
+  // Writes count bytes from offset to dest at its position. The kernel copies
+  // them between files where it can; otherwise they pass through a small
+  // buffer. Throws StreamError naming this file when it holds less than
+  // asked, or "Stream write error" (dest's LastError says why) when dest
+  // takes less.
+  void CopyTo(TStream& dest, std::int64_t offset, std::int64_t count) const;
+
+ private:
+  [[noreturn]] void ThrowShort() const;
+  void NoteState();
+
+  TFileStream file_;
+  std::int64_t size_ = 0;
+  std::int64_t modSeconds_ = 0;
+  std::int64_t modNanoseconds_ = 0;
 };
 
 // Writes a file so that a failure never leaves a broken or missing file where
@@ -112,7 +161,7 @@ class TAtomicFileWriter {
   ~TAtomicFileWriter();
   TAtomicFileWriter(const TAtomicFileWriter&) = delete;
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
-  TStream& Stream() { return *file_; }
+  TFileStream& Stream() { return *file_; }
   void Commit();
 
  private:

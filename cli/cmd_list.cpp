@@ -1,5 +1,6 @@
 // velmora-cli list THEME.thm: the entries of a theme archive in sort order.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "base/messages.h"
@@ -34,7 +35,9 @@ int RunList(const velmora::cli::Args& args) {
   if (args.size() != 1) throw velmora::cli::UsageError("expects one theme file");
   const std::string& path = args[0];
   const std::string base = BaseName(path);
-  velmora::TFileStream file(path, velmora::TFileStream::Mode::Read);
+  // The files' data stay in the file: only their sizes are listed.
+  const auto source = std::make_shared<velmora::TSourceFile>(path);
+  velmora::TFileStream& file = source->Stream();
   if (file.Size() > velmora::kMaxThemeFileBytes) {
     velmora::ShowMessage(velmora::MessageKind::Error, velmora::TTheme::TooLargeMessage(base, file.Size()));
     return 1;
@@ -47,7 +50,7 @@ int RunList(const velmora::cli::Args& args) {
     return 1;
   }
   velmora::TThemeFileList list;
-  const int read = list.LoadFromStream(file);
+  const int read = list.LoadFromSource(source);
   if (read == 0 && file.Size() > 0) {
     // An empty archive lists nothing; anything else that gives no entry is
     // refused as the editor refuses it.
@@ -63,7 +66,7 @@ int RunList(const velmora::cli::Args& args) {
     const velmora::TThemeFileEntry& e = list[i];
     const std::string name = velmora::cli::EscapeControls(e.ArchiveName());
     std::fwrite(name.data(), 1, name.size(), stdout);
-    std::printf("\t%lld\t%s\n", static_cast<long long>(e.Data.Size()), e.Utf7Name() ? "utf7" : "raw");
+    std::printf("\t%lld\t%s\n", static_cast<long long>(e.DataSize()), e.Utf7Name() ? "utf7" : "raw");
   }
   std::fflush(stdout);
   if (read < 0) {

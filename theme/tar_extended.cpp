@@ -178,6 +178,11 @@ void TTarEntryReader::ReadData(TStream& dest) {
   }
 }
 
+void TTarEntryReader::CheckData() const {
+  if (FHaveCurrent && FCurrent.DataSize > FStream.Size() - FCurrent.DataStart)
+    throw StreamError("Stream read error");
+}
+
 std::vector<std::uint8_t> TTarEntryReader::ReadBlocks() {
   if (!FHaveCurrent) return {};
   if (FCurrent.DataSize > FStream.Size() - FCurrent.DataStart) throw StreamError("Stream read error");

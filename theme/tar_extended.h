@@ -45,6 +45,10 @@ class TTarEntryReader {
   // Every block of the current entry, from its first extension record to
   // its last data block. The same error when its data are cut short.
   std::vector<std::uint8_t> ReadBlocks();
+  // Reads nothing, but throws what ReadData would when the stream holds less
+  // of the current entry's data than promised: for data left in the file
+  // and read from there later (TTarEntry's DataStart and DataSize).
+  void CheckData() const;
 
   // The name in a header the stream ended inside, as TTarArchive saw it.
   const std::string& CutHeaderName() const { return FArchive.CutHeaderName(); }

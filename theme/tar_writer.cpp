@@ -82,6 +82,15 @@ void TTarWriter::AddEntryFromStream(TStream& source, const std::string& name, TD
   WriteData(source, size);
 }
 
+void TTarWriter::AddEntryFromSource(const TSourceFile& source, std::int64_t offset, std::int64_t size,
+                                    const std::string& name, TDateTime time) {
+  CheckEntry(name, size);
+  WriteHeader(name, size, time, TarTypeFlag(TTarKind::Regular));
+  source.CopyTo(FStream, offset, size);
+  const Block zero{};
+  FStream.WriteBuffer(zero, static_cast<std::size_t>(TarPaddedSize(size) - size));
+}
+
 void TTarWriter::WriteData(TStream& source, std::int64_t size) {
   // A short read still writes whole blocks, zero-filled, so the archive
   // keeps the layout its size field promised.

@@ -38,6 +38,11 @@ class TTarWriter {
   // name (the header would read as the end of the archive) or a size of
   // 8 GiB or more.
   void AddEntryFromStream(TStream& source, const std::string& name, TDateTime time);
+  // The same entry with size bytes of source from offset, copied straight
+  // across. Throws StreamError when source holds less than that (the entry is
+  // then cut short: the caller drops what was written).
+  void AddEntryFromSource(const TSourceFile& source, std::int64_t offset, std::int64_t size,
+                          const std::string& name, TDateTime time);
   // GNU's long-name record ("././@LongLink", type 'L') for an entry whose
   // name passes the 100 bytes of a header; GNU tar, bsdtar and Python read
   // it as the whole name of the entry written next.

@@ -1,6 +1,7 @@
 #include "theme/theme_file_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -27,6 +28,11 @@ int CompareCodes(const std::string& a, const std::string& b) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+std::uint64_t NextSpanId() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 bool StartsBlankOrEmpty(const std::string& s) {
   for (char ch : s) {
     const auto c = static_cast<unsigned char>(ch);
@@ -42,6 +48,8 @@ bool StartsBlankOrEmpty(const std::string& s) {
 void TThemeFileEntry::LoadFromStream(TStream& source, const std::string& name, std::uint8_t origin) {
   Data.Clear();
   FBlocks.clear();
+  FCarried = false;
+  FSource.reset();
   FTypeFlag = '0';
   FLinkName.clear();
   source.SetPosition(0);
@@ -55,6 +63,40 @@ void TThemeFileEntry::LoadFromStream(TStream& source, const std::string& name, s
   if (Data.Size() == size) FLoaded = true;
 }
 
+void TThemeFileEntry::LoadSourceData() {
+  if (!FSource) return;
+  if (FCarried) {
+    std::vector<std::uint8_t> blocks(static_cast<std::size_t>(FBlocksSize), 0);
+    FSource->ReadAt(FSourceStart, blocks.data(), static_cast<std::size_t>(FSourceSize));
+    FBlocks = std::move(blocks);
+  } else {
+    TMemoryStream data;
+    data.SetSize(static_cast<std::size_t>(FSourceSize));
+    FSource->ReadAt(FSourceStart, data.Bytes().data(), static_cast<std::size_t>(FSourceSize));
+    Data = std::move(data);
+  }
+  FSource.reset();
+}
+
+TMemoryStream& TThemeFileEntry::DataStream(TMemoryStream& scratch) {
+  if (!FSource || FCarried) {
+    Data.SetPosition(0);
+    return Data;
+  }
+  scratch.Clear();
+  scratch.SetSize(static_cast<std::size_t>(FSourceSize));
+  FSource->ReadAt(FSourceStart, scratch.Bytes().data(), static_cast<std::size_t>(FSourceSize));
+  scratch.SetPosition(0);
+  return scratch;
+}
+
+void TThemeFileEntry::SetData(const void* bytes, std::size_t size) {
+  FSource.reset();
+  Data.Clear();
+  Data.WriteBuffer(bytes, size);
+  Data.SetPosition(0);
+}
+
 std::unique_ptr<TThemeFileEntry> TThemeFileEntry::Clone() const {
   auto copy = std::make_unique<TThemeFileEntry>();
   copy->Data.Bytes() = Data.Bytes();
@@ -64,15 +106,24 @@ std::unique_ptr<TThemeFileEntry> TThemeFileEntry::Clone() const {
   copy->FUtf7Name = FUtf7Name;
   copy->FRawName = FRawName;
   copy->FBlocks = FBlocks;
+  copy->FCarried = FCarried;
   copy->FTypeFlag = FTypeFlag;
   copy->FLinkName = FLinkName;
+  copy->FSource = FSource;
+  copy->FSourceStart = FSourceStart;
+  copy->FSourceSize = FSourceSize;
+  copy->FBlocksSize = FBlocksSize;
+  copy->FSpanId = FSpanId;
   return copy;
 }
 
 bool TThemeFileEntry::SameAs(const TThemeFileEntry& other) const {
   return FStoredName == other.FStoredName && FOrigin == other.FOrigin && FLoaded == other.FLoaded &&
          FUtf7Name == other.FUtf7Name && FRawName == other.FRawName && Data.Bytes() == other.Data.Bytes() &&
-         FBlocks == other.FBlocks;
+         FBlocks == other.FBlocks && FCarried == other.FCarried && !FSource == !other.FSource &&
+         // The same span read is the same bytes, wherever they are now.
+         (!FSource || (FSpanId == other.FSpanId && FBlocksSize == other.FBlocksSize &&
+                       (FCarried || FSourceSize == other.FSourceSize)));
 }
 
 void TThemeFileEntry::SetName(const std::string& name) {
@@ -113,6 +164,7 @@ TThemeFileEntry& TThemeFileList::Add(std::unique_ptr<TThemeFileEntry> entry) {
   if (!entry) throw std::invalid_argument("TThemeFileList::Add: no entry");
   entry->FOwner = this;
   entry->FIndex = Count();
+  FSavedAt.clear();
   FItems.push_back(std::move(entry));
   return *FItems.back();
 }
@@ -125,6 +177,7 @@ void TThemeFileList::Delete(int index) {
 
 void TThemeFileList::Clear() {
   FItems.clear();
+  FSavedAt.clear();
   FCutShortName.clear();
   FGlobalRecords.clear();
 }
@@ -186,10 +239,17 @@ void TThemeFileList::SortEntries() {
 }
 
 void TThemeFileList::Renumber() {
+  FSavedAt.clear();
   for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->FIndex = static_cast<int>(i);
 }
 
-int TThemeFileList::LoadFromStream(TStream& stream) {
+int TThemeFileList::LoadFromStream(TStream& stream) { return Load(stream, nullptr); }
+
+int TThemeFileList::LoadFromSource(const std::shared_ptr<TSourceFile>& source) {
+  return Load(source->Stream(), source);
+}
+
+int TThemeFileList::Load(TStream& stream, const std::shared_ptr<TSourceFile>& source) {
   int added = 0;
   FCutShortName.clear();
   std::string reading;   // the entry whose data are being read
@@ -206,10 +266,26 @@ int TThemeFileList::LoadFromStream(TStream& stream) {
       // is not a UTF-7 name: the entry keeps the name as read.
       if (name.empty()) name = BytesToUtf8(rec.Name);
       reading = name;
-      if (rec.Carried)
+      entry->FCarried = rec.Carried;
+      if (source && (rec.Carried || rec.DataSize > 0)) {
+        // Left in the file, checked as a read would check it.
+        tar.CheckData();
+        entry->FSource = source;
+        entry->FSpanId = NextSpanId();
+        if (rec.Carried) {
+          const std::int64_t end = rec.DataStart + TarPaddedSize(rec.DataSize);
+          entry->FSourceStart = rec.Start;
+          entry->FSourceSize = std::min(end, stream.Size()) - rec.Start;
+          entry->FBlocksSize = end - rec.Start;
+        } else {
+          entry->FSourceStart = rec.DataStart;
+          entry->FSourceSize = rec.DataSize;
+        }
+      } else if (rec.Carried) {
         entry->FBlocks = tar.ReadBlocks();
-      else
+      } else {
         tar.ReadData(entry->Data);
+      }
       reading.clear();
       entry->Data.SetPosition(0);
       entry->FStoredName = name;
@@ -244,18 +320,41 @@ int TThemeFileList::LoadFromStream(TStream& stream) {
   return added;
 }
 
+void TThemeFileList::ReadFrom(const std::shared_ptr<const TSourceFile>& saved) {
+  if (FSavedAt.size() != FItems.size()) return;
+  for (std::size_t i = 0; i < FItems.size(); ++i) {
+    TThemeFileEntry& e = *FItems[i];
+    if (!e.FSource || FSavedAt[i] < 0) continue;
+    e.FSource = saved;
+    e.FSourceStart = FSavedAt[i];
+    if (e.FCarried) e.FSourceSize = e.FBlocksSize;  // written with its zero fill
+  }
+  FSavedAt.clear();
+}
+
+void TThemeFileList::CheckSave() const {
+  std::vector<const TSourceFile*> checked;
+  for (const auto& e : FItems) {
+    if (e->FSource && std::find(checked.begin(), checked.end(), e->FSource.get()) == checked.end()) {
+      e->FSource->CheckUnchanged();
+      checked.push_back(e->FSource.get());
+    }
+    if (!e->Carried()) TTarWriter::CheckEntry(e->ArchiveName(), e->DataSize());
+  }
+}
+
 std::int64_t TThemeFileList::SaveToStream(TStream& stream) {
   if (FItems.empty()) return -1;
   // Refuse the whole archive up front rather than leave half of one behind.
+  CheckSave();
   std::int64_t total = kTarBlockSize + static_cast<std::int64_t>(FGlobalRecords.size());
   for (const auto& e : FItems) {
     if (e->Carried()) {
-      total += static_cast<std::int64_t>(e->FBlocks.size());
+      total += e->FSource ? e->FBlocksSize : static_cast<std::int64_t>(e->FBlocks.size());
       continue;
     }
     const std::string name = e->ArchiveName();
-    TTarWriter::CheckEntry(name, e->Data.Size());
-    total += kTarBlockSize + TarPaddedSize(e->Data.Size());
+    total += kTarBlockSize + TarPaddedSize(e->DataSize());
     if (name.size() > 100) total += kTarBlockSize + TarPaddedSize(static_cast<std::int64_t>(name.size()) + 1);
   }
   if (auto* mem = dynamic_cast<TMemoryStream*>(&stream))
@@ -271,16 +370,30 @@ std::int64_t TThemeFileList::SaveToStream(TStream& stream) {
   writer.OwnerName = UserName.empty() ? "W910" : UserName;
   writer.OwnerGroup = "nogroup";
   if (!FGlobalRecords.empty()) stream.WriteBuffer(FGlobalRecords.data(), FGlobalRecords.size());
-  for (const auto& e : FItems) {
+  FSavedAt.assign(FItems.size(), -1);
+  for (std::size_t i = 0; i < FItems.size(); ++i) {
+    const auto& e = FItems[i];
     if (e->Carried()) {
-      stream.WriteBuffer(e->FBlocks.data(), e->FBlocks.size());
+      if (e->FSource) {
+        FSavedAt[i] = stream.Position();
+        e->FSource->CopyTo(stream, e->FSourceStart, e->FSourceSize);
+        const std::vector<std::uint8_t> fill(static_cast<std::size_t>(e->FBlocksSize - e->FSourceSize), 0);
+        stream.WriteBuffer(fill.data(), fill.size());
+      } else {
+        stream.WriteBuffer(e->FBlocks.data(), e->FBlocks.size());
+      }
       continue;
     }
-    e->Data.SetPosition(0);
     const std::string name = e->ArchiveName();
     const TDateTime now = CurrentUtcTime();
     if (name.size() > 100) writer.AddLongNameRecord(name, now);
-    writer.AddEntryFromStream(e->Data, name, now);
+    if (e->FSource) {
+      FSavedAt[i] = stream.Position() + kTarBlockSize;
+      writer.AddEntryFromSource(*e->FSource, e->FSourceStart, e->FSourceSize, name, now);
+    } else {
+      e->Data.SetPosition(0);
+      writer.AddEntryFromStream(e->Data, name, now);
+    }
   }
   writer.WriteEndMarker();
   return stream.Size();

@@ -1,6 +1,8 @@
 #pragma once
-// The files of one theme, held in memory, and their reading from and writing
-// to a tar archive.
+// The files of one theme and their reading from and writing to a tar
+// archive. A theme read from a file keeps most of its files' data in that
+// file until a save copies them across; what is made or changed is held in
+// memory.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,7 +30,7 @@ class TThemeFileEntry {
   // Renames the entry: it is written under the new name from now on.
   void SetName(const std::string& name);
   // A copy that is written exactly as this entry is (names, name form, data),
-  // belonging to no list.
+  // belonging to no list. Data still in a file stay there, shared.
   std::unique_ptr<TThemeFileEntry> Clone() const;
   // True when both would be written alike and carry the same data.
   bool SameAs(const TThemeFileEntry& other) const;
@@ -52,7 +54,7 @@ class TThemeFileEntry {
   // An entry of a kind Velmora does not use (a link, a device, a directory,
   // a sparse file, ...): written back as the blocks it was read from, byte
   // for byte; Data stays empty.
-  bool Carried() const { return !FBlocks.empty(); }
+  bool Carried() const { return FCarried; }
   // The header's type flag ('0' for the entries Velmora makes).
   char TypeFlag() const { return FTypeFlag; }
   // A link's target, as the archive gives it; empty for other entries.
@@ -63,6 +65,22 @@ class TThemeFileEntry {
   TThemeFileList* Owner() const { return FOwner; }
   int Index() const { return FIndex; }
 
+  // The size of the entry's data, in memory or still in its file; 0 for a
+  // carried entry, whose blocks are no file of the theme.
+  std::int64_t DataSize() const { return FSource && !FCarried ? FSourceSize : Data.Size(); }
+  // Whether the data (or a carried entry's blocks) are still in the file the
+  // archive was read from; Data is empty then.
+  bool InSource() const { return FSource != nullptr; }
+  // Reads data still in the file into Data (a carried entry's into its
+  // blocks). Throws StreamError when the file no longer holds them.
+  void LoadSourceData();
+  // The data as a stream from its start: Data itself, or scratch filled from
+  // the file, leaving the entry as it is. Throws as LoadSourceData.
+  TMemoryStream& DataStream(TMemoryStream& scratch);
+  // Replaces the data with size bytes held in memory from now on.
+  void SetData(const void* bytes, std::size_t size);
+
+  // Held in memory; empty while the data are still in the file (InSource).
   TMemoryStream Data;
 
  private:
@@ -76,8 +94,19 @@ class TThemeFileEntry {
   bool FUtf7Name = true;
   std::string FRawName;
   std::vector<std::uint8_t> FBlocks;
+  bool FCarried = false;
   char FTypeFlag = '0';
   std::string FLinkName;
+  // Data, or a carried entry's blocks, left in the file read: FSourceSize
+  // bytes at FSourceStart, which a carried entry pads with zeros up to
+  // FBlocksSize (a file may end before the fill of its last block).
+  std::shared_ptr<const TSourceFile> FSource;
+  std::int64_t FSourceStart = 0;
+  std::int64_t FSourceSize = 0;
+  std::int64_t FBlocksSize = 0;
+  // Names the bytes of one span as read, for SameAs: kept by copies of the
+  // entry and when the span moves to the file a save wrote them to.
+  std::uint64_t FSpanId = 0;
 };
 
 class TThemeFileList {
@@ -112,6 +141,10 @@ class TThemeFileList {
   // Appends every entry of the tar archive in stream; the number read, or
   // -1 when reading failed (the entries read before the failure stay).
   int LoadFromStream(TStream& stream);
+  // The same from an archive file, whose entries' data stay in it (InSource)
+  // and are read when needed; the file stays open while any entry or copy
+  // of one reads from it.
+  int LoadFromSource(const std::shared_ptr<TSourceFile>& source);
   // The name of the file the archive ended inside during the last
   // LoadFromStream (its header or its data cut short); empty when none was.
   const std::string& CutShortName() const { return FCutShortName; }
@@ -119,18 +152,33 @@ class TThemeFileList {
   // for an empty list. Entries the archive cannot hold (no name, 8 GiB or
   // more) are refused with TarError before anything is written. A name over
   // 100 bytes gets a GNU long-name record in front; carried entries go out
-  // as read, after the pax global headers that were read.
+  // as read, after the pax global headers that were read. Data still in a
+  // file are copied from it, once CheckSave found it unchanged.
   std::int64_t SaveToStream(TStream& stream);
+  // The refusals SaveToStream makes before writing anything: TarError for an
+  // entry the archive cannot hold, StreamError when a file that entries
+  // still read from was changed or cut short since it was opened.
+  void CheckSave() const;
+  // The entries whose data are still in a file read them from `saved` from
+  // now on, at the places the last SaveToStream wrote them to: saved is that
+  // save's output, so the file they were read from can go (replaced, or
+  // another theme's after a Save As). Nothing changes when the list is not
+  // the one that save wrote.
+  void ReadFrom(const std::shared_ptr<const TSourceFile>& saved);
 
   // The user name of every header written; "W910" when empty.
   std::string UserName;
 
  private:
   void Renumber();
+  int Load(TStream& stream, const std::shared_ptr<TSourceFile>& source);
 
   std::vector<std::unique_ptr<TThemeFileEntry>> FItems;
   std::string FCutShortName;
   std::vector<std::uint8_t> FGlobalRecords;  // pax global headers, whole
+  // Per entry, where the last SaveToStream put the data (a carried entry's
+  // blocks) that it copied from a file; -1 for the others.
+  std::vector<std::int64_t> FSavedAt;
 };
 
 }  // namespace velmora

@@ -1,7 +1,11 @@
 // Reading a .thm file into the theme and writing it back.
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/messages.h"
@@ -36,24 +40,28 @@ TThemeFileEntry* LinkedFile(const TThemeFileList& files, const TThemeFileEntry& 
 
 }  // namespace
 
-void TTheme::LoadFromFile(const std::string& path) {
+void TTheme::LoadFromFile(const std::string& path, std::int64_t readWholeBytes) {
   // Judged before any of it is read: the opening refuses what is no plain
   // file, and the size must be a theme's.
-  TFileStream file(path, TFileStream::Mode::Read);
-  const std::int64_t size = file.Size();
+  auto file = std::make_shared<TSourceFile>(path);
+  const std::int64_t size = file->OpenedSize();
   if (size > kMaxThemeFileBytes) {
     Reset();
     ShowMessage(MessageKind::Error, TooLargeMessage(FileBaseName(path), size));
     FFileName = path;
     return;
   }
-  // Read whole: the archive reader then works on memory, not on small reads.
-  TMemoryStream data;
-  data.SetSize(static_cast<std::size_t>(size));
-  file.ReadBuffer(data.Bytes().data(), data.Bytes().size());
   FLoadName = FileBaseName(path);
   try {
-    LoadFromStream(data);
+    if (size <= readWholeBytes) {
+      // Read whole: the archive reader then works on memory, not on small reads.
+      TMemoryStream data;
+      data.SetSize(static_cast<std::size_t>(size));
+      file->ReadAt(0, data.Bytes().data(), data.Bytes().size());
+      LoadFromStream(data);
+    } else {
+      LoadFromSource(file);
+    }
   } catch (...) {
     FLoadName.clear();
     FFileName = path;
@@ -63,18 +71,27 @@ void TTheme::LoadFromFile(const std::string& path) {
   FFileName = path;
 }
 
-void TTheme::LoadFromStream(TStream& stream) {
+void TTheme::LoadFromStream(TStream& stream) { Load(stream, nullptr); }
+
+void TTheme::LoadFromSource(const std::shared_ptr<TSourceFile>& file) { Load(file->Stream(), file); }
+
+void TTheme::Load(TStream& stream, const std::shared_ptr<TSourceFile>& source) {
   Reset();
   try {
     // A damaged archive still gives the entries read before the damage.
-    FFiles.LoadFromStream(stream);
+    if (source)
+      FFiles.LoadFromSource(source);
+    else
+      FFiles.LoadFromStream(stream);
     if (FFiles.Count() == 0) return ShowLoadError(4, TarNoEntryReason(stream));
     FFiles.SortEntries();
     // Sorting puts a real .xml file first when there is one.
     if (!HasXmlExtension(FFiles[0].FileName()) || FFiles[0].Carried())
       return ShowLoadError(1, TarStartsWithHeader(stream) ? "it holds no .xml file" : "not a tar archive");
 
-    const TThemeFileEntry& description = FFiles[0];
+    TThemeFileEntry& description = FFiles[0];
+    // Rewritten from the tree on every save, so held in memory from here on.
+    description.LoadSourceData();
     bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
     // No theme nests that deep; such a tree only costs memory and time.
     const bool tooDeep = parsed && FDocument.NestsDeeperThan(kMaxThemeDepth);
@@ -181,9 +198,11 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
                 throw std::runtime_error(std::string("it is a ") +
                                          TarKindName(TarKindFromTypeFlag(entry.TypeFlag())) +
                                          " in the theme file, not a picture");
-              file->Data.SetPosition(0);
+              // Read for the check only: the data stay where they are.
+              TMemoryStream scratch;
+              TMemoryStream& data = file->DataStream(scratch);
               // A refusal has shown its own message and left image and info empty.
-              if (!LoadCheckedImage(j, file->Data, entry.FileName(), done.info, done.image)) {
+              if (!LoadCheckedImage(j, data, entry.FileName(), done.info, done.image)) {
                 done.image = Bitmap32();
                 done.info.clear();
               }
@@ -264,19 +283,41 @@ MessageText TTheme::CutShortMessage(const std::string& themeName, const std::str
 MessageText TTheme::TooLargeMessage(const std::string& themeName, std::int64_t size) {
   return {kMessagesContext,
           VELMORA_TRANSLATE_NOOP(
-              "Messages", "The theme file %1 is too large: %2 bytes, more than 256 MB.\rIt was not read."),
+              "Messages", "The theme file %1 is too large: %2 bytes, more than 1 GB.\rIt was not read."),
           {themeName, std::to_string(size)}};
 }
 
 void TTheme::SaveToFile(const std::string& path) {
   const bool hadFile = FHasFile;
   try {
-    // The archive is built in memory first: a description that cannot be
-    // written fails before the target is touched, and the file gets one write.
-    TMemoryStream archive;
-    SaveToStream(archive);
-    // Replaced through a temporary file; a full disk is named as such.
-    WriteFileReplacing(path, archive.Bytes());
+    // Whatever can be refused is refused before the target is touched: no
+    // theme, a description that cannot be written, an entry the archive
+    // cannot hold, a theme file changed since it was loaded.
+    PrepareSave();
+    FFiles.CheckSave();
+    // Then written straight into a temporary file that replaces path only
+    // once all of it is on disk; the files' data that are still in the theme
+    // file are copied from it, not held in memory.
+    TAtomicFileWriter writer(path);
+    try {
+      FFiles.SaveToStream(writer.Stream());
+    } catch (const StreamError& e) {
+      // A full disk is named as such; a theme file that fails us says so itself.
+      if (std::string_view(e.what()) != "Stream write error") throw;
+      const int error = writer.Stream().LastError();
+      throw StreamError("Cannot write file \"" + path + "\". " + std::strerror(error != 0 ? error : EIO));
+    }
+    // From here on the files are read from the file written, so the one they
+    // came from is let go: replaced, or free for others after a Save As.
+    std::shared_ptr<const TSourceFile> written;
+    try {
+      written = std::make_shared<TSourceFile>(writer.Stream(), path);
+    } catch (const StreamError&) {
+      // Then they go on being read where they were.
+    }
+    writer.Commit();
+    if (written) FFiles.ReadFrom(written);
+    FHasFile = true;
   } catch (...) {
     FHasFile = hadFile;
     throw;
@@ -284,11 +325,15 @@ void TTheme::SaveToFile(const std::string& path) {
   FFileName = path;
 }
 
-void TTheme::SaveToStream(TStream& stream) {
+void TTheme::PrepareSave() {
   // An empty theme would give an empty file that no load accepts.
   if (FFiles.Count() == 0) throw StreamError("There is no theme to save");
   FFiles.SortEntries();
   StoreDocument();
+}
+
+void TTheme::SaveToStream(TStream& stream) {
+  PrepareSave();
   FFiles.SaveToStream(stream);
   FHasFile = true;
 }
@@ -298,11 +343,9 @@ void TTheme::StoreDocument() {
   // Text first: if the writer refuses the document the entry keeps its data.
   // It comes out about as long as what was read, CR LF line ends added.
   TThemeFileEntry& description = FFiles[0];
-  const auto readSize = static_cast<std::size_t>(description.Data.Size());
+  const auto readSize = static_cast<std::size_t>(description.DataSize());
   const std::string text = XmlDocumentText(FDocument, readSize + readSize / 8);
-  description.Data.Clear();
-  description.Data.WriteBuffer(text.data(), text.size());
-  description.Data.SetPosition(0);
+  description.SetData(text.data(), text.size());
 }
 
 }  // namespace velmora

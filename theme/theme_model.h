@@ -8,6 +8,7 @@
 // States: empty (after construction or Reset), new (after NewTheme), loaded
 // or saved (HasFile() true). A failed load ends empty after its message.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,9 +28,13 @@ inline constexpr char kAddedComment[] = " These lines added with Velmora ";
 inline constexpr char kCreatedComment[] = " Created by Velmora ";
 inline constexpr char kThemeRootName[] = "Sony_Ericsson_theme";
 // A theme file larger than this is refused before any of it is read: no
-// theme comes near it, and a file picked by mistake (a film, a disc image)
-// would otherwise be read whole into memory.
-inline constexpr std::int64_t kMaxThemeFileBytes = std::int64_t{256} << 20;
+// theme comes near it, and the entries of a file picked by mistake (a film,
+// a disc image) would still cost memory each.
+inline constexpr std::int64_t kMaxThemeFileBytes = std::int64_t{1} << 30;
+// A theme file up to this size is read whole into memory, so its edits can
+// be saved even when another program rewrites the file in place; a larger
+// one keeps its files' data in the file until a save copies them.
+inline constexpr std::int64_t kReadWholeThemeBytes = std::int64_t{32} << 20;
 
 class TTheme {
  public:
@@ -129,9 +134,14 @@ class TTheme {
   // (CutShortFile). FileName() is path afterwards either way. A file larger
   // than kMaxThemeFileBytes is refused with TooLargeMessage before it is
   // read. A file that cannot be opened, or is no plain file (a folder, a
-  // FIFO, a device), throws StreamError without waiting on it.
-  void LoadFromFile(const std::string& path);
+  // FIFO, a device), throws StreamError without waiting on it. A file larger
+  // than readWholeBytes is loaded as LoadFromSource does.
+  void LoadFromFile(const std::string& path, std::int64_t readWholeBytes = kReadWholeThemeBytes);
   void LoadFromStream(TStream& stream);
+  // LoadFromFile's load once the file is open and judged: the description is
+  // read into memory and the pictures for their check, while every other
+  // file's data stay in the file (kept open) until a save copies them.
+  void LoadFromSource(const std::shared_ptr<TSourceFile>& file);
   // 1 no description, 2 no root, 3 unsupported version, 4 no entry read.
   // `reason`, when known, is printed by the command line after the message.
   void ShowLoadError(int code, const std::string& reason = {});
@@ -145,7 +155,10 @@ class TTheme {
   static MessageText TooLargeMessage(const std::string& themeName, std::int64_t size);
   // Writes through a temporary file renamed over path only once the whole
   // archive is on disk; on failure the old file stays and the exception
-  // passes on with FileName() unchanged.
+  // passes on with FileName() unchanged. path may be the file the theme was
+  // loaded from: the data still read from it come from the open file, which
+  // the rename leaves as it was. A theme file changed by another program
+  // since the load is refused (StreamError) before path is touched.
   void SaveToFile(const std::string& path);
   void SaveToStream(TStream& stream);
   // SaveToStream for a copy kept aside: the theme does not count as saved.
@@ -179,6 +192,11 @@ class TTheme {
   // Takes the colours and pictures out of the root; `kept` gets the media
   // elements left in it.
   void TakeMediaItems(MediaElements& kept);
+  // source null: every entry is read from stream into memory.
+  void Load(TStream& stream, const std::shared_ptr<TSourceFile>& source);
+  // Sorts the files and writes the description into its entry; throws when
+  // there is nothing to save or the description cannot be written.
+  void PrepareSave();
 
   TThemeFileList FFiles;
   TtvColorsList FColors;

@@ -56,7 +56,7 @@ ThemeProperties GetThemeProperties(const TTheme& theme) {
     const TThemeFileEntry& entry = files[i];
     ThemeEntryProperties e;
     e.name = entry.FileName();
-    e.size = static_cast<std::int64_t>(entry.Data.Bytes().size());
+    e.size = entry.DataSize();
     // The description is written into its entry only on save: count what
     // the save would write. A description the writer would refuse keeps the
     // size it has.

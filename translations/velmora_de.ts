@@ -66,8 +66,8 @@
         <translation>Die Designdatei %1 endet innerhalb der Datei %2.<byte value="xd"/>Diese Datei konnte nicht gelesen werden und fehlt im Design.</translation>
     </message>
     <message>
-        <source>The theme file %1 is too large: %2 bytes, more than 256 MB.<byte value="xd"/>It was not read.</source>
-        <translation>Die Designdatei %1 ist zu groß: %2 Byte, mehr als 256 MB.<byte value="xd"/>Sie wurde nicht gelesen.</translation>
+        <source>The theme file %1 is too large: %2 bytes, more than 1 GB.<byte value="xd"/>It was not read.</source>
+        <translation>Die Designdatei %1 ist zu groß: %2 Byte, mehr als 1 GB.<byte value="xd"/>Sie wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>ERROR. The file is too large for a background picture (more than 256 MB)<byte value="xd"/>%1</source>

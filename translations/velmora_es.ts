@@ -66,8 +66,8 @@
         <translation>El archivo de tema %1 termina dentro del archivo %2.<byte value="xd"/>No se ha podido leer ese archivo y falta en el tema.</translation>
     </message>
     <message>
-        <source>The theme file %1 is too large: %2 bytes, more than 256 MB.<byte value="xd"/>It was not read.</source>
-        <translation>El archivo de tema %1 es demasiado grande: %2 bytes, más de 256 MB.<byte value="xd"/>No se ha leído.</translation>
+        <source>The theme file %1 is too large: %2 bytes, more than 1 GB.<byte value="xd"/>It was not read.</source>
+        <translation>El archivo de tema %1 es demasiado grande: %2 bytes, más de 1 GB.<byte value="xd"/>No se ha leído.</translation>
     </message>
     <message>
         <source>ERROR. The file is too large for a background picture (more than 256 MB)<byte value="xd"/>%1</source>

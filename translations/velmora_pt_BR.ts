@@ -66,8 +66,8 @@
         <translation>O arquivo de tema %1 termina no meio do arquivo %2.<byte value="xd"/>Esse arquivo não pôde ser lido e está faltando no tema.</translation>
     </message>
     <message>
-        <source>The theme file %1 is too large: %2 bytes, more than 256 MB.<byte value="xd"/>It was not read.</source>
-        <translation>O arquivo de tema %1 é grande demais: %2 bytes, mais de 256 MB.<byte value="xd"/>Ele não foi lido.</translation>
+        <source>The theme file %1 is too large: %2 bytes, more than 1 GB.<byte value="xd"/>It was not read.</source>
+        <translation>O arquivo de tema %1 é grande demais: %2 bytes, mais de 1 GB.<byte value="xd"/>Ele não foi lido.</translation>
     </message>
     <message>
         <source>ERROR. The file is too large for a background picture (more than 256 MB)<byte value="xd"/>%1</source>

@@ -66,8 +66,8 @@
         <translation>Файл темы %1 обрывается внутри файла %2.<byte value="xd"/>Этот файл не удалось прочитать, и в теме его нет.</translation>
     </message>
     <message>
-        <source>The theme file %1 is too large: %2 bytes, more than 256 MB.<byte value="xd"/>It was not read.</source>
-        <translation>Файл темы %1 слишком велик: %2 байт, больше 256 МБ.<byte value="xd"/>Он не был прочитан.</translation>
+        <source>The theme file %1 is too large: %2 bytes, more than 1 GB.<byte value="xd"/>It was not read.</source>
+        <translation>Файл темы %1 слишком велик: %2 байт, больше 1 ГБ.<byte value="xd"/>Он не был прочитан.</translation>
     </message>
     <message>
         <source>ERROR. The file is too large for a background picture (more than 256 MB)<byte value="xd"/>%1</source>

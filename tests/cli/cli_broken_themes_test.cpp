@@ -63,7 +63,7 @@ TEST_F(CliBrokenThemesTest, EveryCommandRefusesTheSameFilesInTheSameWords) {
   ASSERT_EQ(::mkfifo(Path("pipe.thm").c_str(), 0600), 0);
   fs::create_directory(Path("folder.thm"));
   WriteFile(Path("big.thm"), whole);
-  fs::resize_file(Path("big.thm"), (std::uintmax_t{256} << 20) + 1);  // sparse
+  fs::resize_file(Path("big.thm"), (std::uintmax_t{1} << 30) + 1);  // sparse
 
   const std::string cut =
       "ends inside the file bg.png.\rThat file could not be read and is missing from the theme.";
@@ -87,7 +87,7 @@ TEST_F(CliBrokenThemesTest, EveryCommandRefusesTheSameFilesInTheSameWords) {
       {"folder.thm", 1, "Cannot open file \"folder.thm\". It is a folder, not a file", false},
       {"/dev/null", 1, "Cannot open file \"/dev/null\". It is a device, not a file", false},
       {"big.thm", 1,
-       "The theme file big.thm is too large: 268435457 bytes, more than 256 MB.\rIt was not read.", false},
+       "The theme file big.thm is too large: 1073741825 bytes, more than 1 GB.\rIt was not read.", false},
   };
   const struct {
     const char* name;

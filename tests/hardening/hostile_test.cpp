@@ -288,7 +288,7 @@ TEST(HostileCorpus, ThemePathsJudgedBeforeReading) {
       {"pipe.thm", "exception: Cannot open file \"DIR/pipe.thm\". It is a FIFO (named pipe), not a file"},
       {"folder.thm", "exception: Cannot open file \"DIR/folder.thm\". It is a folder, not a file"},
       {"huge.thm",
-       "message: The theme file huge.thm is too large: 4294967296 bytes, more than 256 MB.\rIt was not "
+       "message: The theme file huge.thm is too large: 4294967296 bytes, more than 1 GB.\rIt was not "
        "read."},
   };
   for (const Case& c : cases) {

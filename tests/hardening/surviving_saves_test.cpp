@@ -291,6 +291,16 @@ struct FailingSave {
 };
 
 std::vector<FailingSave> FailingSaves() {
+  // A theme file of its own folder, made here in the test's process: a
+  // theme read from it copies its files from it as it saves.
+  static const TempDir sources;
+  static const std::string source = [] {
+    TTheme theme;
+    MakeTheme(theme, 1u << 20, 8);
+    theme.SaveToFile(sources.File("source.thm"));
+    chmod(sources.Path().c_str(), 0755);  // readable once a child gives up root
+    return sources.File("source.thm");
+  }();
   return {
       {"theme",
        [](const std::string& target) {
@@ -298,6 +308,14 @@ std::vector<FailingSave> FailingSaves() {
          SetMessageSink(&quiet);
          TTheme theme;
          MakeTheme(theme, 1u << 20, 5);
+         theme.SaveToFile(target);
+       }},
+      {"theme read from a file",
+       [](const std::string& target) {
+         QuietSink quiet;
+         SetMessageSink(&quiet);
+         TTheme theme;
+         theme.LoadFromFile(source, 0);
          theme.SaveToFile(target);
        }},
       {"png", [](const std::string& target) { SavePNGToFile(Noise(600, 500, 6), target, false); }},

@@ -297,8 +297,9 @@ TEST_F(ThemeIoTest, ThemeFileTooLargeIsRefusedBeforeItIsRead) {
   theme.LoadFromFile(dir + "/big.thm");
   EXPECT_FALSE(theme.HasFile());
   EXPECT_EQ(theme.FileName(), dir + "/big.thm");
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"The theme file big.thm is too large: 268435457 bytes, "
-                                                      "more than 256 MB.\rIt was not read."}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"The theme file big.thm is too large: 1073741825 bytes, "
+                                      "more than 1 GB.\rIt was not read."}));
   EXPECT_EQ(messages.kinds[0], MessageKind::Error);
 }
 
