@@ -8,6 +8,7 @@
 #include "base/stream.h"
 #include "editor/color_tips.h"
 #include "editor/readability_marks.h"
+#include "editor/tool_bar.h"
 #include "editor/undo_commands.h"
 #include "render/element_screens.h"
 #include "render/readability.h"
@@ -63,7 +64,7 @@ class TranslatedTextsTest : public QObject {
       QCOMPARE(
           ColorSubject(QStringLiteral("Cap"), QStringLiteral("Text"), e),
           shown ? "Cap: Text, on the " + screens : QStringLiteral("Cap: Text, not shown in the previews"));
-      QCOMPARE(ElementDisplayName(e), name.replace(QLatin1Char('_'), QLatin1Char(' ')));
+      QCOMPARE(ElementDisplayName(e), QString(name).replace(QLatin1Char('_'), QLatin1Char(' ')));
     }
     for (std::size_t n = 0; n <= kResults.size(); ++n) {
       const std::vector<ElementReadability> some(kResults.begin(), kResults.begin() + n);
@@ -125,6 +126,17 @@ class TranslatedTextsTest : public QObject {
     for (int i = 0; i < wide.size(); ++i) {
       QVERIFY2(wide[i]->width() >= wide[i]->sizeHint().width(), qPrintable(wide[i]->text()));
       QCOMPARE(wide[i]->y(), plain[i]->y());
+    }
+    // The tool bar's view buttons too: each as wide as its bold caption
+    // needs, and side by side.
+    int x = 0;
+    for (const char* name : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML"}) {
+      const auto* button = Control<TToolButton>(*doubled.form, name);
+      QFont bold = button->CaptionFont(false);
+      bold.setBold(true);
+      QVERIFY2(QFontMetrics(bold).horizontalAdvance(button->text()) < button->width(), name);
+      QCOMPARE(button->x(), x);
+      x += button->width();
     }
     QCOMPARE(wide[0]->x(), 8);
     QCOMPARE(wide[1]->x() - wide[0]->geometry().right(), plain[1]->x() - plain[0]->geometry().right());
