@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Marks a text of the core for the translation tools (lupdate takes it for
@@ -30,6 +31,19 @@ struct MessageText {
 
 // The context of the core's messages.
 inline constexpr char kMessagesContext[] = "Messages";
+
+// Also a base of an exception whose text a window can show translated: the
+// exception's what() is the English, Form() the source and parts; none for
+// an exception made from plain text.
+class TranslatableError {
+ public:
+  TranslatableError() = default;
+  explicit TranslatableError(MessageText form) : form_(std::move(form)) {}
+  const std::optional<MessageText>& Form() const { return form_; }
+
+ private:
+  std::optional<MessageText> form_;
+};
 
 class MessageSink {
  public:

@@ -14,6 +14,16 @@ namespace velmora {
 
 namespace {
 std::string SystemReason() { return std::strerror(errno); }
+
+// The file errors in a form a window translates; the reason stays as given.
+StreamError OpenError(const std::string& path, const std::string& reason) {
+  return StreamError(MessageText{
+      kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2"), {path, reason}});
+}
+StreamError CreateError(const std::string& path, const std::string& reason) {
+  return StreamError(MessageText{
+      kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Cannot create file \"%1\". %2"), {path, reason}});
+}
 }  // namespace
 
 const char* NotAPlainFile(unsigned mode) {
@@ -26,11 +36,15 @@ const char* NotAPlainFile(unsigned mode) {
 }
 
 void TStream::ReadBuffer(void* buffer, std::size_t count) {
-  if (count != 0 && Read(buffer, count) != count) throw StreamError("Stream read error");
+  if (count != 0 && Read(buffer, count) != count)
+    throw StreamError(
+        MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Stream read error"), {}});
 }
 
 void TStream::WriteBuffer(const void* buffer, std::size_t count) {
-  if (count != 0 && Write(buffer, count) != count) throw StreamError("Stream write error");
+  if (count != 0 && Write(buffer, count) != count)
+    throw StreamError(
+        MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Stream write error"), {}});
 }
 
 void TStream::CopyFrom(TStream& source, std::int64_t count) {
@@ -93,8 +107,8 @@ TFileStream::TFileStream(const std::string& path, Mode mode) : path_(path) {
   fd_ = mode == Mode::Read ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
                            : ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) {
-    if (mode == Mode::Read) throw StreamError("Cannot open file \"" + path + "\". " + SystemReason());
-    throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
+    if (mode == Mode::Read) throw OpenError(path, SystemReason());
+    throw CreateError(path, SystemReason());
   }
   if (mode == Mode::Read) {
     struct stat st {};
@@ -108,7 +122,7 @@ TFileStream::TFileStream(const std::string& path, Mode mode) : path_(path) {
     if (!reason.empty()) {
       ::close(fd_);
       fd_ = -1;
-      throw StreamError("Cannot open file \"" + path + "\". " + reason);
+      throw OpenError(path, reason);
     }
   }
 }
@@ -156,7 +170,10 @@ std::int64_t TFileStream::Position() const { return ::lseek(fd_, 0, SEEK_CUR); }
 void TFileStream::SetPosition(std::int64_t pos) { ::lseek(fd_, std::max<std::int64_t>(0, pos), SEEK_SET); }
 
 void TFileStream::Flush() {
-  if (::fsync(fd_) != 0) throw StreamError("Cannot write file \"" + path_ + "\". " + SystemReason());
+  if (::fsync(fd_) != 0)
+    throw StreamError(MessageText{kMessagesContext,
+                                  VELMORA_TRANSLATE_NOOP("Messages", "Cannot write file \"%1\". %2"),
+                                  {path_, SystemReason()}});
 }
 
 // --- source file -------------------------------------------------------------
@@ -275,14 +292,13 @@ std::string FollowLinks(const std::string& path) {
     std::string link(4096, '\0');
     const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
     if (n > 0 && static_cast<std::size_t>(n) >= link.size()) errno = ENAMETOOLONG;
-    if (n <= 0 || static_cast<std::size_t>(n) >= link.size())
-      throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) throw CreateError(path, SystemReason());
     link.resize(static_cast<std::size_t>(n));
     const auto slash = target.find_last_of('/');
     target = link[0] == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
   }
   errno = ELOOP;
-  throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
+  throw CreateError(path, SystemReason());
 }
 
 }  // namespace
@@ -292,8 +308,7 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : path_(path) {
   // Renaming over a folder, a FIFO or a device would replace it, or fail
   // only once everything was written.
   if (struct stat st{}; ::stat(target_.c_str(), &st) == 0)
-    if (const char* kind = NotAPlainFile(st.st_mode))
-      throw StreamError("Cannot create file \"" + path + "\". " + kind);
+    if (const char* kind = NotAPlainFile(st.st_mode)) throw CreateError(path, kind);
   temp_ = FreeTempName(target_);
 #ifdef O_TMPFILE
   // An unnamed file in the target's folder, linked in only by Commit. Naming
@@ -313,7 +328,7 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& path) : path_(path) {
   try {
     file_ = std::make_unique<TFileStream>(temp_, TFileStream::Mode::Create);
   } catch (const StreamError&) {
-    throw StreamError("Cannot create file \"" + path + "\". " + SystemReason());
+    throw CreateError(path, SystemReason());
   }
 }
 
@@ -333,7 +348,7 @@ void TAtomicFileWriter::Commit() {
       const std::string reason = SystemReason();
       file_.reset();
       committed_ = true;
-      throw StreamError("Cannot create file \"" + path_ + "\". " + reason);
+      throw CreateError(path_, reason);
     }
     unnamed_ = false;  // from here on a named file, removed if the rename fails
   }
@@ -342,7 +357,7 @@ void TAtomicFileWriter::Commit() {
     const std::string reason = SystemReason();
     ::unlink(temp_.c_str());
     committed_ = true;
-    throw StreamError("Cannot create file \"" + path_ + "\". " + reason);
+    throw CreateError(path_, reason);
   }
   committed_ = true;
 }

@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
+
 namespace velmora {
 
 // Raised for short reads and writes and for files that cannot be opened.
-struct StreamError : std::runtime_error {
+struct StreamError : std::runtime_error, TranslatableError {
   using std::runtime_error::runtime_error;
+  explicit StreamError(const MessageText& form)
+      : std::runtime_error(form.English()), TranslatableError(form) {}
 };
 
 class TStream {

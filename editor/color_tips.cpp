@@ -10,19 +10,60 @@
 
 namespace velmora {
 
+namespace {
+
+// The screens of an element as a set: portrait 1, landscape 2, search 4. The
+// texts below are whole for each set, so a language can inflect the screens
+// as its sentence needs.
+int ScreenSet(int element) {
+  int set = 0;
+  for (const ScreenId id : ScreensOfElement(element)) {
+    switch (id) {
+      case ScreenId::Portrait:
+        set |= 1;
+        break;
+      case ScreenId::Landscape:
+        set |= 2;
+        break;
+      case ScreenId::Search:
+        set |= 4;
+        break;
+    }
+  }
+  return set;
+}
+
+constexpr const char* kTips[8] = {
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "%1: not shown in the previews"),
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "%1: colours the portrait screen"),
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "%1: colours the landscape screen"),
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "%1: colours the portrait and landscape screens"),
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "%1: colours the search screen"),
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "%1: colours the portrait and search screens"),
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "%1: colours the landscape and search screens"),
+    QT_TRANSLATE_NOOP("velmora::TMainForm", "%1: colours the portrait, landscape and search screens"),
+};
+
+constexpr const char* kSubjects[8] = {
+    QT_TRANSLATE_NOOP("ColorTips", "%1: %2, not shown in the previews"),
+    QT_TRANSLATE_NOOP("ColorTips", "%1: %2, on the portrait screen"),
+    QT_TRANSLATE_NOOP("ColorTips", "%1: %2, on the landscape screen"),
+    QT_TRANSLATE_NOOP("ColorTips", "%1: %2, on the portrait and landscape screens"),
+    QT_TRANSLATE_NOOP("ColorTips", "%1: %2, on the search screen"),
+    QT_TRANSLATE_NOOP("ColorTips", "%1: %2, on the portrait and search screens"),
+    QT_TRANSLATE_NOOP("ColorTips", "%1: %2, on the landscape and search screens"),
+    QT_TRANSLATE_NOOP("ColorTips", "%1: %2, on the portrait, landscape and search screens"),
+};
+
+}  // namespace
+
 QString ColorTip(int element) {
   const QString name = QString::fromStdString(ElementName(element));
-  if (ScreensOfElement(element).empty())
-    return QCoreApplication::translate("velmora::TMainForm", "%1: not shown in the previews").arg(name);
-  return QCoreApplication::translate("velmora::TMainForm", "%1: colours the %2")
-      .arg(name, QString::fromStdString(ElementScreensText(element)));
+  return QCoreApplication::translate("velmora::TMainForm", kTips[ScreenSet(element)]).arg(name);
 }
 
 QString ColorSubject(const QString& caption, const QString& label, int element) {
-  if (ScreensOfElement(element).empty())
-    return QCoreApplication::translate("ColorTips", "%1: %2, not shown in the previews").arg(caption, label);
-  return QCoreApplication::translate("ColorTips", "%1: %2, on the %3")
-      .arg(caption, label, QString::fromStdString(ElementScreensText(element)));
+  return QCoreApplication::translate("ColorTips", kSubjects[ScreenSet(element)]).arg(caption, label);
 }
 
 QString ColorDialogKeysTip() {

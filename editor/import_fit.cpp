@@ -10,6 +10,7 @@
 #include "editor/main_form.h"
 #include "editor/scroll_box.h"
 #include "shell/command_guard.h"
+#include "shell/fit_to_text.h"
 #include "theme/theme_model.h"
 
 namespace velmora {
@@ -40,6 +41,7 @@ void TMainForm::CreateFitControls() {
     const auto handler = handlers[i];
     connect(page.importFitButton, &QPushButton::clicked, this,
             Guarded(FDialogs, [this, handler] { (this->*handler)(); }));
+    GrowToFit({page.importButton, page.removeButton, page.importFitButton});
   }
 }
 

@@ -10,11 +10,9 @@
 
 #include "base/messages.h"
 #include "shell/dialogs.h"
+#include "shell/translated_message.h"
 
 namespace velmora {
-
-// A core message in the user's language, its parts filled in.
-QString TranslatedMessage(const MessageText& text);
 
 class DialogsMessageSink : public MessageSink {
  public:

@@ -74,7 +74,7 @@ void TMainForm::UpdateReadability() {
     EnsureScreen(screen);
   const std::vector<ElementReadability> results = MeasureReadability(FStacks);
   MarkHardToRead(Panels(), results);
-  FReadabilityLabel->setText(QString::fromStdString(ReadabilitySummary(results)));
+  FReadabilityLabel->setText(ReadabilitySummaryText(results));
   UpdateSchemeCommand();
 }
 

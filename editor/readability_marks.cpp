@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "editor/message_sink_qt.h"
 #include "theme/element_catalogue.h"
 #include "widgets/color_panel.h"
 
@@ -10,7 +11,7 @@ namespace velmora {
 QString ReadabilityTip(int element, const std::vector<ElementReadability>& results) {
   QStringList lines;
   for (const ElementReadability& r : HardToRead(results))
-    if (r.element == element) lines << QString::fromStdString(HardToReadText(r));
+    if (r.element == element) lines << TranslatedMessage(HardToReadMessage(r));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -21,13 +22,26 @@ void MarkHardToRead(const QList<TColorPanel*>& panels, const std::vector<Element
   }
 }
 
+QString ReadabilitySummaryText(const std::vector<ElementReadability>& results) {
+  const int count = HardToReadCount(results);
+  if (count == 0) return QCoreApplication::translate("velmora::TMainForm", "All text readable");
+  // English picks its form here, as it has no translation to choose one; a
+  // language with more forms gives each of these two all of its own.
+  if (count == 1)
+    //: The same translation as for "%n colours hard to read": this one is used when the number is 1.
+    return QCoreApplication::translate("velmora::TMainForm", "%n colour hard to read", nullptr, count);
+  //: The same translation as for "%n colour hard to read": this one is used when the number is not 1.
+  return QCoreApplication::translate("velmora::TMainForm", "%n colours hard to read", nullptr, count);
+}
+
 QString UnmetSchemeText(const std::vector<ElementReadability>& unmet) {
   // Character 13 joins the lines of a message.
   const QChar cr(13);
   QString text = QCoreApplication::translate(
       "velmora::TMainForm", "No colour makes these readable; the scheme keeps the best it found:");
   for (const ElementReadability& r : unmet)
-    text += cr + QString::fromStdString(ElementName(r.element) + ": " + HardToReadText(r));
+    text +=
+        cr + QString::fromStdString(ElementName(r.element) + ": ") + TranslatedMessage(HardToReadMessage(r));
   return text;
 }
 

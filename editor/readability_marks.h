@@ -19,6 +19,10 @@ QString ReadabilityTip(int element, const std::vector<ElementReadability>& resul
 // Every shown slot of the panels takes the tip of its element as its warning.
 void MarkHardToRead(const QList<TColorPanel*>& panels, const std::vector<ElementReadability>& results);
 
+// The status bar's summary, "All text readable", "1 colour hard to read",
+// "2 colours hard to read", in the user's language.
+QString ReadabilitySummaryText(const std::vector<ElementReadability>& results);
+
 // The lines of the message Scheme From Background gives when some element
 // and screen could not be made readable.
 QString UnmetSchemeText(const std::vector<ElementReadability>& unmet);

@@ -1,5 +1,6 @@
 #include "editor/tool_bar.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QPainter>
@@ -83,7 +84,14 @@ void TToolButton::paintEvent(QPaintEvent*) {
   const QRect r = rect();
   const bool hot = Hot();
   const QPixmap& picture = ToolBarPixmap(ToolButtonImageIndex(FPressed, hot));
-  if (!picture.isNull()) painter.drawPixmap(r.topLeft(), picture);
+  // Stretched across only where a long caption widened the button.
+  if (!picture.isNull()) {
+    const QSize size = picture.deviceIndependentSize().toSize();
+    if (r.width() <= size.width())
+      painter.drawPixmap(r.topLeft(), picture);
+    else
+      painter.drawPixmap(QRect(r.left(), r.top(), r.width(), size.height()), picture);
+  }
 
   const QFont f = CaptionFont(hot);
   painter.setFont(f);
@@ -135,8 +143,15 @@ void TToolBar::SetButtonWidth(int width) {
 void TToolBar::Relayout() {
   int x = 0;
   for (TToolButton* button : FButtons) {
-    button->setGeometry(x, 0, FButtonWidth, kButtonHeight);
-    x += FButtonWidth;
+    // A caption longer than the button picture (a translation) widens its
+    // button rather than being cut; the bold of a pressed one counts.
+    const int caption = QFontMetrics(button->CaptionFont(false)).horizontalAdvance(button->text());
+    QFont bold = button->CaptionFont(false);
+    bold.setBold(true);
+    const int needs = std::max(caption, QFontMetrics(bold).horizontalAdvance(button->text())) + 8;
+    const int width = std::max(FButtonWidth, needs);
+    button->setGeometry(x, 0, width, kButtonHeight);
+    x += width;
   }
   resize(x, kButtonHeight);
 }

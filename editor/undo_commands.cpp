@@ -8,6 +8,40 @@
 
 namespace velmora {
 
+namespace {
+
+// The colour elements by index, their XML names with spaces, for a user to read.
+constexpr const char* kElementDisplayNames[kColorElementCount] = {
+    QT_TRANSLATE_NOOP("ElementNames", "Media background"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media background search"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media icon"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media text"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media text background"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media highlight icon"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media highlight text"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media highlight text background"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media multiletter search"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media history bar"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media line"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media particle"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media walkman icon"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media walkman highlight"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media walkman particle"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media progressbar background"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media progressbar"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media progressbar buffer"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media wheel icon"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media walkman state icon"),
+    QT_TRANSLATE_NOOP("ElementNames", "Media walkman mode icon"),
+};
+
+}  // namespace
+
+QString ElementDisplayName(int index) {
+  if (index < 0 || index >= kColorElementCount) return {};
+  return QCoreApplication::translate("ElementNames", kElementDisplayNames[index]);
+}
+
 QString ColorStepText(int index) {
   // Named as the screen shows it: the slot's label and its panel's caption.
   for (const PanelRow& row : kPanelTable) {
@@ -20,8 +54,7 @@ QString ColorStepText(int index) {
       return QCoreApplication::translate("velmora::TMainForm", "%1 colour").arg(caption);
     return QCoreApplication::translate("velmora::TMainForm", "%1 colour (%2)").arg(PanelText(label), caption);
   }
-  return QCoreApplication::translate("velmora::TMainForm", "%1 colour")
-      .arg(QString::fromStdString(ElementName(index)).replace(QLatin1Char('_'), QLatin1Char(' ')));
+  return QCoreApplication::translate("velmora::TMainForm", "%1 colour").arg(ElementDisplayName(index));
 }
 
 QString BackgroundStepText(int imageIndex, bool import, bool fitted) {

@@ -40,6 +40,10 @@ class UndoTarget {
   virtual void ApplyBackground(int imageIndex, const BackgroundPicture& background) = 0;
 };
 
+// A colour element's name for a user to read: "Media background" for
+// Media_background, in the user's language; empty for any other index.
+QString ElementDisplayName(int index);
+
 // The step's caption for a colour element, in the words of its panel:
 // "Default gallery colour (Media line)", or "History bar colour" for a
 // panel's only "Color" slot.

@@ -19,6 +19,7 @@
 #include "picture/image_io.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
+#include "shell/fit_to_text.h"
 #include "theme/theme_model.h"
 #include "theme/xml_lines.h"
 
@@ -39,6 +40,7 @@ void TMainForm::CreateXmlPage() {
   btnCopyXML = new QPushButton(tr("Copy to Clipboard"), tsXML);
   btnCopyXML->setObjectName(QStringLiteral("btnCopyXML"));
   btnCopyXML->setGeometry(135, 8, 120, 21);
+  GrowToFit({btnExportXML, btnCopyXML});
 
   Memo1 = new QPlainTextEdit(tsXML);
   Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -37,7 +37,10 @@ struct GifClose {
   }
 };
 
-[[noreturn]] void Fail(const std::string& what) { throw ImageError("Invalid GIF picture: " + what); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw ImageError(
+      MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid GIF picture: %1"), {what}});
+}
 
 // giflib's own texts speak of its internals; a user is told what is wrong
 // with the file.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "base/messages.h"
+
 namespace velmora {
 
 enum TImageFormat : std::uint8_t { ifPNG = 0, ifGIF = 1, ifJPEG = 2 };
@@ -32,8 +34,10 @@ extern TImageFileInfo ImageFileInfo;
 void ResetImageFileInfo();
 
 // A picture the codecs cannot decode or encode.
-struct ImageError : std::runtime_error {
+struct ImageError : std::runtime_error, TranslatableError {
   using std::runtime_error::runtime_error;
+  explicit ImageError(const MessageText& form)
+      : std::runtime_error(form.English()), TranslatableError(form) {}
 };
 
 // What a user is told in place of a codec library's own wording.

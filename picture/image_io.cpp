@@ -74,7 +74,9 @@ void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>
   errno = 0;
   if (writer.Stream().Write(bytes.data(), bytes.size()) != bytes.size()) {
     const int error = errno != 0 ? errno : EIO;
-    throw StreamError("Cannot write file \"" + path + "\". " + std::strerror(error));
+    throw StreamError(MessageText{kMessagesContext,
+                                  VELMORA_TRANSLATE_NOOP("Messages", "Cannot write file \"%1\". %2"),
+                                  {path, std::strerror(error)}});
   }
   writer.Commit();
 }

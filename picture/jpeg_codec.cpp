@@ -316,7 +316,9 @@ bool RunEncode(EncodeJob* job) {
 }  // namespace
 
 void DecodeJPEGRows(const std::uint8_t* file, std::size_t size, int minWidth, int minHeight, RowSink& sink) {
-  if (size == 0) throw ImageError("Invalid JPEG picture: the file is empty");
+  if (size == 0)
+    throw ImageError(MessageText{
+        kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid JPEG picture: the file is empty"), {}});
   DecodeOwner owner;
   owner.sink = &sink;
   auto job = std::make_unique<DecodeJob>();
@@ -329,7 +331,9 @@ void DecodeJPEGRows(const std::uint8_t* file, std::size_t size, int minWidth, in
   job->minHeight = static_cast<JDIMENSION>(std::max(minHeight, 0));
   if (!RunDecode(job.get())) {
     if (owner.sinkFailed) throw std::bad_alloc();
-    throw ImageError(std::string("Invalid JPEG picture: ") + job->errors.text);
+    throw ImageError(MessageText{kMessagesContext,
+                                 VELMORA_TRANSLATE_NOOP("Messages", "Invalid JPEG picture: %1"),
+                                 {job->errors.text}});
   }
 }
 
@@ -348,14 +352,19 @@ void LoadJPEGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency
     file = copy.data();
     size = copy.size();
   }
-  if (size == 0) throw ImageError("Invalid JPEG picture: the file is empty");
+  if (size == 0)
+    throw ImageError(MessageText{
+        kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid JPEG picture: the file is empty"), {}});
   DecodeOwner owner;
   auto job = std::make_unique<DecodeJob>();
   job->data = file;
   job->size = static_cast<unsigned long>(size);
   job->allocate = AllocatePixels;
   job->owner = &owner;
-  if (!RunDecode(job.get())) throw ImageError(std::string("Invalid JPEG picture: ") + job->errors.text);
+  if (!RunDecode(job.get()))
+    throw ImageError(MessageText{kMessagesContext,
+                                 VELMORA_TRANSLATE_NOOP("Messages", "Invalid JPEG picture: %1"),
+                                 {job->errors.text}});
 
   const int width = static_cast<int>(job->width);
   const int height = static_cast<int>(job->height);
@@ -382,7 +391,10 @@ void SaveJPEGToStream(const Bitmap32& bitmap, TStream& stream) {
   job->quality = std::clamp<int>(ImageFileInfo.JPEGQuality, 1, 100);
   const bool ok = RunEncode(job.get());
   std::unique_ptr<unsigned char, decltype(&std::free)> out(job->out, &std::free);
-  if (!ok) throw ImageError(std::string("Cannot write JPEG picture: ") + job->errors.text);
+  if (!ok)
+    throw ImageError(MessageText{kMessagesContext,
+                                 VELMORA_TRANSLATE_NOOP("Messages", "Cannot write JPEG picture: %1"),
+                                 {job->errors.text}});
   stream.WriteBuffer(out.get(), job->outSize);
 }
 

@@ -134,7 +134,8 @@ FittedPicture FitPicture(std::vector<std::uint8_t> source, const std::string& fi
       shownHeight = flat.Height();
     }
   } catch (const std::invalid_argument&) {  // the resampler refuses an empty picture
-    throw ImageError("The picture " + result.name + " has no pixels");
+    throw ImageError(MessageText{
+        kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "The picture %1 has no pixels"), {result.name}});
   }
   if (declaredFits && orientation == 1 && !flat.Translucent()) return passThrough();
   Bitmap32 fitted = resampler.Take();

@@ -29,7 +29,10 @@ struct SpngFree {
   void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
 };
 
-[[noreturn]] void Fail(const std::string& what) { throw ImageError("Invalid PNG picture: " + what); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw ImageError(
+      MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid PNG picture: %1"), {what}});
+}
 
 // libspng's own texts speak of its internals; a user is told what is wrong
 // with the file.

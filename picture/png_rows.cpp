@@ -24,7 +24,10 @@ namespace velmora {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) { throw ImageError("Invalid PNG picture: " + what); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw ImageError(
+      MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid PNG picture: %1"), {what}});
+}
 
 std::uint32_t GetU32(const std::uint8_t* p) {
   return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];

@@ -84,7 +84,9 @@ void TPreviewPicture::Encode(const TPreviewOptions& options) {
 }
 
 void TPreviewPicture::SaveEncoded(const std::string& path) const {
-  if (encoded_.Size() == 0) throw ImageError("There is no preview picture to save");
+  if (encoded_.Size() == 0)
+    throw ImageError(MessageText{
+        kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "There is no preview picture to save"), {}});
   WriteFileReplacing(path, encoded_.Bytes());
 }
 

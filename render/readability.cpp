@@ -229,17 +229,31 @@ std::string ContrastText(double contrast, int decimals) {
   return text;
 }
 
-std::string HardToReadText(const ElementReadability& result) {
-  return std::string("Hard to read on the ") + GetScreenSpec(result.screen).name + " screen: contrast " +
-         ContrastText(result.contrast) + ", needs " + ContrastText(result.threshold);
+MessageText HardToReadMessage(const ElementReadability& result) {
+  // Whole sentences per screen, so a language can inflect the screen's name.
+  static constexpr const char* kSources[kScreenCount] = {
+      VELMORA_TRANSLATE_NOOP("Readability", "Hard to read on the portrait screen: contrast %1, needs %2"),
+      VELMORA_TRANSLATE_NOOP("Readability", "Hard to read on the landscape screen: contrast %1, needs %2"),
+      VELMORA_TRANSLATE_NOOP("Readability", "Hard to read on the search screen: contrast %1, needs %2"),
+  };
+  return {kReadabilityContext,
+          kSources[static_cast<int>(result.screen)],
+          {ContrastText(result.contrast), ContrastText(result.threshold)}};
 }
 
-std::string ReadabilitySummary(const std::vector<ElementReadability>& results) {
+std::string HardToReadText(const ElementReadability& result) { return HardToReadMessage(result).English(); }
+
+int HardToReadCount(const std::vector<ElementReadability>& results) {
   std::set<int> elements;
   for (const ElementReadability& r : results)
     if (!r.Readable()) elements.insert(r.element);
-  if (elements.empty()) return "All text readable";
-  return std::to_string(elements.size()) + (elements.size() == 1 ? " colour" : " colours") + " hard to read";
+  return static_cast<int>(elements.size());
+}
+
+std::string ReadabilitySummary(const std::vector<ElementReadability>& results) {
+  const int count = HardToReadCount(results);
+  if (count == 0) return "All text readable";
+  return std::to_string(count) + (count == 1 ? " colour" : " colours") + " hard to read";
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
 #include "picture/bitmap32.h"
 #include "render/screen_catalogue.h"
 #include "render/screen_stack.h"
@@ -54,11 +55,16 @@ std::vector<ElementReadability> HardToRead(const std::vector<ElementReadability>
 // A ratio as text, cut (never rounded up) to `decimals` places, so a ratio
 // just short of its threshold never reads as the threshold: 4.49 -> "4.4".
 std::string ContrastText(double contrast, int decimals = 1);
-// "Hard to read on the landscape screen: contrast 2.1, needs 4.5".
+// "Hard to read on the landscape screen: contrast 2.1, needs 4.5", and the
+// same in the form a window translates (context kReadabilityContext).
 std::string HardToReadText(const ElementReadability& result);
+MessageText HardToReadMessage(const ElementReadability& result);
+inline constexpr char kReadabilityContext[] = "Readability";
 // "All text readable", "1 colour hard to read", "2 colours hard to read":
 // colours (elements) counted once, however many screens they fail on.
 std::string ReadabilitySummary(const std::vector<ElementReadability>& results);
+// The number of colours that summary counts.
+int HardToReadCount(const std::vector<ElementReadability>& results);
 
 // A screen as the measure composes it, the way RenderLayers flattens one: a
 // fill, then every layer at (left, top) at its bitmap's own size in its draw

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include "shell/translated_message.h"
+
 namespace velmora {
 
 QString CommandErrorText(std::exception_ptr error) {
@@ -14,6 +16,10 @@ QString CommandErrorText(std::exception_ptr error) {
   } catch (const std::bad_alloc&) {
     return QCoreApplication::translate("CommandGuard", "Out of memory.");
   } catch (const std::exception& e) {
+    // A file or picture error the core wrote in translatable form.
+    if (const auto* translatable = dynamic_cast<const TranslatableError*>(&e);
+        translatable && translatable->Form())
+      return TranslatedMessage(*translatable->Form());
     QString text = QString::fromUtf8(e.what());
     if (!text.trimmed().isEmpty()) return text;
   } catch (...) {

@@ -208,7 +208,12 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
               }
             } catch (const std::exception& e) {
               // Data the codec cannot decode count as a refused picture.
-              ShowMessageWithReason(MessageKind::Error, e.what(), entry.FileName() + ": " + e.what());
+              const auto* translatable = dynamic_cast<const TranslatableError*>(&e);
+              if (translatable && translatable->Form())
+                ShowMessageWithReason(MessageKind::Error, *translatable->Form(),
+                                      entry.FileName() + ": " + e.what());
+              else
+                ShowMessageWithReason(MessageKind::Error, e.what(), entry.FileName() + ": " + e.what());
               done.image = Bitmap32();
               done.info.clear();
             }
@@ -327,7 +332,9 @@ void TTheme::SaveToFile(const std::string& path) {
 
 void TTheme::PrepareSave() {
   // An empty theme would give an empty file that no load accepts.
-  if (FFiles.Count() == 0) throw StreamError("There is no theme to save");
+  if (FFiles.Count() == 0)
+    throw StreamError(
+        MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "There is no theme to save"), {}});
   FFiles.SortEntries();
   StoreDocument();
 }

@@ -8,12 +8,36 @@
         <translation>%1: %2, in keiner Vorschau sichtbar</translation>
     </message>
     <message>
-        <source>%1: %2, on the %3</source>
-        <translation>%1: %2, auf %3</translation>
-    </message>
-    <message>
         <source>F4 or Alt+Down opens the colour dialog</source>
         <translation>F4 oder Alt+Down öffnet den Farbdialog</translation>
+    </message>
+    <message>
+        <source>%1: %2, on the portrait screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, on the landscape screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, on the portrait and landscape screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, on the search screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, on the portrait and search screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, on the landscape and search screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, on the portrait, landscape and search screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -25,6 +49,93 @@
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementNames</name>
+    <message>
+        <source>Media background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media background search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media text background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media highlight icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media highlight text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media highlight text background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media multiletter search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media history bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media line</source>
+        <translation type="unfinished">Medienzeile</translation>
+    </message>
+    <message>
+        <source>Media particle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media walkman icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media walkman highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media walkman particle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media progressbar background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media progressbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media progressbar buffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media wheel icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media walkman state icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media walkman mode icon</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -76,6 +187,58 @@
     <message>
         <source>ERROR. The file name is too long to be stored in the theme<byte value="xd"/>%1</source>
         <translation>FEHLER. Der Dateiname ist zu lang, um im Design gespeichert zu werden<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid GIF picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid JPEG picture: the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid JPEG picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write JPEG picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 has no pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid PNG picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no theme to save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no preview picture to save</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -175,6 +338,21 @@
     <message>
         <source>Walkman icon</source>
         <translation>Walkman-Symbol</translation>
+    </message>
+</context>
+<context>
+    <name>Readability</name>
+    <message>
+        <source>Hard to read on the portrait screen: contrast %1, needs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard to read on the landscape screen: contrast %1, needs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard to read on the search screen: contrast %1, needs %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -282,10 +460,6 @@
     <message>
         <source>%1: not shown in the previews</source>
         <translation>%1: in keiner Vorschau sichtbar</translation>
-    </message>
-    <message>
-        <source>%1: colours the %2</source>
-        <translation>%1: färbt %2</translation>
     </message>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -718,6 +892,54 @@
     <message>
         <source>How readable the texts of the three screens are</source>
         <translation>Wie gut die Texte der drei Bildschirme lesbar sind</translation>
+    </message>
+    <message>
+        <source>%1: colours the portrait screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: colours the landscape screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: colours the portrait and landscape screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: colours the search screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: colours the portrait and search screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: colours the landscape and search screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: colours the portrait, landscape and search screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All text readable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colour hard to read</source>
+        <extracomment>The same translation as for &quot;%n colours hard to read&quot;: this one is used when the number is 1.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours hard to read</source>
+        <extracomment>The same translation as for &quot;%n colour hard to read&quot;: this one is used when the number is not 1.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

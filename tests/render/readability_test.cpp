@@ -229,6 +229,10 @@ TEST(Readability, TextsForTheEditor) {
   EXPECT_EQ(ContrastText(7.516, 2), "7.51");
   EXPECT_EQ(HardToReadText({3, ScreenId::Landscape, 2.17, 4.5}),
             "Hard to read on the landscape screen: contrast 2.1, needs 4.5");
+  EXPECT_EQ(HardToReadText({18, ScreenId::Portrait, 1.5, 3.0}),
+            "Hard to read on the portrait screen: contrast 1.5, needs 3.0");
+  EXPECT_EQ(HardToReadText({13, ScreenId::Search, 4.49, 4.5}),
+            "Hard to read on the search screen: contrast 4.4, needs 4.5");
   const ElementReadability ok{3, ScreenId::Portrait, 9.0, 4.5};
   const ElementReadability textHard{3, ScreenId::Search, 2.0, 4.5};
   const ElementReadability textHardToo{3, ScreenId::Landscape, 2.0, 4.5};

@@ -1,0 +1,27 @@
+#include "shell/translated_message.h"
+
+#include <QCoreApplication>
+
+namespace velmora {
+
+QString TranslatedMessage(const MessageText& text) {
+  const QString source = QCoreApplication::translate(text.context, text.source);
+  // One pass, as the core fills them: a file name holding "%1" stays as it is.
+  QString out;
+  for (qsizetype i = 0; i < source.size(); ++i) {
+    const QChar c = source[i];
+    if (c == QLatin1Char('%') && i + 1 < source.size() && source[i + 1] >= QLatin1Char('1') &&
+        source[i + 1] <= QLatin1Char('9')) {
+      const auto n = static_cast<std::size_t>(source[i + 1].unicode() - '1');
+      if (n < text.parts.size()) {
+        out += QString::fromStdString(text.parts[n]);
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace velmora
