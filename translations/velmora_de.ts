@@ -13,31 +13,31 @@
     </message>
     <message>
         <source>%1: %2, on the portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auf dem Hochformat-Bildschirm</translation>
     </message>
     <message>
         <source>%1: %2, on the landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auf dem Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait and landscape screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auf dem Hochformat- und dem Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>%1: %2, on the search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auf dem Suchbildschirm</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auf dem Hochformat- und dem Suchbildschirm</translation>
     </message>
     <message>
         <source>%1: %2, on the landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auf dem Querformat- und dem Suchbildschirm</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, auf dem Hochformat-, dem Querformat- und dem Suchbildschirm</translation>
     </message>
 </context>
 <context>
@@ -55,87 +55,87 @@
     <name>ElementNames</name>
     <message>
         <source>Media background</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienhintergrund</translation>
     </message>
     <message>
         <source>Media background search</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienhintergrund Suche</translation>
     </message>
     <message>
         <source>Media icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediensymbol</translation>
     </message>
     <message>
         <source>Media text</source>
-        <translation type="unfinished"></translation>
+        <translation>Medientext</translation>
     </message>
     <message>
         <source>Media text background</source>
-        <translation type="unfinished"></translation>
+        <translation>Medientext-Hintergrund</translation>
     </message>
     <message>
         <source>Media highlight icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Hervorhebungssymbol</translation>
     </message>
     <message>
         <source>Media highlight text</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Hervorhebungstext</translation>
     </message>
     <message>
         <source>Media highlight text background</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Hervorhebungstext-Hintergrund</translation>
     </message>
     <message>
         <source>Media multiletter search</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Mehrbuchstaben-Suche</translation>
     </message>
     <message>
         <source>Media history bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Verlaufsleiste</translation>
     </message>
     <message>
         <source>Media line</source>
-        <translation type="unfinished">Medienzeile</translation>
+        <translation>Medienzeile</translation>
     </message>
     <message>
         <source>Media particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienpartikel</translation>
     </message>
     <message>
         <source>Media walkman icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Walkman-Symbol</translation>
     </message>
     <message>
         <source>Media walkman highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Walkman-Hervorhebung</translation>
     </message>
     <message>
         <source>Media walkman particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Walkman-Partikel</translation>
     </message>
     <message>
         <source>Media progressbar background</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Fortschrittsbalken-Hintergrund</translation>
     </message>
     <message>
         <source>Media progressbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Fortschrittsbalken</translation>
     </message>
     <message>
         <source>Media progressbar buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Fortschrittsbalken-Puffer</translation>
     </message>
     <message>
         <source>Media wheel icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Navigationsrad-Symbol</translation>
     </message>
     <message>
         <source>Media walkman state icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Walkman-Statussymbol</translation>
     </message>
     <message>
         <source>Media walkman mode icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien-Walkman-Modussymbol</translation>
     </message>
 </context>
 <context>
@@ -190,55 +190,55 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler im Datenstrom</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler im Datenstrom</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>Invalid GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges GIF-Bild: %1</translation>
     </message>
     <message>
         <source>Invalid JPEG picture: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JPEG-Bild: Die Datei ist leer</translation>
     </message>
     <message>
         <source>Invalid JPEG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JPEG-Bild: %1</translation>
     </message>
     <message>
         <source>Cannot write JPEG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JPEG-Bild kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The picture %1 has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 enthält keine Pixel</translation>
     </message>
     <message>
         <source>Invalid PNG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges PNG-Bild: %1</translation>
     </message>
     <message>
         <source>There is no theme to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Design zum Speichern vorhanden</translation>
     </message>
     <message>
         <source>There is no preview picture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Vorschaubild zum Speichern vorhanden</translation>
     </message>
 </context>
 <context>
@@ -344,15 +344,15 @@
     <name>Readability</name>
     <message>
         <source>Hard to read on the portrait screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer lesbar auf dem Hochformat-Bildschirm: Kontrast %1, benötigt %2</translation>
     </message>
     <message>
         <source>Hard to read on the landscape screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer lesbar auf dem Querformat-Bildschirm: Kontrast %1, benötigt %2</translation>
     </message>
     <message>
         <source>Hard to read on the search screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer lesbar auf dem Suchbildschirm: Kontrast %1, benötigt %2</translation>
     </message>
 </context>
 <context>
@@ -895,50 +895,50 @@
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: färbt den Hochformat-Bildschirm</translation>
     </message>
     <message>
         <source>%1: colours the landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: färbt den Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>%1: colours the portrait and landscape screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: färbt den Hochformat- und den Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>%1: colours the search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: färbt den Suchbildschirm</translation>
     </message>
     <message>
         <source>%1: colours the portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: färbt den Hochformat- und den Suchbildschirm</translation>
     </message>
     <message>
         <source>%1: colours the landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: färbt den Querformat- und den Suchbildschirm</translation>
     </message>
     <message>
         <source>%1: colours the portrait, landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: färbt den Hochformat-, den Querformat- und den Suchbildschirm</translation>
     </message>
     <message>
         <source>All text readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Texte lesbar</translation>
     </message>
     <message numerus="yes">
         <source>%n colour hard to read</source>
         <extracomment>The same translation as for &quot;%n colours hard to read&quot;: this one is used when the number is 1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Farbe schwer lesbar</numerusform>
+            <numerusform>%n Farben schwer lesbar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colours hard to read</source>
         <extracomment>The same translation as for &quot;%n colour hard to read&quot;: this one is used when the number is not 1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Farbe schwer lesbar</numerusform>
+            <numerusform>%n Farben schwer lesbar</numerusform>
         </translation>
     </message>
 </context>

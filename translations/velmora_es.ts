@@ -13,31 +13,31 @@
     </message>
     <message>
         <source>%1: %2, on the portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, en la pantalla vertical</translation>
     </message>
     <message>
         <source>%1: %2, on the landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, en la pantalla horizontal</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait and landscape screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, en las pantallas vertical y horizontal</translation>
     </message>
     <message>
         <source>%1: %2, on the search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, en la pantalla de búsqueda</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, en las pantallas vertical y de búsqueda</translation>
     </message>
     <message>
         <source>%1: %2, on the landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, en las pantallas horizontal y de búsqueda</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, en las pantallas vertical, horizontal y de búsqueda</translation>
     </message>
 </context>
 <context>
@@ -55,87 +55,87 @@
     <name>ElementNames</name>
     <message>
         <source>Media background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo multimedia</translation>
     </message>
     <message>
         <source>Media background search</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de búsqueda multimedia</translation>
     </message>
     <message>
         <source>Media icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono multimedia</translation>
     </message>
     <message>
         <source>Media text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto multimedia</translation>
     </message>
     <message>
         <source>Media text background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del texto multimedia</translation>
     </message>
     <message>
         <source>Media highlight icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono resaltado multimedia</translation>
     </message>
     <message>
         <source>Media highlight text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto resaltado multimedia</translation>
     </message>
     <message>
         <source>Media highlight text background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo del texto resaltado multimedia</translation>
     </message>
     <message>
         <source>Media multiletter search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda multimedia por varias letras</translation>
     </message>
     <message>
         <source>Media history bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de historial multimedia</translation>
     </message>
     <message>
         <source>Media line</source>
-        <translation type="unfinished">Línea multimedia</translation>
+        <translation>Línea multimedia</translation>
     </message>
     <message>
         <source>Media particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula multimedia</translation>
     </message>
     <message>
         <source>Media walkman icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Walkman multimedia</translation>
     </message>
     <message>
         <source>Media walkman highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltado de Walkman multimedia</translation>
     </message>
     <message>
         <source>Media walkman particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula de Walkman multimedia</translation>
     </message>
     <message>
         <source>Media progressbar background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de la barra de progreso multimedia</translation>
     </message>
     <message>
         <source>Media progressbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de progreso multimedia</translation>
     </message>
     <message>
         <source>Media progressbar buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer de la barra de progreso multimedia</translation>
     </message>
     <message>
         <source>Media wheel icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de la rueda multimedia</translation>
     </message>
     <message>
         <source>Media walkman state icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de estado de Walkman multimedia</translation>
     </message>
     <message>
         <source>Media walkman mode icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de modo de Walkman multimedia</translation>
     </message>
 </context>
 <context>
@@ -190,55 +190,55 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del flujo de datos</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura del flujo de datos</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Invalid GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen GIF no válida: %1</translation>
     </message>
     <message>
         <source>Invalid JPEG picture: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen JPEG no válida: el archivo está vacío</translation>
     </message>
     <message>
         <source>Invalid JPEG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen JPEG no válida: %1</translation>
     </message>
     <message>
         <source>Cannot write JPEG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la imagen JPEG: %1</translation>
     </message>
     <message>
         <source>The picture %1 has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen %1 no tiene píxeles</translation>
     </message>
     <message>
         <source>Invalid PNG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG no válida: %1</translation>
     </message>
     <message>
         <source>There is no theme to save</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún tema que guardar</translation>
     </message>
     <message>
         <source>There is no preview picture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen de vista previa que guardar</translation>
     </message>
 </context>
 <context>
@@ -344,15 +344,15 @@
     <name>Readability</name>
     <message>
         <source>Hard to read on the portrait screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de leer en la pantalla vertical: contraste %1, se necesita %2</translation>
     </message>
     <message>
         <source>Hard to read on the landscape screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de leer en la pantalla horizontal: contraste %1, se necesita %2</translation>
     </message>
     <message>
         <source>Hard to read on the search screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de leer en la pantalla de búsqueda: contraste %1, se necesita %2</translation>
     </message>
 </context>
 <context>
@@ -895,50 +895,50 @@
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colorea la pantalla vertical</translation>
     </message>
     <message>
         <source>%1: colours the landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colorea la pantalla horizontal</translation>
     </message>
     <message>
         <source>%1: colours the portrait and landscape screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colorea las pantallas vertical y horizontal</translation>
     </message>
     <message>
         <source>%1: colours the search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colorea la pantalla de búsqueda</translation>
     </message>
     <message>
         <source>%1: colours the portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colorea las pantallas vertical y de búsqueda</translation>
     </message>
     <message>
         <source>%1: colours the landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colorea las pantallas horizontal y de búsqueda</translation>
     </message>
     <message>
         <source>%1: colours the portrait, landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colorea las pantallas vertical, horizontal y de búsqueda</translation>
     </message>
     <message>
         <source>All text readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el texto es legible</translation>
     </message>
     <message numerus="yes">
         <source>%n colour hard to read</source>
         <extracomment>The same translation as for &quot;%n colours hard to read&quot;: this one is used when the number is 1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n color difícil de leer</numerusform>
+            <numerusform>%n colores difíciles de leer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colours hard to read</source>
         <extracomment>The same translation as for &quot;%n colour hard to read&quot;: this one is used when the number is not 1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n color difícil de leer</numerusform>
+            <numerusform>%n colores difíciles de leer</numerusform>
         </translation>
     </message>
 </context>

@@ -13,31 +13,31 @@
     </message>
     <message>
         <source>%1: %2, on the portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, na tela retrato</translation>
     </message>
     <message>
         <source>%1: %2, on the landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, na tela paisagem</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait and landscape screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, nas telas retrato e paisagem</translation>
     </message>
     <message>
         <source>%1: %2, on the search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, na tela de pesquisa</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, nas telas retrato e de pesquisa</translation>
     </message>
     <message>
         <source>%1: %2, on the landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, nas telas paisagem e de pesquisa</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, nas telas retrato, paisagem e de pesquisa</translation>
     </message>
 </context>
 <context>
@@ -55,87 +55,87 @@
     <name>ElementNames</name>
     <message>
         <source>Media background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo de mídia</translation>
     </message>
     <message>
         <source>Media background search</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo de mídia da pesquisa</translation>
     </message>
     <message>
         <source>Media icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de mídia</translation>
     </message>
     <message>
         <source>Media text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de mídia</translation>
     </message>
     <message>
         <source>Media text background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo do texto de mídia</translation>
     </message>
     <message>
         <source>Media highlight icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de destaque de mídia</translation>
     </message>
     <message>
         <source>Media highlight text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de destaque de mídia</translation>
     </message>
     <message>
         <source>Media highlight text background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo do texto de destaque de mídia</translation>
     </message>
     <message>
         <source>Media multiletter search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa por várias letras de mídia</translation>
     </message>
     <message>
         <source>Media history bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de histórico de mídia</translation>
     </message>
     <message>
         <source>Media line</source>
-        <translation type="unfinished">Linha de mídia</translation>
+        <translation>Linha de mídia</translation>
     </message>
     <message>
         <source>Media particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula de mídia</translation>
     </message>
     <message>
         <source>Media walkman icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone do Walkman de mídia</translation>
     </message>
     <message>
         <source>Media walkman highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Destaque do Walkman de mídia</translation>
     </message>
     <message>
         <source>Media walkman particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Partícula do Walkman de mídia</translation>
     </message>
     <message>
         <source>Media progressbar background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo da barra de progresso de mídia</translation>
     </message>
     <message>
         <source>Media progressbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de progresso de mídia</translation>
     </message>
     <message>
         <source>Media progressbar buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer da barra de progresso de mídia</translation>
     </message>
     <message>
         <source>Media wheel icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone da roda de mídia</translation>
     </message>
     <message>
         <source>Media walkman state icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de estado do Walkman de mídia</translation>
     </message>
     <message>
         <source>Media walkman mode icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone de modo do Walkman de mídia</translation>
     </message>
 </context>
 <context>
@@ -190,55 +190,55 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de leitura do fluxo</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de gravação do fluxo</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Invalid GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem GIF inválida: %1</translation>
     </message>
     <message>
         <source>Invalid JPEG picture: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem JPEG inválida: o arquivo está vazio</translation>
     </message>
     <message>
         <source>Invalid JPEG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem JPEG inválida: %1</translation>
     </message>
     <message>
         <source>Cannot write JPEG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a imagem JPEG: %1</translation>
     </message>
     <message>
         <source>The picture %1 has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem %1 não tem pixels</translation>
     </message>
     <message>
         <source>Invalid PNG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG inválida: %1</translation>
     </message>
     <message>
         <source>There is no theme to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há tema para salvar</translation>
     </message>
     <message>
         <source>There is no preview picture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há imagem de visualização para salvar</translation>
     </message>
 </context>
 <context>
@@ -344,15 +344,15 @@
     <name>Readability</name>
     <message>
         <source>Hard to read on the portrait screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de ler na tela retrato: contraste %1, precisa de %2</translation>
     </message>
     <message>
         <source>Hard to read on the landscape screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de ler na tela paisagem: contraste %1, precisa de %2</translation>
     </message>
     <message>
         <source>Hard to read on the search screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil de ler na tela de pesquisa: contraste %1, precisa de %2</translation>
     </message>
 </context>
 <context>
@@ -895,50 +895,50 @@
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colore a tela retrato</translation>
     </message>
     <message>
         <source>%1: colours the landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colore a tela paisagem</translation>
     </message>
     <message>
         <source>%1: colours the portrait and landscape screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colore as telas retrato e paisagem</translation>
     </message>
     <message>
         <source>%1: colours the search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colore a tela de pesquisa</translation>
     </message>
     <message>
         <source>%1: colours the portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colore as telas retrato e de pesquisa</translation>
     </message>
     <message>
         <source>%1: colours the landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colore as telas paisagem e de pesquisa</translation>
     </message>
     <message>
         <source>%1: colours the portrait, landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: colore as telas retrato, paisagem e de pesquisa</translation>
     </message>
     <message>
         <source>All text readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo o texto está legível</translation>
     </message>
     <message numerus="yes">
         <source>%n colour hard to read</source>
         <extracomment>The same translation as for &quot;%n colours hard to read&quot;: this one is used when the number is 1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cor difícil de ler</numerusform>
+            <numerusform>%n cores difíceis de ler</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colours hard to read</source>
         <extracomment>The same translation as for &quot;%n colour hard to read&quot;: this one is used when the number is not 1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cor difícil de ler</numerusform>
+            <numerusform>%n cores difíceis de ler</numerusform>
         </translation>
     </message>
 </context>

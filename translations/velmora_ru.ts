@@ -13,31 +13,31 @@
     </message>
     <message>
         <source>%1: %2, on the portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, на вертикальном экране</translation>
     </message>
     <message>
         <source>%1: %2, on the landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, на горизонтальном экране</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait and landscape screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, на вертикальном и горизонтальном экранах</translation>
     </message>
     <message>
         <source>%1: %2, on the search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, на экране поиска</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, на вертикальном экране и экране поиска</translation>
     </message>
     <message>
         <source>%1: %2, on the landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, на горизонтальном экране и экране поиска</translation>
     </message>
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, на вертикальном и горизонтальном экранах и экране поиска</translation>
     </message>
 </context>
 <context>
@@ -55,87 +55,87 @@
     <name>ElementNames</name>
     <message>
         <source>Media background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон медиаплеера</translation>
     </message>
     <message>
         <source>Media background search</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон экрана поиска</translation>
     </message>
     <message>
         <source>Media icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки медиагалерей</translation>
     </message>
     <message>
         <source>Media text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст медиаплеера</translation>
     </message>
     <message>
         <source>Media text background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон текста</translation>
     </message>
     <message>
         <source>Media highlight icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок выбранного элемента</translation>
     </message>
     <message>
         <source>Media highlight text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст выбранного элемента</translation>
     </message>
     <message>
         <source>Media highlight text background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон выбранного элемента</translation>
     </message>
     <message>
         <source>Media multiletter search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по нескольким буквам</translation>
     </message>
     <message>
         <source>Media history bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель истории</translation>
     </message>
     <message>
         <source>Media line</source>
-        <translation type="unfinished">Линия галерей</translation>
+        <translation>Линия галерей</translation>
     </message>
     <message>
         <source>Media particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Частицы</translation>
     </message>
     <message>
         <source>Media walkman icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок Walkman</translation>
     </message>
     <message>
         <source>Media walkman highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение Walkman</translation>
     </message>
     <message>
         <source>Media walkman particle</source>
-        <translation type="unfinished"></translation>
+        <translation>Частицы Walkman</translation>
     </message>
     <message>
         <source>Media progressbar background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон индикатора прогресса</translation>
     </message>
     <message>
         <source>Media progressbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор прогресса</translation>
     </message>
     <message>
         <source>Media progressbar buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Буферизация индикатора прогресса</translation>
     </message>
     <message>
         <source>Media wheel icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок колеса навигации</translation>
     </message>
     <message>
         <source>Media walkman state icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок состояния Walkman</translation>
     </message>
     <message>
         <source>Media walkman mode icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок режима Walkman</translation>
     </message>
 </context>
 <context>
@@ -190,55 +190,55 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл «%1». %2</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения потока</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи потока</translation>
     </message>
     <message>
         <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл «%1». %2</translation>
     </message>
     <message>
         <source>Invalid GIF picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Некорректное изображение GIF: %1</translation>
     </message>
     <message>
         <source>Invalid JPEG picture: the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Некорректное изображение JPEG: файл пуст</translation>
     </message>
     <message>
         <source>Invalid JPEG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Некорректное изображение JPEG: %1</translation>
     </message>
     <message>
         <source>Cannot write JPEG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать изображение JPEG: %1</translation>
     </message>
     <message>
         <source>The picture %1 has no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение %1 не содержит пикселей</translation>
     </message>
     <message>
         <source>Invalid PNG picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Некорректное изображение PNG: %1</translation>
     </message>
     <message>
         <source>There is no theme to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет темы для сохранения</translation>
     </message>
     <message>
         <source>There is no preview picture to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображения предпросмотра для сохранения</translation>
     </message>
 </context>
 <context>
@@ -344,15 +344,15 @@
     <name>Readability</name>
     <message>
         <source>Hard to read on the portrait screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Плохо читается на вертикальном экране: контраст %1, требуется %2</translation>
     </message>
     <message>
         <source>Hard to read on the landscape screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Плохо читается на горизонтальном экране: контраст %1, требуется %2</translation>
     </message>
     <message>
         <source>Hard to read on the search screen: contrast %1, needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Плохо читается на экране поиска: контраст %1, требуется %2</translation>
     </message>
 </context>
 <context>
@@ -895,52 +895,52 @@
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: окрашивает вертикальный экран</translation>
     </message>
     <message>
         <source>%1: colours the landscape screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: окрашивает горизонтальный экран</translation>
     </message>
     <message>
         <source>%1: colours the portrait and landscape screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: окрашивает вертикальный и горизонтальный экраны</translation>
     </message>
     <message>
         <source>%1: colours the search screen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: окрашивает экран поиска</translation>
     </message>
     <message>
         <source>%1: colours the portrait and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: окрашивает вертикальный экран и экран поиска</translation>
     </message>
     <message>
         <source>%1: colours the landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: окрашивает горизонтальный экран и экран поиска</translation>
     </message>
     <message>
         <source>%1: colours the portrait, landscape and search screens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: окрашивает вертикальный и горизонтальный экраны и экран поиска</translation>
     </message>
     <message>
         <source>All text readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь текст хорошо читается</translation>
     </message>
     <message numerus="yes">
         <source>%n colour hard to read</source>
         <extracomment>The same translation as for &quot;%n colours hard to read&quot;: this one is used when the number is 1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n трудночитаемый цвет</numerusform>
+            <numerusform>%n трудночитаемых цвета</numerusform>
+            <numerusform>%n трудночитаемых цветов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colours hard to read</source>
         <extracomment>The same translation as for &quot;%n colour hard to read&quot;: this one is used when the number is not 1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n трудночитаемый цвет</numerusform>
+            <numerusform>%n трудночитаемых цвета</numerusform>
+            <numerusform>%n трудночитаемых цветов</numerusform>
         </translation>
     </message>
 </context>
