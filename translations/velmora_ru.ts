@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Default gallery</source>
-        <translation>Галерея по умолчанию</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>All galleries</source>

@@ -184,7 +184,11 @@ void TColorPanel::SetCaption(const QString& caption) {
 
 void TColorPanel::SetWarningText(const QString& text) {
   FWarningText = text;
-  FWarningLabel->setText(text);
+  // A translation longer than the panel is cut with an ellipsis and shown
+  // whole as the tool tip.
+  const QString shown = FWarningLabel->fontMetrics().elidedText(text, Qt::ElideRight, FWarningLabel->width());
+  FWarningLabel->setText(shown);
+  FWarningLabel->setToolTip(shown == text ? QString() : text);
   FWarningLabel->setVisible(!text.isEmpty());
   FBottomBorderLine->move(kBorderLeft, text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned);
   ApplyStacking();
