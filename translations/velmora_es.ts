@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Default gallery</source>
-        <translation>Galería predeterminada</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>All galleries</source>
