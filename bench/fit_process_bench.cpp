@@ -3,14 +3,8 @@
 // Each program runs as its own process, interleaved, seven times; the lines
 // are the ratios of the median wall times and of the median peak memories
 // (resident set). Prints nothing when vipsthumbnail is not installed.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,53 +13,19 @@
 #include <vector>
 
 #include "base/stream.h"
+#include "bench/process_cost.h"
 #include "picture/bitmap32.h"
 #include "picture/image_file_info.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Cost {
-  double seconds = 0;
-  double mebibytes = 0;  // peak resident set
-};
-
-// Runs argv to its end with its output thrown away; its wall time and peak memory.
-Cost RunProcess(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    std::fprintf(stderr, "cannot start %s\n", argv[0]);
-    std::exit(1);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", args[0].c_str());
-    std::exit(1);
-  }
-  return {took.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using velmora::bench::Cost;
+using velmora::bench::Median;
+using velmora::bench::RunChild;
+using velmora::bench::RunProcess;
 
 // Something like a photo: smooth light and colour with fine texture, so
 // neither codec gets an easy ride.
@@ -98,18 +58,14 @@ int main() {
   const std::string jpeg = (dir / "photo24.jpg").string(), png = (dir / "photo12.png").string();
   // Made in a child that exits: a process started from this one counts this
   // one's resident memory in its peak, so it stays small.
-  const pid_t maker = fork();
-  if (maker == 0) {
-    velmora::ImageFileInfo.JPEGQuality = 90;
-    velmora::SaveJPEGToFile(Photo(6000, 4000), jpeg);
-    velmora::SavePNGToFile(Photo(4000, 3000), png, false);
-    _exit(0);
-  }
-  int made = 0;
-  if (maker < 0 || waitpid(maker, &made, 0) != maker || !WIFEXITED(made) || WEXITSTATUS(made) != 0) {
-    std::fprintf(stderr, "cannot make the pictures\n");
-    return 1;
-  }
+  RunChild(
+      [&] {
+        velmora::ImageFileInfo.JPEGQuality = 90;
+        velmora::SaveJPEGToFile(Photo(6000, 4000), jpeg);
+        velmora::SavePNGToFile(Photo(4000, 3000), png, false);
+        return true;
+      },
+      "making the pictures");
   const std::string theme = (dir / "new.thm").string(), out = (dir / "out.thm").string();
   RunProcess({cli, "new", theme});
 

@@ -4,10 +4,6 @@
 // interleaved, five times; the lines are the ratio of the median wall times
 // and the edit's median peak memory (resident set) above that of the same
 // edit of an empty theme.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,84 +19,23 @@
 
 #include "base/messages.h"
 #include "base/stream.h"
+#include "bench/process_cost.h"
 #include "picture/bitmap32.h"
 #include "picture/png_codec.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_model.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
+using velmora::bench::Cost;
+using velmora::bench::Median;
+using velmora::bench::RunChild;
+using velmora::bench::RunProcess;
 
 constexpr int kFillers = 30;
 constexpr std::size_t kFillerBytes = std::size_t{10} << 20;  // 30 of them: 300 MiB
 constexpr int kRuns = 5;
-
-struct Cost {
-  double seconds = 0;
-  double mebibytes = 0;  // peak resident set
-};
-
-Cost Waited(pid_t pid, std::chrono::steady_clock::time_point start, const char* what) {
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", what);
-    std::exit(1);
-  }
-  return {took.count(), static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-// Runs argv to its end with its output thrown away.
-Cost RunProcess(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    std::fprintf(stderr, "cannot start %s\n", argv[0]);
-    std::exit(1);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return Waited(pid, start, args[0].c_str());
-}
-
-// Runs work in a child process of its own; this one stays small, so the
-// child's peak is its own work's (what the two have in common cancels out
-// in the difference of two edits).
-Cost RunChild(const std::function<bool()>& work, const char* what) {
-  std::fflush(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    bool ok = false;
-    try {
-      ok = work();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s\n", e.what());
-    }
-    _exit(ok ? 0 : 1);
-  }
-  if (pid < 0) {
-    std::fprintf(stderr, "cannot fork\n");
-    std::exit(1);
-  }
-  return Waited(pid, start, what);
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 void AddFile(velmora::TTheme& theme, const std::string& name, std::vector<std::uint8_t> bytes) {
   velmora::TMemoryStream data(std::move(bytes));
@@ -180,7 +115,9 @@ int main() {
   std::printf("  (edit %.3f s %.1f MiB, empty theme's edit %.1f MiB, tar -xf + tar -cf %.3f s)\n",
               Median(editTime), Median(editMemory), Median(emptyMemory), Median(tarTime));
   std::printf("theme edit 300 MB / tar x+c: %.2f\n", Median(editTime) / Median(tarTime));
-  std::printf("theme edit 300 MB peak MiB: %.1f\n", Median(editMemory) - Median(emptyMemory));
+  // Noise can put the big edit a little under the empty one; scripts/bench
+  // reads only unsigned figures.
+  std::printf("theme edit 300 MB peak MiB: %.1f\n", std::max(0.0, Median(editMemory) - Median(emptyMemory)));
   std::fflush(stdout);
   fs::remove_all(dir);
   return 0;
