@@ -1,21 +1,25 @@
 #include "editor/editor_preview_host.h"
 
 #include "editor/main_form.h"
+#include "editor/screen_area.h"
+#include "editor/theme_session.h"
 
 namespace velmora {
 
-const TScreenStack& TMainFormPreviewHost::Screen(ScreenId screen) const { return FMain.Stack(screen); }
+const TScreenStack& TMainFormPreviewHost::Screen(ScreenId screen) const {
+  return FMain.Screens().Stack(screen);
+}
 
-bool TMainFormPreviewHost::ShowImages() const { return FMain.ShowImages(); }
+bool TMainFormPreviewHost::ShowImages() const { return FMain.Screens().ShowImages(); }
 
 void TMainFormPreviewHost::SetShowImages(bool on) {
-  // mvShowImgClick flips the item and the main window redraws on the change;
-  // flipping only when it differs spares a second redraw of all three screens.
-  if (FMain.ShowImages() != on) FMain.mvShowImgClick();
+  // The main window redraws on the check mark's change; setting it only when
+  // it differs spares a second redraw of all three screens.
+  if (FMain.Screens().ShowImages() != on) FMain.Screens().SetShowImages(on);
 }
 
 Dialogs& TMainFormPreviewHost::GetDialogs() { return FMain.GetDialogs(); }
 
-FileDialogOptions& TMainFormPreviewHost::SaveDlg() { return FMain.SharedSaveDlg(); }
+FileDialogOptions& TMainFormPreviewHost::SaveDlg() { return FMain.Session().saveDlg; }
 
 }  // namespace velmora

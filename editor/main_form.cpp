@@ -1,26 +1,44 @@
 #include "editor/main_form.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
-#include <QScopedValueRollback>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
-#include <QUndoStack>
+#include <QStatusBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "about/about_form.h"
+#include "editor/background_page.h"
+#include "editor/color_pages.h"
+#include "editor/document_actions.h"
+#include "editor/readability_view.h"
+#include "editor/screen_area.h"
 #include "editor/scroll_box.h"
+#include "editor/theme_session.h"
 #include "editor/tool_bar.h"
+#include "editor/xml_lines_page.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
-#include "shell/recovery_keeper.h"
+#include "shell/recovery_store.h"
 #include "shell/screen_view.h"
 #include "shell/settings_store.h"
-#include "shell/theme_lock.h"
-#include "theme/element_catalogue.h"
-#include "theme/theme_document.h"
 #include "theme/theme_model.h"
+#include "widgets/color_panel.h"
+#include "widgets/masked_edit.h"
 
 namespace velmora {
 
@@ -30,6 +48,7 @@ constexpr QSize kDesignSize(888, 685);
 // PageControl1 at (8,58), 393x564, anchored to the bottom: its bottom edge
 // keeps this distance from the client area's bottom.
 constexpr QRect kPageControlRect(8, 58, 393, 564);
+constexpr int kPageControlBottomGap = 41;
 
 QWidget* MakePage(QStackedWidget* pages, const char* name) {
   auto* page = new QWidget;
@@ -42,11 +61,57 @@ TScrollBox* MakeScrollBox(QWidget* page, const char* name) {
   auto* box = new TScrollBox(page);
   box->setObjectName(QLatin1String(name));
   box->Content()->setObjectName(QLatin1String(name) + QStringLiteral("Content"));
+  // A scroll box would be a stop of its own with nothing to show the focus
+  // on; its controls scroll into view as the focus reaches them.
+  box->setFocusPolicy(Qt::NoFocus);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(box);
   return box;
 }
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  return action;
+}
+
+void AddSeparator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
+
+// --- dropped files ---
+
+enum class DropKind { None, Theme, Picture };
+
+struct DropPlan {
+  DropKind kind = DropKind::None;
+  int imageIndex = -1;  // pictures: 0 portrait, 1 landscape, -1 not over a page
+  QString path;
+};
+
+// One local file, by the kind its name gives. The picture check still reads
+// the content, so a misnamed file gets the check's own message.
+DropPlan FileOf(const QMimeData* mime) {
+  DropPlan plan;
+  if (!mime || !mime->hasUrls()) return plan;
+  const QList<QUrl> urls = mime->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return plan;
+  plan.path = urls.front().toLocalFile();
+  const QString suffix = QFileInfo(plan.path).suffix().toLower();
+  if (suffix == QLatin1String("thm"))
+    plan.kind = DropKind::Theme;
+  else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") ||
+           suffix == QLatin1String("jpeg") || suffix == QLatin1String("gif"))
+    plan.kind = DropKind::Picture;
+  return plan;
+}
+
+bool Over(const QWidget* window, const QWidget* widget, const QPoint& at) {
+  return widget && widget->isVisible() && widget->rect().contains(widget->mapFrom(window, at));
+}
+
+// Dropping must never move the file away from where it came from.
+bool CanCopy(const QDropEvent* event) { return event->possibleActions() & Qt::CopyAction; }
 
 }  // namespace
 
@@ -55,33 +120,26 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   setObjectName(QStringLiteral("MainForm"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   CreateControls();
-  CreateBackgroundControls();
+  CreateParts();
   CreateMenus();
-  CreateXmlPage();
-  CreatePopupMenu2();
-  ConnectDocumentCommands();
-  CreateUndo();
-  CreateRecentThemes();
-  CreateReadabilityControls();
-  CreateSchemeMenu();
+  ConnectParts();
   FormCreate();
-  DescribeColorEdits();
+  FDocuments->RouteUndoKeys(this);
   OrderFocus();
   NameControls();
-  CreateRecovery();
-  NoteSettingsTrouble();
+  // Settings that could not be read or written: the editor works on and
+  // says once why window places or recent themes may be missing.
+  if (const QString trouble = FStore.Trouble(); !trouble.isEmpty()) ShowStatusNote(trouble);
 }
 
 TMainForm::~TMainForm() {
-  // The history goes first: its steps refer to this window, and emptying it
-  // would report a clean state to a window being taken apart.
-  if (UndoStack) {
-    disconnect(UndoStack, nullptr, this, nullptr);
-    delete UndoStack;
-    UndoStack = nullptr;
-  }
   FormDestroy();
-  FRecovery.reset();  // a window closed normally leaves no copy behind
+  // The views go before the document they show.
+  delete FClient;
+  FClient = nullptr;
+  for (QObject* part : std::initializer_list<QObject*>{FScreens, FReadability, FXmlLines, FDocuments})
+    delete part;
+  FSession.reset();
 }
 
 void TMainForm::CreateControls() {
@@ -128,34 +186,124 @@ void TMainForm::CreateControls() {
   sbPortrait = MakeScrollBox(tsPortrait, "sbPortrait");
   sbLandscape = MakeScrollBox(tsLandscape, "sbLandscape");
   sbSearch = MakeScrollBox(tsSearch, "sbSearch");
-  connect(PageControl1, &QStackedWidget::currentChanged, this, [this](int index) {
-    if (PageControl1->widget(index) == tsXML) RunCommand(FDialogs, [this] { tsXMLShow(); });
-  });
+}
 
-  // The frame first, so the screens lie over it.
-  Shadow = new TFrameView(FClient);
-  Shadow->setObjectName(QStringLiteral("Shadow"));
-  Shadow->hide();
-  struct ScreenControl {
-    TScreenView** control;
-    ScreenId id;
-    const char* name;
+void TMainForm::CreateParts() {
+  // A child, so tests find its history by name; the window deletes it last.
+  FSession = std::make_unique<ThemeSession>(RecoveryFolder(), this);
+  FSession->saveDlg.defaultExt = QStringLiteral("XML");
+  FScreens = new ScreenArea(*FSession, FDialogs, FStore, FClient, this);
+  FBackgrounds[0] = new BackgroundPage(0, *FSession, FDialogs, FMessages, sbPortrait->Content());
+  FBackgrounds[1] = new BackgroundPage(1, *FSession, FDialogs, FMessages, sbLandscape->Content());
+  FColors = new ColorPages(*FSession, FDialogs, FStore, sbPortrait->Content(), sbLandscape->Content(),
+                           sbSearch->Content());
+  FXmlLines = new XmlLinesPage(*FSession, FDialogs, tsXML, this);
+  FDocuments = new DocumentActions(*FSession, FDialogs, FMessages, FStore, this);
+  FReadability = new ReadabilityView(*FSession, *FScreens, *FColors, FDialogs, this);
+}
+
+void TMainForm::CreateMenus() {
+  QMenuBar* MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  const auto guarded = [this](QAction* action, auto handler) {
+    connect(action, &QAction::triggered, this, Guarded(FDialogs, std::move(handler)));
   };
-  for (const ScreenControl& s : {ScreenControl{&pPreview, ScreenId::Portrait, "pPreview"},
-                                 ScreenControl{&lPreview, ScreenId::Landscape, "lPreview"},
-                                 ScreenControl{&sPreview, ScreenId::Search, "sPreview"}}) {
-    auto* view = new TScreenView(FStacks[s.id], FClient);
-    view->setObjectName(QLatin1String(s.name));
-    view->hide();
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    *s.control = view;
-  }
-  connect(pPreview, &TScreenView::doubleClicked, this, Guarded(FDialogs, [this] { SavePortraitClick(); }));
-  connect(lPreview, &TScreenView::doubleClicked, this, Guarded(FDialogs, [this] { SaveLandscapeClick(); }));
-  connect(sPreview, &TScreenView::doubleClicked, this, Guarded(FDialogs, [this] { SaveSearchClick(); }));
 
-  OpenDlg.title = QString();
-  SaveDlg.defaultExt = QStringLiteral("XML");
+  mFile = MainMenu1->addMenu(tr("&File"));
+  mFile->setObjectName(QStringLiteral("mFile"));
+  mFile->addAction(FDocuments->NewAction());
+  AddSeparator(mFile, "ms1");
+  mFile->addAction(FDocuments->LoadAction());
+  mFile->addAction(FDocuments->SaveAction());
+  mFile->addAction(FDocuments->SaveAsAction());
+  mFile->addMenu(FDocuments->RecentMenu())->setObjectName(QStringLiteral("mfRecentItem"));
+  AddSeparator(mFile, "ms2");
+  mFile->addAction(FDocuments->PropertiesAction());
+  AddSeparator(mFile, "N3");
+  QMenu* mfExport = mFile->addMenu(tr("Save Pre&view of"));
+  mfExport->setObjectName(QStringLiteral("mfExport"));
+  const struct {
+    ScreenId screen;
+    const char *save, *copy;
+    QString saveCaption, copyCaption;
+    Qt::Key copyKey;
+  } screens[] = {{ScreenId::Portrait, "mfExportPortrait", "CBCopyPortrait", tr("&Portrait Screen"),
+                  tr("Copy &Portrait Preview"), Qt::Key_F5},
+                 {ScreenId::Landscape, "mfExportLandscape", "CBCopyLandscape", tr("&Landscape Screen"),
+                  tr("Copy &Landscape Preview"), Qt::Key_F6},
+                 {ScreenId::Search, "mfExportSearch", "CBCopySearch", tr("&Search Screen"),
+                  tr("Copy &Search Preview"), Qt::Key_F7}};
+  for (const auto& s : screens)
+    guarded(AddItem(mfExport, s.save, s.saveCaption), [this, id = s.screen] { FScreens->SaveScreen(id); });
+  mFile->addAction(FXmlLines->ExportAction());
+  AddSeparator(mFile, "ms3");
+  guarded(AddItem(mFile, "mfExit", tr("E&xit Velmora")), [this] { mfExitClick(); });
+
+  mEdit = MainMenu1->addMenu(tr("&Edit"));
+  mEdit->setObjectName(QStringLiteral("mEdit"));
+  mEdit->addAction(FDocuments->UndoAction());
+  mEdit->addAction(FDocuments->RedoAction());
+  AddSeparator(mEdit, "msUndo");
+  for (const auto& s : screens)
+    guarded(AddItem(mEdit, s.copy, s.copyCaption, QKeySequence(Qt::CTRL | s.copyKey)),
+            [this, id = s.screen] { FScreens->CopyScreen(id); });
+  AddSeparator(mEdit, "ms5");
+  mEdit->addAction(FXmlLines->CopyAction());
+
+  mView = MainMenu1->addMenu(tr("&View"));
+  mView->setObjectName(QStringLiteral("mView"));
+  mView->addAction(FScreens->ShowImagesAction());
+  AddSeparator(mView, "ms6");
+  mvPreview = AddItem(mView, "mvPreview", tr("Preview &All Screens..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+  guarded(mvPreview, [this] { mvPreviewClick(); });
+  AddSeparator(mView, "ms7");
+  // The view commands only click their tool-bar button, so every way in
+  // ends in ToolBtnClick.
+  const struct {
+    const char* name;
+    QString caption;
+    Qt::Key key;
+    TToolButton* button;
+  } views[] = {{"mvPortrait", tr("P&ortrait"), Qt::Key_F5, btnPortrait},
+               {"mvLandscape", tr("La&ndscape"), Qt::Key_F6, btnLandscape},
+               {"mvSearch", tr("Sea&rch"), Qt::Key_F7, btnSearch},
+               {"mvXML", tr("X&ML Lines"), Qt::Key_F8, btnXML}};
+  for (const auto& v : views)
+    connect(AddItem(mView, v.name, v.caption, QKeySequence(v.key)), &QAction::triggered, v.button,
+            &QAbstractButton::click);
+  AddSeparator(mView, "msZoom");
+  mView->addMenu(FScreens->ZoomMenu());
+
+  MainMenu1->addMenu(FReadability->ColoursMenu());
+  mHelp = MainMenu1->addMenu(QStringLiteral("   ?   "));
+  mHelp->setObjectName(QStringLiteral("mHelp"));
+  mhTessaly = AddItem(mHelp, "mhTessaly", tr("Tessaly on the Web"));
+  AddSeparator(mHelp, "ms8");
+  guarded(AddItem(mHelp, "mhAbout", tr("About ...")), [this] { mhAboutClick(); });
+}
+
+void TMainForm::ConnectParts() {
+  connect(FSession.get(), &ThemeSession::modifiedChanged, this, [this] { UpdateTitle(); });
+  connect(FSession.get(), &ThemeSession::fileNameChanged, this, [this] { UpdateTitle(); });
+  connect(FSession.get(), &ThemeSession::recoveryTrouble, this, [this](const QString& reason) {
+    ShowStatusNote(tr("No recovery copy of the unsaved changes can be kept: %1").arg(reason));
+  });
+  // A picture put in by an import or a load is not seen while the screens
+  // show no pictures: say where to switch them on.
+  connect(FSession.get(), &ThemeSession::backgroundArrived, this, [this] {
+    if (!FScreens->ShowImages())
+      FMessages.Show(MessageKind::Information, tr("Please check the \"Show Images\" item at the View menu \r"
+                                                  "to see selected image on the display preview."));
+  });
+  for (BackgroundPage* page : FBackgrounds)
+    connect(page, &BackgroundPage::statusNote, this, [this](const QString& note) {
+      if (note.isEmpty())
+        statusBar()->clearMessage();
+      else
+        ShowStatusNote(note);
+    });
+  connect(FScreens, &ScreenArea::zoomChanged, this, [this] { ZoomChanged(); });
+  setAcceptDrops(true);  // a theme dropped on the window opens like Load
 }
 
 void TMainForm::FormCreate() {
@@ -163,56 +311,26 @@ void TMainForm::FormCreate() {
   // window comes up all the same, in its default place.
   RunCommand(FDialogs,
              [this] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos), false); });
-  FTheme = std::make_unique<TTheme>();
-  FTheme->SetBackgroundSink(this);
-  // The portrait screen opens first; the other two are set up when first
-  // needed.
-  SetupPortrait();
-  ResetDocument();
-  CreatePanels();
   CoolBar1->SetBackground(ToolBarImage(4));
   if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
-  PlacePreviewArea();
-  SetZoom(FStore.Read(kZoom));
-  RedrawScreens();
+  FScreens->SetZoom(FStore.Read(kZoom));
+  FScreens->RedrawScreens();
   ToolBtnClick(btnPortrait);
   RunCommand(FDialogs,
              [this] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos), true); });
-  // The panels' first colours count as edits; they are the stored ones.
-  SetModified(false);
-  // SetModified changes nothing when no panel raised an event, and the title
-  // would stay unset.
   UpdateTitle();
 }
 
 void TMainForm::FormDestroy() {
   // A store that refuses the value is reported like any failed command.
   RunCommand(FDialogs, [this] { SaveFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos)); });
-  if (FTheme) FTheme->SetBackgroundSink(nullptr);
-  FTheme.reset();
-  DisposeLandscape();
-  DisposePortrait();
-  DisposeSearch();
 }
 
-// --- document state ----------------------------------------------------------
-
-void TMainForm::SetModified(bool value) {
-  DocumentStateChanged(value);
-  // Saved (or otherwise unmodified) here: undoing back to this point clears
-  // the flag again.
-  if (!value && UndoStack) UndoStack->setClean();
-  if (value == FModified) return;
-  FModified = value;
-  mfSave->setEnabled(value);
-  UpdateTitle();
-}
+// --- title, closing, the other windows ----------------------------------------------
 
 QString TMainForm::TitleText() const {
-  QString name = tr("(untitled)");
-  if (FTheme && FTheme->HasFile())
-    name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
-  if (FModified) name = QStringLiteral("* ") + name + QStringLiteral(" *");
+  QString name = FSession->Theme().HasFile() ? FSession->BaseName() : tr("(untitled)");
+  if (FSession->Modified()) name = QStringLiteral("* ") + name + QStringLiteral(" *");
   if (!name.isEmpty()) name += QStringLiteral(" - ");
   return name + QStringLiteral("Velmora");
 }
@@ -221,43 +339,14 @@ void TMainForm::UpdateTitle() {
   // The task bar shows the window's own title; the application keeps its
   // name so the other windows' titles are left alone.
   setWindowTitle(TitleText());
-  // Every change of the document state ends here.
-  Properties1->setEnabled(FTheme && !FTheme->Root().Empty());
 }
-
-bool TMainForm::ConfirmDiscard(const QString& action) {
-  QString name = tr("untitled");
-  if (FTheme && FTheme->HasFile())
-    name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
-  const QChar cr(13);
-  const QString text = tr("WARNING! The document '%1' has changed.").arg(name) + cr +
-                       tr("All your edits will be lost if you'll continue.") + cr + cr +
-                       tr("Would you like to %1?").arg(action) + cr + cr +
-                       tr("Press NO if you want to save edits before continue");
-  return FDialogs.AskYesNo(MessageKind::Warning, text);
-}
-
-void TMainForm::ResetDocument() {
-  ClearHistory();
-  // The theme's background sink is this window: both pages are cleared too.
-  ResetThemeDocument(*FTheme);
-}
-
-// A fresh document starts a fresh history; the modified flag is the caller's business.
-void TMainForm::ClearHistory() {
-  if (!UndoStack) return;
-  const QScopedValueRollback clearing(FClearingHistory, true);
-  UndoStack->clear();
-}
-
-// --- closing -----------------------------------------------------------------
 
 void TMainForm::mfExitClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // Unsaved edits stay unless the user says Yes; an error in asking keeps them too.
-  bool allowed = !FModified;
-  if (FModified) RunCommand(FDialogs, [&] { allowed = ConfirmDiscard(tr("close the Velmora")); });
+  bool allowed = !FSession->Modified();
+  if (!allowed) RunCommand(FDialogs, [&] { allowed = FDocuments->ConfirmDiscard(tr("close the Velmora")); });
   if (allowed)
     event->accept();
   else
@@ -269,5 +358,183 @@ void TMainForm::mhAboutClick() {
 }
 
 void TMainForm::mvPreviewClick() { emit previewRequested(); }
+
+void TMainForm::OfferRecoveryCopies() { FDocuments->OfferRecoveryCopies(); }
+
+void TMainForm::OpenThemeFile(const QString& path) { FDocuments->OpenThemeFile(path); }
+
+void TMainForm::ShowStatusNote(const QString& text) { statusBar()->showMessage(text); }
+
+// --- the view switch -------------------------------------------------------------------
+
+void TMainForm::ToolBtnClick(QObject* sender) {
+  const int index = ToolBar1->IndexOf(qobject_cast<QAbstractButton*>(sender));
+  if (index < 0) return;
+  for (TToolButton* button : ToolBar1->Buttons()) button->SetPressed(button == sender);
+  PageControl1->setCurrentIndex(index);
+  const ScreenId screens[] = {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search};
+  FScreens->ShowScreen(sender == btnXML ? nullptr : &screens[index]);
+  if (sender == btnXML) FXmlLines->tsXMLShow();
+  Label1->setText(static_cast<QAbstractButton*>(sender)->text());
+  Label1->adjustSize();
+  FClient->update();  // the title's shadow follows the new caption
+}
+
+// --- layout and painting -----------------------------------------------------------------
+
+void TMainForm::ZoomChanged() {
+  // Room for the frame right of the pages, as far as the desktop allows.
+  const QSize need = FScreens->NeededSize(PageControl1->geometry().right() + 1);
+  const QSize client = centralWidget()->size();
+  const QSize grow(std::max(0, need.width() - client.width()), std::max(0, need.height() - client.height()));
+  if (!grow.isNull() && !isMaximized() && !isFullScreen()) {
+    QSize size = this->size() + grow;
+    if (const QScreen* on = screen()) size = size.boundedTo(on->availableGeometry().size());
+    resize(size.expandedTo(minimumSize()));
+  }
+  FormResize();
+}
+
+void TMainForm::FormResize() {
+  if (!FScreens) return;  // a resize while the controls are still being made
+  const QSize client = FClient->size();
+  CoolBar1->setGeometry(0, 0, client.width(), TToolBar::kButtonHeight);
+  PageControl1->resize(PageControl1->width(),
+                       std::max(0, client.height() - kPageControlBottomGap - PageControl1->y()));
+  Label2->move(client.width() - 8 - Label2->width(),
+               client.height() - kBandHeight + (kBandHeight - Label2->height()) / 2);
+  FScreens->Place(PageControl1->x() + PageControl1->width(), client.width());
+  FClient->update();
+  Label1->update();
+}
+
+void TMainForm::FormPaint(QPainter& painter) {
+  PaintDecoration(painter, FClient->size(), kBandHeight);
+  PaintTitleEffect(painter, *FClient, *Label1, true);
+  PaintTitleEffect(painter, *FClient, *Label2, false);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FClient) {
+    if (event->type() == QEvent::Paint) {
+      QPainter painter(FClient);
+      FormPaint(painter);
+      return true;
+    }
+    if (event->type() == QEvent::Resize) FormResize();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- focus and names --------------------------------------------------------------------
+
+void TMainForm::OrderFocus() {
+  // The view buttons, then the shown page from top to bottom (background
+  // picture buttons, then the colour edits of each panel, left to right),
+  // then the shown screen, and round again.
+  QList<QWidget*> chain;
+  for (TToolButton* button : ToolBar1->Buttons()) chain << button;
+  const TScrollBox* boxes[] = {sbPortrait, sbLandscape, sbSearch};
+  for (std::size_t i = 0; i < std::size(boxes); ++i) {
+    if (i < FBackgrounds.size()) chain << FBackgrounds[i]->FocusChain();
+    for (TColorPanel* panel : FColors->Panels())
+      if (panel->parentWidget() == boxes[i]->Content()) chain << panel->SlotEdit(2) << panel->SlotEdit(1);
+  }
+  chain << FXmlLines->FocusChain();
+  for (const ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search})
+    chain << FScreens->ScreenControl(id);
+  for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TMainForm::NameControls() {
+  const std::pair<TToolButton*, QString> views[] = {
+      {btnPortrait, tr("Shows the portrait screen and its colours (F5)")},
+      {btnLandscape, tr("Shows the landscape screen and its colours (F6)")},
+      {btnSearch, tr("Shows the search screen and its colours (F7)")},
+      {btnXML, tr("Shows the colours as lines of the theme description (F8)")},
+  };
+  for (const auto& [button, description] : views) button->setAccessibleDescription(description);
+  tsPortrait->setAccessibleName(tr("Portrait colours"));
+  tsLandscape->setAccessibleName(tr("Landscape colours"));
+  tsSearch->setAccessibleName(tr("Search colours"));
+  tsXML->setAccessibleName(tr("XML lines"));
+
+  const std::pair<ScreenId, std::pair<QString, QString>> screens[] = {
+      {ScreenId::Portrait,
+       {tr("Portrait screen"),
+        tr("The media player's gallery list as the phone shows it upright with these colours: history "
+           "bar, media line, list texts and the selected item, over the background colour or picture")}},
+      {ScreenId::Landscape,
+       {tr("Landscape screen"),
+        tr("The media player playing a track as the phone shows it sideways with these colours: track "
+           "texts, progress bar, play modes and the navigation wheel, over the background colour or "
+           "picture")}},
+      {ScreenId::Search,
+       {tr("Search screen"),
+        tr("The media player's track list while the user types a search, with these colours: the "
+           "selected track and the multiletter search box, over the background colour or picture")}}};
+  for (const auto& [id, texts] : screens) {
+    TScreenView* view = FScreens->ScreenControl(id);
+    view->setAccessibleName(texts.first);
+    view->setAccessibleDescription(texts.second + QLatin1Char('\n') +
+                                   tr("Shift+F10 or the Menu key: save or copy the screen"));
+  }
+}
+
+// --- dropped files -------------------------------------------------------------------------
+
+int TMainForm::DropImageIndexAt(const QPoint& at) const {
+  if (Over(this, tsPortrait, at) || Over(this, FScreens->ScreenControl(ScreenId::Portrait), at)) return 0;
+  if (Over(this, tsLandscape, at) || Over(this, FScreens->ScreenControl(ScreenId::Landscape), at)) return 1;
+  return -1;
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  // Accepted by kind alone, so the moves that follow are told where a
+  // picture may land; the refusal by place comes with them.
+  const DropPlan plan = FileOf(event->mimeData());
+  if (plan.kind != DropKind::None && CanCopy(event)) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
+  const DropPlan plan = FileOf(event->mimeData());
+  const QPoint at = event->position().toPoint();
+  const bool fits =
+      plan.kind == DropKind::Theme || (plan.kind == DropKind::Picture && DropImageIndexAt(at) >= 0);
+  if (fits && CanCopy(event)) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  DropPlan plan = FileOf(event->mimeData());
+  if (plan.kind == DropKind::Picture) plan.imageIndex = DropImageIndexAt(event->position().toPoint());
+  if (plan.kind == DropKind::None || (plan.kind == DropKind::Picture && plan.imageIndex < 0) ||
+      !CanCopy(event)) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  // The questions and messages wait until the drag has ended, so the
+  // program the file came from is not kept waiting on them.
+  QMetaObject::invokeMethod(
+      this,
+      [this, plan] {
+        if (plan.kind == DropKind::Theme)
+          FDocuments->OpenThemeFile(plan.path);
+        else
+          RunCommand(FDialogs, [&] { Background(plan.imageIndex).Import(plan.path); });
+      },
+      Qt::QueuedConnection);
+}
 
 }  // namespace velmora

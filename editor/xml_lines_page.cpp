@@ -1,5 +1,5 @@
-// The XML Lines page: one line per media colour element as it would stand in
-// a theme description, to read, copy or save as a text file.
+#include "editor/xml_lines_page.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 
-#include "editor/main_form.h"
+#include "editor/theme_session.h"
 #include "picture/image_io.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
@@ -33,7 +33,16 @@ constexpr int kMemoTop = 36;
 
 }  // namespace
 
-void TMainForm::CreateXmlPage() {
+XmlLinesPage::XmlLinesPage(ThemeSession& session, Dialogs& dialogs, QWidget* page, QWidget* window)
+    : QObject(window), session_(session), dialogs_(dialogs), tsXML(page) {
+  mfExportXML = new QAction(tr("&Export XML Lines ..."), window);
+  mfExportXML->setObjectName(QStringLiteral("mfExportXML"));
+  connect(mfExportXML, &QAction::triggered, this, Guarded(dialogs_, [this] { mfExportXMLClick(); }));
+  CBCopyXML = new QAction(tr("Copy &XML Lines"), window);
+  CBCopyXML->setObjectName(QStringLiteral("CBCopyXML"));
+  CBCopyXML->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F8));
+  connect(CBCopyXML, &QAction::triggered, this, Guarded(dialogs_, [this] { btnCopyXMLClick(); }));
+
   btnExportXML = new QPushButton(tr("Save As XML File ..."), tsXML);
   btnExportXML->setObjectName(QStringLiteral("btnExportXML"));
   btnExportXML->setGeometry(5, 8, 120, 21);
@@ -55,7 +64,7 @@ void TMainForm::CreateXmlPage() {
 
   // The menu item is the one export command; both buttons click it.
   connect(btnExportXML, &QPushButton::clicked, mfExportXML, &QAction::trigger);
-  connect(btnCopyXML, &QPushButton::clicked, this, Guarded(FDialogs, [this] { btnCopyXMLClick(); }));
+  connect(btnCopyXML, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnCopyXMLClick(); }));
 
   PopupMenu1 = new QMenu(Memo1);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -79,16 +88,29 @@ void TMainForm::CreateXmlPage() {
     action->setShortcutContext(Qt::WidgetShortcut);
     Memo1->addAction(action);
   }
-  connect(SelectText, &QAction::triggered, this, Guarded(FDialogs, [this] { SelectTextClick(); }));
-  connect(CopyText, &QAction::triggered, this, Guarded(FDialogs, [this] { CopyTextClick(); }));
-  connect(CopyAllText, &QAction::triggered, this, Guarded(FDialogs, [this] { CopyAllTextClick(); }));
+  connect(SelectText, &QAction::triggered, this, Guarded(dialogs_, [this] { SelectTextClick(); }));
+  connect(CopyText, &QAction::triggered, this, Guarded(dialogs_, [this] { CopyTextClick(); }));
+  connect(CopyAllText, &QAction::triggered, this, Guarded(dialogs_, [this] { CopyAllTextClick(); }));
   connect(ExportXML, &QAction::triggered, mfExportXML, &QAction::trigger);
-  connect(PopupMenu1, &QMenu::aboutToShow, this, Guarded(FDialogs, [this] { PopupMenu1Popup(); }));
+  connect(PopupMenu1, &QMenu::aboutToShow, this, Guarded(dialogs_, [this] { PopupMenu1Popup(); }));
   connect(Memo1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
+  // The read-only lines take no drops, but would catch a theme dropped on
+  // them before the window sees it.
+  Memo1->setAcceptDrops(false);
+  Memo1->viewport()->setAcceptDrops(false);
+  Memo1->setAccessibleName(tr("XML lines"));
+  Memo1->setAccessibleDescription(tr("One line for each media player colour, as it stands in the theme"));
+  btnExportXML->setAccessibleDescription(tr("Saves the XML lines as a text file"));
+  btnCopyXML->setAccessibleDescription(tr("Copies the XML lines to the clipboard"));
+  connect(&session_, &ThemeSession::colorChanged, this, [this] { tsXMLShow(); });
+  connect(&session_, &ThemeSession::documentReplaced, this, [this] { tsXMLShow(); });
+  tsXMLShow();
 }
 
-bool TMainForm::XmlPageEvent(QObject* watched, QEvent* event) {
+QList<QWidget*> XmlLinesPage::FocusChain() const { return {btnExportXML, btnCopyXML, Memo1}; }
+
+bool XmlLinesPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tsXML && event->type() == QEvent::Resize) {
     Memo1->setGeometry(0, kMemoTop, tsXML->width(), std::max(0, tsXML->height() - kMemoTop));
   } else if (watched == Memo1 && event->type() == QEvent::ShortcutOverride) {
@@ -99,16 +121,16 @@ bool TMainForm::XmlPageEvent(QObject* watched, QEvent* event) {
     for (const QAction* action : {SelectText, CopyText, CopyAllText})
       if (action->isEnabled() && action->shortcut() == pressed) return true;
   }
-  return false;
+  return QObject::eventFilter(watched, event);
 }
 
-void TMainForm::tsXMLShow() {
+void XmlLinesPage::tsXMLShow() {
   QStringList lines;
   for (const std::string& line : ElementXmlLines()) lines << QString::fromStdString(line);
   Memo1->setPlainText(lines.join(QChar('\n')));
 }
 
-void TMainForm::btnCopyXMLClick() {
+void XmlLinesPage::btnCopyXMLClick() {
   tsXMLShow();
   QString text;
   const QTextDocument* document = Memo1->document();
@@ -117,9 +139,9 @@ void TMainForm::btnCopyXMLClick() {
   QGuiApplication::clipboard()->setText(text);
 }
 
-void TMainForm::CopyAllTextClick() { btnCopyXML->click(); }
+void XmlLinesPage::CopyAllTextClick() { btnCopyXML->click(); }
 
-void TMainForm::CopyTextClick() {
+void XmlLinesPage::CopyTextClick() {
   QTextCursor cursor = Memo1->textCursor();
   if (!cursor.hasSelection()) return;
   // Line breaks of a selection come as paragraph separators; the clipboard
@@ -132,25 +154,24 @@ void TMainForm::CopyTextClick() {
   QGuiApplication::clipboard()->setText(text);
 }
 
-void TMainForm::SelectTextClick() { Memo1->selectAll(); }
+void XmlLinesPage::SelectTextClick() { Memo1->selectAll(); }
 
-void TMainForm::PopupMenu1Popup() { CopyText->setEnabled(Memo1->textCursor().hasSelection()); }
+void XmlLinesPage::PopupMenu1Popup() { CopyText->setEnabled(Memo1->textCursor().hasSelection()); }
 
-void TMainForm::mfExportXMLClick() {
-  SaveDlg.filter = QStringLiteral("XML files (*.xml)|*.xml");
-  SaveDlg.filterIndex = 1;
-  SaveDlg.defaultExt = QStringLiteral(".xml");
+void XmlLinesPage::mfExportXMLClick() {
+  session_.saveDlg.filter = QStringLiteral("XML files (*.xml)|*.xml");
+  session_.saveDlg.filterIndex = 1;
+  session_.saveDlg.defaultExt = QStringLiteral(".xml");
   // The shared dialog keeps its folder, but the name it last held may be a
   // picture's: propose the theme's own name as an XML file.
-  QString name;
-  if (FTheme->HasFile()) name = QString::fromStdString(TTheme::ThemeBaseName(FTheme->GetFileName()));
+  QString name = session_.BaseName();
   if (name.isEmpty()) name = tr("untitled");
   name += QStringLiteral(".xml");
-  const QFileInfo last(SaveDlg.fileName);
-  SaveDlg.fileName = last.isAbsolute() ? QDir(last.absolutePath()).filePath(name) : name;
-  const std::optional<QString> chosen = FDialogs.SaveFile(SaveDlg);
+  const QFileInfo last(session_.saveDlg.fileName);
+  session_.saveDlg.fileName = last.isAbsolute() ? QDir(last.absolutePath()).filePath(name) : name;
+  const std::optional<QString> chosen = dialogs_.SaveFile(session_.saveDlg);
   if (!chosen) return;
-  SaveDlg.fileName = *chosen;
+  session_.saveDlg.fileName = *chosen;
   tsXMLShow();
   const std::string text = ElementXmlLinesText();
   WriteFileReplacing(QFile::encodeName(*chosen).toStdString(),

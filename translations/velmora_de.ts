@@ -367,6 +367,180 @@
     </message>
 </context>
 <context>
+    <name>velmora::BackgroundPage</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Alle unterstützten Grafikdateien|*.png;*.jpg;*.jpeg;*.gif|PNG-Dateien (*.png)|*.png|JPEG-Dateien (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF-Dateien (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Portrait View (240x320)</source>
+        <translation>Media Player – Hochformat (240x320)</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Landscape View (320x240)</source>
+        <translation>Media Player – Querformat (320x240)</translation>
+    </message>
+    <message>
+        <source>File: (No image)</source>
+        <translation>Datei: (kein Bild)</translation>
+    </message>
+    <message>
+        <source>Import Image ...</source>
+        <translation>Bild importieren ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Import and Fit Image ...</source>
+        <translation>Bild importieren und einpassen ...</translation>
+    </message>
+    <message>
+        <source>portrait and search screens</source>
+        <translation>den Hochformat- und den Suchbildschirm</translation>
+    </message>
+    <message>
+        <source>landscape screen</source>
+        <translation>den Querformat-Bildschirm</translation>
+    </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation>Hochformat-Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation>Querformat-Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
+        <translation>Setzt ein PNG-, GIF- oder JPEG-Bild mit %1 Pixeln als Hintergrund für %2</translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
+        <translation>Skaliert und beschneidet ein Bild beliebiger Größe auf %1 Pixel und setzt es als Hintergrund für %2</translation>
+    </message>
+    <message>
+        <source>Takes the picture away from behind the %1</source>
+        <translation>Entfernt das Hintergrundbild für %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DocumentActions</name>
+    <message>
+        <source>Sony Ericsson themes (*.thm)|*.thm</source>
+        <translation>Designs für Sony Ericsson (*.thm)|*.thm</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (in %2)</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme ...</source>
+        <translation>Design ö&amp;ffnen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Theme</source>
+        <translation>Design &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save Theme &amp;As ...</source>
+        <translation>Design speichern &amp;unter ...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties ...</source>
+        <translation>&amp;Eigenschaften ...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Themes</source>
+        <translation>&amp;Zuletzt geöffnete Designs</translation>
+    </message>
+    <message>
+        <source>WARNING! The document &apos;%1&apos; has changed.</source>
+        <translation>WARNUNG! Das Dokument „%1“ wurde geändert.</translation>
+    </message>
+    <message>
+        <source>All your edits will be lost if you&apos;ll continue.</source>
+        <translation>Wenn Sie fortfahren, gehen alle Ihre Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>Would you like to %1?</source>
+        <translation>Möchten Sie %1?</translation>
+    </message>
+    <message>
+        <source>Press NO if you want to save edits before continue</source>
+        <translation>Klicken Sie auf „Nein“, wenn Sie die Änderungen vorher speichern möchten</translation>
+    </message>
+    <message>
+        <source>start a new theme</source>
+        <translation>ein neues Design anlegen</translation>
+    </message>
+    <message>
+        <source>load another theme</source>
+        <translation>ein anderes Design öffnen</translation>
+    </message>
+    <message>
+        <source>untitled.thm</source>
+        <translation>Unbenannt.thm</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Liste leeren</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Velmora window. Open it here as well?</source>
+        <translation>%1 ist in einem anderen Velmora-Fenster geöffnet. Auch hier öffnen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Velmora closed before these changes were saved:</source>
+        <translation>Velmora wurde beendet, bevor diese Änderungen gespeichert waren:</translation>
+    </message>
+    <message>
+        <source>Last kept: %1</source>
+        <translation>Zuletzt gesichert: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
+        <translation>Die Wiederherstellungskopie von %1 konnte nicht gelesen werden.<byte value="xd"/>Sie wird als %2 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MaskedEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
@@ -391,6 +565,64 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadabilityView</name>
+    <message>
+        <source>How readable the texts of the three screens are</source>
+        <translation>Wie gut die Texte der drei Bildschirme lesbar sind</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Scheme From Background</source>
+        <translation>&amp;Farbschema aus Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Scheme From Background</source>
+        <translation>Farbschema aus Hintergrundbild</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScreenArea</name>
+    <message>
+        <source>Show &amp;Images</source>
+        <translation>&amp;Bilder anzeigen</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Vorschau speichern...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Portrait Preview</source>
+        <translation>Hochformat-Vorschau</translation>
+    </message>
+    <message>
+        <source>Landscape Preview</source>
+        <translation>Querformat-Vorschau</translation>
+    </message>
+    <message>
+        <source>Search Preview</source>
+        <translation>Such-Vorschau</translation>
     </message>
 </context>
 <context>
@@ -426,64 +658,12 @@
 <context>
     <name>velmora::TMainForm</name>
     <message>
-        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
-        <translation>Alle unterstützten Grafikdateien|*.png;*.jpg;*.jpeg;*.gif|PNG-Dateien (*.png)|*.png|JPEG-Dateien (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF-Dateien (*.gif)|*.gif</translation>
-    </message>
-    <message>
-        <source>MediaPlayer Portrait View (240x320)</source>
-        <translation>Media Player – Hochformat (240x320)</translation>
-    </message>
-    <message>
-        <source>MediaPlayer Landscape View (320x240)</source>
-        <translation>Media Player – Querformat (320x240)</translation>
-    </message>
-    <message>
-        <source>File: (No image)</source>
-        <translation>Datei: (kein Bild)</translation>
-    </message>
-    <message>
-        <source>Import Image ...</source>
-        <translation>Bild importieren ...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
         <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
         <translation>Bitte aktivieren Sie „Bilder anzeigen“ im Menü „Ansicht“, <byte value="xd"/>um das ausgewählte Bild in der Bildschirmvorschau zu sehen.</translation>
     </message>
     <message>
-        <source>File: %1</source>
-        <translation>Datei: %1</translation>
-    </message>
-    <message>
         <source>%1: not shown in the previews</source>
         <translation>%1: in keiner Vorschau sichtbar</translation>
-    </message>
-    <message>
-        <source>Sony Ericsson themes (*.thm)|*.thm</source>
-        <translation>Designs für Sony Ericsson (*.thm)|*.thm</translation>
-    </message>
-    <message>
-        <source>start a new theme</source>
-        <translation>ein neues Design anlegen</translation>
-    </message>
-    <message>
-        <source>load another theme</source>
-        <translation>ein anderes Design öffnen</translation>
-    </message>
-    <message>
-        <source>untitled.thm</source>
-        <translation>Unbenannt.thm</translation>
-    </message>
-    <message>
-        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.<byte value="xd"/>Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source>Import and Fit Image ...</source>
-        <translation>Bild importieren und einpassen ...</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -510,52 +690,12 @@
         <translation>(unbenannt)</translation>
     </message>
     <message>
-        <source>untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>WARNING! The document &apos;%1&apos; has changed.</source>
-        <translation>WARNUNG! Das Dokument „%1“ wurde geändert.</translation>
-    </message>
-    <message>
-        <source>All your edits will be lost if you&apos;ll continue.</source>
-        <translation>Wenn Sie fortfahren, gehen alle Ihre Änderungen verloren.</translation>
-    </message>
-    <message>
-        <source>Would you like to %1?</source>
-        <translation>Möchten Sie %1?</translation>
-    </message>
-    <message>
-        <source>Press NO if you want to save edits before continue</source>
-        <translation>Klicken Sie auf „Nein“, wenn Sie die Änderungen vorher speichern möchten</translation>
-    </message>
-    <message>
         <source>close the Velmora</source>
         <translation>Velmora beenden</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Create &amp;New</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>&amp;Load Theme ...</source>
-        <translation>Design ö&amp;ffnen ...</translation>
-    </message>
-    <message>
-        <source>&amp;Save Theme</source>
-        <translation>Design &amp;speichern</translation>
-    </message>
-    <message>
-        <source>Save Theme &amp;As ...</source>
-        <translation>Design speichern &amp;unter ...</translation>
-    </message>
-    <message>
-        <source>&amp;Properties ...</source>
-        <translation>&amp;Eigenschaften ...</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
@@ -572,10 +712,6 @@
     <message>
         <source>&amp;Search Screen</source>
         <translation>&amp;Suchbildschirm</translation>
-    </message>
-    <message>
-        <source>&amp;Export XML Lines ...</source>
-        <translation>XML-Zeilen e&amp;xportieren ...</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
@@ -598,16 +734,8 @@
         <translation>&amp;Such-Vorschau kopieren</translation>
     </message>
     <message>
-        <source>Copy &amp;XML Lines</source>
-        <translation>&amp;XML-Zeilen kopieren</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>Show &amp;Images</source>
-        <translation>&amp;Bilder anzeigen</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
@@ -638,84 +766,12 @@
         <translation>Über ...</translation>
     </message>
     <message>
-        <source>Save Preview...</source>
-        <translation>Vorschau speichern...</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
-    </message>
-    <message>
         <source>No colour makes these readable; the scheme keeps the best it found:</source>
         <translation>Diese bleiben mit jeder Farbe schwer lesbar; das Schema behält die beste gefundene:</translation>
     </message>
     <message>
-        <source>Recent &amp;Themes</source>
-        <translation>&amp;Zuletzt geöffnete Designs</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Liste leeren</translation>
-    </message>
-    <message>
-        <source>%1 (in %2)</source>
-        <translation>%1 (in %2)</translation>
-    </message>
-    <message>
         <source>No recovery copy of the unsaved changes can be kept: %1</source>
         <translation>Für die ungespeicherten Änderungen kann keine Wiederherstellungskopie angelegt werden: %1</translation>
-    </message>
-    <message>
-        <source>%1 is open in another Velmora window. Open it here as well?</source>
-        <translation>%1 ist in einem anderen Velmora-Fenster geöffnet. Auch hier öffnen?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
-    </message>
-    <message>
-        <source>Decide Later</source>
-        <translation>Später entscheiden</translation>
-    </message>
-    <message>
-        <source>Velmora closed before these changes were saved:</source>
-        <translation>Velmora wurde beendet, bevor diese Änderungen gespeichert waren:</translation>
-    </message>
-    <message>
-        <source>Last kept: %1</source>
-        <translation>Zuletzt gesichert: %1</translation>
-    </message>
-    <message>
-        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
-        <translation>Die Wiederherstellungskopie von %1 konnte nicht gelesen werden.<byte value="xd"/>Sie wird als %2 aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>&amp;Colours</source>
-        <translation>&amp;Farben</translation>
-    </message>
-    <message>
-        <source>&amp;Scheme From Background</source>
-        <translation>&amp;Farbschema aus Hintergrundbild</translation>
-    </message>
-    <message>
-        <source>Scheme From Background</source>
-        <translation>Farbschema aus Hintergrundbild</translation>
-    </message>
-    <message>
-        <source>Portrait Preview</source>
-        <translation>Hochformat-Vorschau</translation>
-    </message>
-    <message>
-        <source>Landscape Preview</source>
-        <translation>Querformat-Vorschau</translation>
-    </message>
-    <message>
-        <source>Search Preview</source>
-        <translation>Such-Vorschau</translation>
     </message>
     <message>
         <source>%1 colour</source>
@@ -750,46 +806,6 @@
         <translation>Querformat-Bild importieren</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Save As XML File ...</source>
-        <translation>Als XML-Datei speichern ...</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Copy Selected to Clipboard</source>
-        <translation>Auswahl in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Copy All to Clipboard</source>
-        <translation>Alles in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Save to &amp;XML</source>
-        <translation>Als &amp;XML speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Ver&amp;kleinern</translation>
-    </message>
-    <message>
         <source>Shows the portrait screen and its colours (F5)</source>
         <translation>Zeigt den Hochformat-Bildschirm und seine Farben (F5)</translation>
     </message>
@@ -822,46 +838,6 @@
         <translation>XML-Zeilen</translation>
     </message>
     <message>
-        <source>Portrait background picture</source>
-        <translation>Hochformat-Hintergrundbild</translation>
-    </message>
-    <message>
-        <source>portrait and search screens</source>
-        <translation>den Hochformat- und den Suchbildschirm</translation>
-    </message>
-    <message>
-        <source>Landscape background picture</source>
-        <translation>Querformat-Hintergrundbild</translation>
-    </message>
-    <message>
-        <source>landscape screen</source>
-        <translation>den Querformat-Bildschirm</translation>
-    </message>
-    <message>
-        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
-        <translation>Setzt ein PNG-, GIF- oder JPEG-Bild mit %1 Pixeln als Hintergrund für %2</translation>
-    </message>
-    <message>
-        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
-        <translation>Skaliert und beschneidet ein Bild beliebiger Größe auf %1 Pixel und setzt es als Hintergrund für %2</translation>
-    </message>
-    <message>
-        <source>Takes the picture away from behind the %1</source>
-        <translation>Entfernt das Hintergrundbild für %1</translation>
-    </message>
-    <message>
-        <source>One line for each media player colour, as it stands in the theme</source>
-        <translation>Eine Zeile für jede Farbe des Media Players, so wie sie im Design steht</translation>
-    </message>
-    <message>
-        <source>Saves the XML lines as a text file</source>
-        <translation>Speichert die XML-Zeilen als Textdatei</translation>
-    </message>
-    <message>
-        <source>Copies the XML lines to the clipboard</source>
-        <translation>Kopiert die XML-Zeilen in die Zwischenablage</translation>
-    </message>
-    <message>
         <source>Portrait screen</source>
         <translation>Hochformat-Bildschirm</translation>
     </message>
@@ -888,10 +864,6 @@
     <message>
         <source>Shift+F10 or the Menu key: save or copy the screen</source>
         <translation>Shift+F10 oder Menütaste: Bildschirm speichern oder kopieren</translation>
-    </message>
-    <message>
-        <source>How readable the texts of the three screens are</source>
-        <translation>Wie gut die Texte der drei Bildschirme lesbar sind</translation>
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
@@ -1094,6 +1066,61 @@
     <message>
         <source>Total size:</source>
         <translation>Gesamtgröße:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XmlLinesPage</name>
+    <message>
+        <source>&amp;Export XML Lines ...</source>
+        <translation>XML-Zeilen e&amp;xportieren ...</translation>
+    </message>
+    <message>
+        <source>Copy &amp;XML Lines</source>
+        <translation>&amp;XML-Zeilen kopieren</translation>
+    </message>
+    <message>
+        <source>Save As XML File ...</source>
+        <translation>Als XML-Datei speichern ...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Copy Selected to Clipboard</source>
+        <translation>Auswahl in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy All to Clipboard</source>
+        <translation>Alles in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Save to &amp;XML</source>
+        <translation>Als &amp;XML speichern</translation>
+    </message>
+    <message>
+        <source>XML lines</source>
+        <translation>XML-Zeilen</translation>
+    </message>
+    <message>
+        <source>One line for each media player colour, as it stands in the theme</source>
+        <translation>Eine Zeile für jede Farbe des Media Players, so wie sie im Design steht</translation>
+    </message>
+    <message>
+        <source>Saves the XML lines as a text file</source>
+        <translation>Speichert die XML-Zeilen als Textdatei</translation>
+    </message>
+    <message>
+        <source>Copies the XML lines to the clipboard</source>
+        <translation>Kopiert die XML-Zeilen in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,180 @@
     </message>
 </context>
 <context>
+    <name>velmora::BackgroundPage</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Todos los archivos gráficos compatibles|*.png;*.jpg;*.jpeg;*.gif|Archivos PNG (*.png)|*.png|Archivos JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Archivos GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Portrait View (240x320)</source>
+        <translation>Reproductor multimedia, vista vertical (240x320)</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Landscape View (320x240)</source>
+        <translation>Reproductor multimedia, vista horizontal (320x240)</translation>
+    </message>
+    <message>
+        <source>File: (No image)</source>
+        <translation>Archivo: (sin imagen)</translation>
+    </message>
+    <message>
+        <source>Import Image ...</source>
+        <translation>Importar imagen ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Import and Fit Image ...</source>
+        <translation>Importar y ajustar imagen ...</translation>
+    </message>
+    <message>
+        <source>portrait and search screens</source>
+        <translation>las pantallas vertical y de búsqueda</translation>
+    </message>
+    <message>
+        <source>landscape screen</source>
+        <translation>la pantalla horizontal</translation>
+    </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation>Imagen de fondo vertical</translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation>Imagen de fondo horizontal</translation>
+    </message>
+    <message>
+        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
+        <translation>Coloca una imagen PNG, GIF o JPEG de %1 detrás de %2</translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
+        <translation>Escala y recorta una imagen de cualquier tamaño a %1 y la coloca detrás de %2</translation>
+    </message>
+    <message>
+        <source>Takes the picture away from behind the %1</source>
+        <translation>Quita la imagen de detrás de %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DocumentActions</name>
+    <message>
+        <source>Sony Ericsson themes (*.thm)|*.thm</source>
+        <translation>Temas de Sony Ericsson (*.thm)|*.thm</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sin título</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (en %2)</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>Crear &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme ...</source>
+        <translation>&amp;Abrir tema ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Theme</source>
+        <translation>&amp;Guardar tema</translation>
+    </message>
+    <message>
+        <source>Save Theme &amp;As ...</source>
+        <translation>Guardar tema &amp;como ...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties ...</source>
+        <translation>&amp;Propiedades ...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Themes</source>
+        <translation>&amp;Temas recientes</translation>
+    </message>
+    <message>
+        <source>WARNING! The document &apos;%1&apos; has changed.</source>
+        <translation>¡ADVERTENCIA! El documento «%1» ha cambiado.</translation>
+    </message>
+    <message>
+        <source>All your edits will be lost if you&apos;ll continue.</source>
+        <translation>Si continúa, se perderán todos los cambios.</translation>
+    </message>
+    <message>
+        <source>Would you like to %1?</source>
+        <translation>¿Desea %1?</translation>
+    </message>
+    <message>
+        <source>Press NO if you want to save edits before continue</source>
+        <translation>Pulse NO si desea guardar los cambios antes de continuar</translation>
+    </message>
+    <message>
+        <source>start a new theme</source>
+        <translation>empezar un tema nuevo</translation>
+    </message>
+    <message>
+        <source>load another theme</source>
+        <translation>abrir otro tema</translation>
+    </message>
+    <message>
+        <source>untitled.thm</source>
+        <translation>sin título.thm</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 ya existe.<byte value="xd"/>¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Borrar lista</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Velmora window. Open it here as well?</source>
+        <translation>%1 está abierto en otra ventana de Velmora. ¿Desea abrirlo también aquí?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Decidir más tarde</translation>
+    </message>
+    <message>
+        <source>Velmora closed before these changes were saved:</source>
+        <translation>Velmora se cerró antes de guardar estos cambios:</translation>
+    </message>
+    <message>
+        <source>Last kept: %1</source>
+        <translation>Última copia conservada: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
+        <translation>No se ha podido leer la copia de recuperación de %1.<byte value="xd"/>Se conserva como %2.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MaskedEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
@@ -391,6 +565,64 @@
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadabilityView</name>
+    <message>
+        <source>How readable the texts of the three screens are</source>
+        <translation>Legibilidad de los textos de las tres pantallas</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Colores</translation>
+    </message>
+    <message>
+        <source>&amp;Scheme From Background</source>
+        <translation>&amp;Esquema a partir del fondo</translation>
+    </message>
+    <message>
+        <source>Scheme From Background</source>
+        <translation>Esquema a partir del fondo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScreenArea</name>
+    <message>
+        <source>Show &amp;Images</source>
+        <translation>Mostrar &amp;imágenes</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Guardar vista previa...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>Portrait Preview</source>
+        <translation>Vista previa vertical</translation>
+    </message>
+    <message>
+        <source>Landscape Preview</source>
+        <translation>Vista previa horizontal</translation>
+    </message>
+    <message>
+        <source>Search Preview</source>
+        <translation>Vista previa de búsqueda</translation>
     </message>
 </context>
 <context>
@@ -426,64 +658,12 @@
 <context>
     <name>velmora::TMainForm</name>
     <message>
-        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
-        <translation>Todos los archivos gráficos compatibles|*.png;*.jpg;*.jpeg;*.gif|Archivos PNG (*.png)|*.png|Archivos JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Archivos GIF (*.gif)|*.gif</translation>
-    </message>
-    <message>
-        <source>MediaPlayer Portrait View (240x320)</source>
-        <translation>Reproductor multimedia, vista vertical (240x320)</translation>
-    </message>
-    <message>
-        <source>MediaPlayer Landscape View (320x240)</source>
-        <translation>Reproductor multimedia, vista horizontal (320x240)</translation>
-    </message>
-    <message>
-        <source>File: (No image)</source>
-        <translation>Archivo: (sin imagen)</translation>
-    </message>
-    <message>
-        <source>Import Image ...</source>
-        <translation>Importar imagen ...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
         <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
         <translation>Active la opción &quot;Mostrar imágenes&quot; del menú Ver <byte value="xd"/>para ver la imagen seleccionada en la vista previa de la pantalla.</translation>
     </message>
     <message>
-        <source>File: %1</source>
-        <translation>Archivo: %1</translation>
-    </message>
-    <message>
         <source>%1: not shown in the previews</source>
         <translation>%1: no se muestra en las vistas previas</translation>
-    </message>
-    <message>
-        <source>Sony Ericsson themes (*.thm)|*.thm</source>
-        <translation>Temas de Sony Ericsson (*.thm)|*.thm</translation>
-    </message>
-    <message>
-        <source>start a new theme</source>
-        <translation>empezar un tema nuevo</translation>
-    </message>
-    <message>
-        <source>load another theme</source>
-        <translation>abrir otro tema</translation>
-    </message>
-    <message>
-        <source>untitled.thm</source>
-        <translation>sin título.thm</translation>
-    </message>
-    <message>
-        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation>%1 ya existe.<byte value="xd"/>¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>Import and Fit Image ...</source>
-        <translation>Importar y ajustar imagen ...</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -510,52 +690,12 @@
         <translation>(sin título)</translation>
     </message>
     <message>
-        <source>untitled</source>
-        <translation>sin título</translation>
-    </message>
-    <message>
-        <source>WARNING! The document &apos;%1&apos; has changed.</source>
-        <translation>¡ADVERTENCIA! El documento «%1» ha cambiado.</translation>
-    </message>
-    <message>
-        <source>All your edits will be lost if you&apos;ll continue.</source>
-        <translation>Si continúa, se perderán todos los cambios.</translation>
-    </message>
-    <message>
-        <source>Would you like to %1?</source>
-        <translation>¿Desea %1?</translation>
-    </message>
-    <message>
-        <source>Press NO if you want to save edits before continue</source>
-        <translation>Pulse NO si desea guardar los cambios antes de continuar</translation>
-    </message>
-    <message>
         <source>close the Velmora</source>
         <translation>cerrar Velmora</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>Create &amp;New</source>
-        <translation>Crear &amp;nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Load Theme ...</source>
-        <translation>&amp;Abrir tema ...</translation>
-    </message>
-    <message>
-        <source>&amp;Save Theme</source>
-        <translation>&amp;Guardar tema</translation>
-    </message>
-    <message>
-        <source>Save Theme &amp;As ...</source>
-        <translation>Guardar tema &amp;como ...</translation>
-    </message>
-    <message>
-        <source>&amp;Properties ...</source>
-        <translation>&amp;Propiedades ...</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
@@ -572,10 +712,6 @@
     <message>
         <source>&amp;Search Screen</source>
         <translation>Pantalla de &amp;búsqueda</translation>
-    </message>
-    <message>
-        <source>&amp;Export XML Lines ...</source>
-        <translation>&amp;Exportar líneas XML ...</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
@@ -598,16 +734,8 @@
         <translation>Copiar vista previa de &amp;búsqueda</translation>
     </message>
     <message>
-        <source>Copy &amp;XML Lines</source>
-        <translation>Copiar líneas &amp;XML</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>Show &amp;Images</source>
-        <translation>Mostrar &amp;imágenes</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
@@ -638,84 +766,12 @@
         <translation>Acerca de ...</translation>
     </message>
     <message>
-        <source>Save Preview...</source>
-        <translation>Guardar vista previa...</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copiar al portapapeles</translation>
-    </message>
-    <message>
         <source>No colour makes these readable; the scheme keeps the best it found:</source>
         <translation>Ningún color hace legibles estos elementos; el esquema conserva el mejor que ha encontrado:</translation>
     </message>
     <message>
-        <source>Recent &amp;Themes</source>
-        <translation>&amp;Temas recientes</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Borrar lista</translation>
-    </message>
-    <message>
-        <source>%1 (in %2)</source>
-        <translation>%1 (en %2)</translation>
-    </message>
-    <message>
         <source>No recovery copy of the unsaved changes can be kept: %1</source>
         <translation>No se puede conservar una copia de recuperación de los cambios no guardados: %1</translation>
-    </message>
-    <message>
-        <source>%1 is open in another Velmora window. Open it here as well?</source>
-        <translation>%1 está abierto en otra ventana de Velmora. ¿Desea abrirlo también aquí?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Decide Later</source>
-        <translation>Decidir más tarde</translation>
-    </message>
-    <message>
-        <source>Velmora closed before these changes were saved:</source>
-        <translation>Velmora se cerró antes de guardar estos cambios:</translation>
-    </message>
-    <message>
-        <source>Last kept: %1</source>
-        <translation>Última copia conservada: %1</translation>
-    </message>
-    <message>
-        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
-        <translation>No se ha podido leer la copia de recuperación de %1.<byte value="xd"/>Se conserva como %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Colours</source>
-        <translation>&amp;Colores</translation>
-    </message>
-    <message>
-        <source>&amp;Scheme From Background</source>
-        <translation>&amp;Esquema a partir del fondo</translation>
-    </message>
-    <message>
-        <source>Scheme From Background</source>
-        <translation>Esquema a partir del fondo</translation>
-    </message>
-    <message>
-        <source>Portrait Preview</source>
-        <translation>Vista previa vertical</translation>
-    </message>
-    <message>
-        <source>Landscape Preview</source>
-        <translation>Vista previa horizontal</translation>
-    </message>
-    <message>
-        <source>Search Preview</source>
-        <translation>Vista previa de búsqueda</translation>
     </message>
     <message>
         <source>%1 colour</source>
@@ -750,46 +806,6 @@
         <translation>Importar imagen horizontal</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
-        <source>Save As XML File ...</source>
-        <translation>Guardar como archivo XML ...</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
-    </message>
-    <message>
-        <source>Copy Selected to Clipboard</source>
-        <translation>Copiar selección al portapapeles</translation>
-    </message>
-    <message>
-        <source>Copy All to Clipboard</source>
-        <translation>Copiar todo al portapapeles</translation>
-    </message>
-    <message>
-        <source>Save to &amp;XML</source>
-        <translation>Guardar como &amp;XML</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>A&amp;lejar</translation>
-    </message>
-    <message>
         <source>Shows the portrait screen and its colours (F5)</source>
         <translation>Muestra la pantalla vertical y sus colores (F5)</translation>
     </message>
@@ -822,46 +838,6 @@
         <translation>Líneas XML</translation>
     </message>
     <message>
-        <source>Portrait background picture</source>
-        <translation>Imagen de fondo vertical</translation>
-    </message>
-    <message>
-        <source>portrait and search screens</source>
-        <translation>las pantallas vertical y de búsqueda</translation>
-    </message>
-    <message>
-        <source>Landscape background picture</source>
-        <translation>Imagen de fondo horizontal</translation>
-    </message>
-    <message>
-        <source>landscape screen</source>
-        <translation>la pantalla horizontal</translation>
-    </message>
-    <message>
-        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
-        <translation>Coloca una imagen PNG, GIF o JPEG de %1 detrás de %2</translation>
-    </message>
-    <message>
-        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
-        <translation>Escala y recorta una imagen de cualquier tamaño a %1 y la coloca detrás de %2</translation>
-    </message>
-    <message>
-        <source>Takes the picture away from behind the %1</source>
-        <translation>Quita la imagen de detrás de %1</translation>
-    </message>
-    <message>
-        <source>One line for each media player colour, as it stands in the theme</source>
-        <translation>Una línea por cada color del reproductor multimedia, tal como figura en el tema</translation>
-    </message>
-    <message>
-        <source>Saves the XML lines as a text file</source>
-        <translation>Guarda las líneas XML como archivo de texto</translation>
-    </message>
-    <message>
-        <source>Copies the XML lines to the clipboard</source>
-        <translation>Copia las líneas XML al portapapeles</translation>
-    </message>
-    <message>
         <source>Portrait screen</source>
         <translation>Pantalla vertical</translation>
     </message>
@@ -888,10 +864,6 @@
     <message>
         <source>Shift+F10 or the Menu key: save or copy the screen</source>
         <translation>Shift+F10 o la tecla Menú: guardar o copiar la pantalla</translation>
-    </message>
-    <message>
-        <source>How readable the texts of the three screens are</source>
-        <translation>Legibilidad de los textos de las tres pantallas</translation>
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
@@ -1094,6 +1066,61 @@
     <message>
         <source>Total size:</source>
         <translation>Tamaño total:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XmlLinesPage</name>
+    <message>
+        <source>&amp;Export XML Lines ...</source>
+        <translation>&amp;Exportar líneas XML ...</translation>
+    </message>
+    <message>
+        <source>Copy &amp;XML Lines</source>
+        <translation>Copiar líneas &amp;XML</translation>
+    </message>
+    <message>
+        <source>Save As XML File ...</source>
+        <translation>Guardar como archivo XML ...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Copy Selected to Clipboard</source>
+        <translation>Copiar selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy All to Clipboard</source>
+        <translation>Copiar todo al portapapeles</translation>
+    </message>
+    <message>
+        <source>Save to &amp;XML</source>
+        <translation>Guardar como &amp;XML</translation>
+    </message>
+    <message>
+        <source>XML lines</source>
+        <translation>Líneas XML</translation>
+    </message>
+    <message>
+        <source>One line for each media player colour, as it stands in the theme</source>
+        <translation>Una línea por cada color del reproductor multimedia, tal como figura en el tema</translation>
+    </message>
+    <message>
+        <source>Saves the XML lines as a text file</source>
+        <translation>Guarda las líneas XML como archivo de texto</translation>
+    </message>
+    <message>
+        <source>Copies the XML lines to the clipboard</source>
+        <translation>Copia las líneas XML al portapapeles</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sin título</translation>
     </message>
 </context>
 </TS>

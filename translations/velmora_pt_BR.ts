@@ -367,6 +367,180 @@
     </message>
 </context>
 <context>
+    <name>velmora::BackgroundPage</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Todos os arquivos de imagem suportados|*.png;*.jpg;*.jpeg;*.gif|Arquivos PNG (*.png)|*.png|Arquivos JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Arquivos GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Portrait View (240x320)</source>
+        <translation>Tela retrato do player de mídia (240x320)</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Landscape View (320x240)</source>
+        <translation>Tela paisagem do player de mídia (320x240)</translation>
+    </message>
+    <message>
+        <source>File: (No image)</source>
+        <translation>Arquivo: (nenhuma imagem)</translation>
+    </message>
+    <message>
+        <source>Import Image ...</source>
+        <translation>Importar imagem ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Import and Fit Image ...</source>
+        <translation>Importar e ajustar imagem ...</translation>
+    </message>
+    <message>
+        <source>portrait and search screens</source>
+        <translation>as telas retrato e de pesquisa</translation>
+    </message>
+    <message>
+        <source>landscape screen</source>
+        <translation>a tela paisagem</translation>
+    </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation>Imagem de fundo retrato</translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation>Imagem de fundo paisagem</translation>
+    </message>
+    <message>
+        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
+        <translation>Usa uma imagem PNG, GIF ou JPEG de %1 como fundo para %2</translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
+        <translation>Redimensiona e recorta uma imagem de qualquer tamanho para %1 e a usa como fundo para %2</translation>
+    </message>
+    <message>
+        <source>Takes the picture away from behind the %1</source>
+        <translation>Remove a imagem usada como fundo para %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DocumentActions</name>
+    <message>
+        <source>Sony Ericsson themes (*.thm)|*.thm</source>
+        <translation>Temas Sony Ericsson (*.thm)|*.thm</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sem título</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (em %2)</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>Criar &amp;novo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme ...</source>
+        <translation>&amp;Carregar tema ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Theme</source>
+        <translation>&amp;Salvar tema</translation>
+    </message>
+    <message>
+        <source>Save Theme &amp;As ...</source>
+        <translation>Salvar tema c&amp;omo ...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties ...</source>
+        <translation>&amp;Propriedades ...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Themes</source>
+        <translation>&amp;Temas recentes</translation>
+    </message>
+    <message>
+        <source>WARNING! The document &apos;%1&apos; has changed.</source>
+        <translation>ATENÇÃO! O documento &quot;%1&quot; foi alterado.</translation>
+    </message>
+    <message>
+        <source>All your edits will be lost if you&apos;ll continue.</source>
+        <translation>Todas as suas alterações serão perdidas se você continuar.</translation>
+    </message>
+    <message>
+        <source>Would you like to %1?</source>
+        <translation>Deseja %1?</translation>
+    </message>
+    <message>
+        <source>Press NO if you want to save edits before continue</source>
+        <translation>Clique em NÃO se quiser salvar as alterações antes de continuar</translation>
+    </message>
+    <message>
+        <source>start a new theme</source>
+        <translation>iniciar um novo tema</translation>
+    </message>
+    <message>
+        <source>load another theme</source>
+        <translation>carregar outro tema</translation>
+    </message>
+    <message>
+        <source>untitled.thm</source>
+        <translation>sem título.thm</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>%1 já existe.<byte value="xd"/>Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Limpar lista</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Velmora window. Open it here as well?</source>
+        <translation>%1 está aberto em outra janela do Velmora. Abrir aqui também?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Decidir depois</translation>
+    </message>
+    <message>
+        <source>Velmora closed before these changes were saved:</source>
+        <translation>O Velmora foi fechado antes de estas alterações serem salvas:</translation>
+    </message>
+    <message>
+        <source>Last kept: %1</source>
+        <translation>Última cópia: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
+        <translation>Não foi possível ler a cópia de recuperação de %1.<byte value="xd"/>Ela foi mantida como %2.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MaskedEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
@@ -391,6 +565,64 @@
     <message>
         <source>Select &amp;All</source>
         <translation>Selecionar t&amp;udo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadabilityView</name>
+    <message>
+        <source>How readable the texts of the three screens are</source>
+        <translation>Quão legíveis são os textos das três telas</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Cores</translation>
+    </message>
+    <message>
+        <source>&amp;Scheme From Background</source>
+        <translation>&amp;Esquema de cores da imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Scheme From Background</source>
+        <translation>Esquema de cores da imagem de fundo</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScreenArea</name>
+    <message>
+        <source>Show &amp;Images</source>
+        <translation>Mostrar &amp;imagens</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Salvar visualização...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>Portrait Preview</source>
+        <translation>Visualização retrato</translation>
+    </message>
+    <message>
+        <source>Landscape Preview</source>
+        <translation>Visualização paisagem</translation>
+    </message>
+    <message>
+        <source>Search Preview</source>
+        <translation>Visualização de pesquisa</translation>
     </message>
 </context>
 <context>
@@ -426,64 +658,12 @@
 <context>
     <name>velmora::TMainForm</name>
     <message>
-        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
-        <translation>Todos os arquivos de imagem suportados|*.png;*.jpg;*.jpeg;*.gif|Arquivos PNG (*.png)|*.png|Arquivos JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Arquivos GIF (*.gif)|*.gif</translation>
-    </message>
-    <message>
-        <source>MediaPlayer Portrait View (240x320)</source>
-        <translation>Tela retrato do player de mídia (240x320)</translation>
-    </message>
-    <message>
-        <source>MediaPlayer Landscape View (320x240)</source>
-        <translation>Tela paisagem do player de mídia (320x240)</translation>
-    </message>
-    <message>
-        <source>File: (No image)</source>
-        <translation>Arquivo: (nenhuma imagem)</translation>
-    </message>
-    <message>
-        <source>Import Image ...</source>
-        <translation>Importar imagem ...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
         <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
         <translation>Marque o item &quot;Mostrar imagens&quot; no menu Exibir <byte value="xd"/>para ver a imagem selecionada na visualização da tela.</translation>
     </message>
     <message>
-        <source>File: %1</source>
-        <translation>Arquivo: %1</translation>
-    </message>
-    <message>
         <source>%1: not shown in the previews</source>
         <translation>%1: não aparece nas visualizações</translation>
-    </message>
-    <message>
-        <source>Sony Ericsson themes (*.thm)|*.thm</source>
-        <translation>Temas Sony Ericsson (*.thm)|*.thm</translation>
-    </message>
-    <message>
-        <source>start a new theme</source>
-        <translation>iniciar um novo tema</translation>
-    </message>
-    <message>
-        <source>load another theme</source>
-        <translation>carregar outro tema</translation>
-    </message>
-    <message>
-        <source>untitled.thm</source>
-        <translation>sem título.thm</translation>
-    </message>
-    <message>
-        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation>%1 já existe.<byte value="xd"/>Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>Import and Fit Image ...</source>
-        <translation>Importar e ajustar imagem ...</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -510,52 +690,12 @@
         <translation>(sem título)</translation>
     </message>
     <message>
-        <source>untitled</source>
-        <translation>sem título</translation>
-    </message>
-    <message>
-        <source>WARNING! The document &apos;%1&apos; has changed.</source>
-        <translation>ATENÇÃO! O documento &quot;%1&quot; foi alterado.</translation>
-    </message>
-    <message>
-        <source>All your edits will be lost if you&apos;ll continue.</source>
-        <translation>Todas as suas alterações serão perdidas se você continuar.</translation>
-    </message>
-    <message>
-        <source>Would you like to %1?</source>
-        <translation>Deseja %1?</translation>
-    </message>
-    <message>
-        <source>Press NO if you want to save edits before continue</source>
-        <translation>Clique em NÃO se quiser salvar as alterações antes de continuar</translation>
-    </message>
-    <message>
         <source>close the Velmora</source>
         <translation>fechar o Velmora</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
-    </message>
-    <message>
-        <source>Create &amp;New</source>
-        <translation>Criar &amp;novo</translation>
-    </message>
-    <message>
-        <source>&amp;Load Theme ...</source>
-        <translation>&amp;Carregar tema ...</translation>
-    </message>
-    <message>
-        <source>&amp;Save Theme</source>
-        <translation>&amp;Salvar tema</translation>
-    </message>
-    <message>
-        <source>Save Theme &amp;As ...</source>
-        <translation>Salvar tema c&amp;omo ...</translation>
-    </message>
-    <message>
-        <source>&amp;Properties ...</source>
-        <translation>&amp;Propriedades ...</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
@@ -572,10 +712,6 @@
     <message>
         <source>&amp;Search Screen</source>
         <translation>Tela de pe&amp;squisa</translation>
-    </message>
-    <message>
-        <source>&amp;Export XML Lines ...</source>
-        <translation>&amp;Exportar linhas XML ...</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
@@ -598,16 +734,8 @@
         <translation>Copiar visualização de pe&amp;squisa</translation>
     </message>
     <message>
-        <source>Copy &amp;XML Lines</source>
-        <translation>Copiar &amp;linhas XML</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>E&amp;xibir</translation>
-    </message>
-    <message>
-        <source>Show &amp;Images</source>
-        <translation>Mostrar &amp;imagens</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
@@ -638,84 +766,12 @@
         <translation>Sobre ...</translation>
     </message>
     <message>
-        <source>Save Preview...</source>
-        <translation>Salvar visualização...</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copiar para a área de transferência</translation>
-    </message>
-    <message>
         <source>No colour makes these readable; the scheme keeps the best it found:</source>
         <translation>Nenhuma cor deixa estes elementos legíveis; o esquema mantém a melhor que encontrou:</translation>
     </message>
     <message>
-        <source>Recent &amp;Themes</source>
-        <translation>&amp;Temas recentes</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Limpar lista</translation>
-    </message>
-    <message>
-        <source>%1 (in %2)</source>
-        <translation>%1 (em %2)</translation>
-    </message>
-    <message>
         <source>No recovery copy of the unsaved changes can be kept: %1</source>
         <translation>Não é possível manter uma cópia de recuperação das alterações não salvas: %1</translation>
-    </message>
-    <message>
-        <source>%1 is open in another Velmora window. Open it here as well?</source>
-        <translation>%1 está aberto em outra janela do Velmora. Abrir aqui também?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-    <message>
-        <source>Decide Later</source>
-        <translation>Decidir depois</translation>
-    </message>
-    <message>
-        <source>Velmora closed before these changes were saved:</source>
-        <translation>O Velmora foi fechado antes de estas alterações serem salvas:</translation>
-    </message>
-    <message>
-        <source>Last kept: %1</source>
-        <translation>Última cópia: %1</translation>
-    </message>
-    <message>
-        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
-        <translation>Não foi possível ler a cópia de recuperação de %1.<byte value="xd"/>Ela foi mantida como %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Colours</source>
-        <translation>&amp;Cores</translation>
-    </message>
-    <message>
-        <source>&amp;Scheme From Background</source>
-        <translation>&amp;Esquema de cores da imagem de fundo</translation>
-    </message>
-    <message>
-        <source>Scheme From Background</source>
-        <translation>Esquema de cores da imagem de fundo</translation>
-    </message>
-    <message>
-        <source>Portrait Preview</source>
-        <translation>Visualização retrato</translation>
-    </message>
-    <message>
-        <source>Landscape Preview</source>
-        <translation>Visualização paisagem</translation>
-    </message>
-    <message>
-        <source>Search Preview</source>
-        <translation>Visualização de pesquisa</translation>
     </message>
     <message>
         <source>%1 colour</source>
@@ -750,46 +806,6 @@
         <translation>Importar imagem paisagem</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Desfazer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Refazer</translation>
-    </message>
-    <message>
-        <source>Save As XML File ...</source>
-        <translation>Salvar como arquivo XML ...</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
-    </message>
-    <message>
-        <source>Copy Selected to Clipboard</source>
-        <translation>Copiar seleção para a área de transferência</translation>
-    </message>
-    <message>
-        <source>Copy All to Clipboard</source>
-        <translation>Copiar tudo para a área de transferência</translation>
-    </message>
-    <message>
-        <source>Save to &amp;XML</source>
-        <translation>Salvar como &amp;XML</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>&amp;Reduzir</translation>
-    </message>
-    <message>
         <source>Shows the portrait screen and its colours (F5)</source>
         <translation>Mostra a tela retrato e suas cores (F5)</translation>
     </message>
@@ -822,46 +838,6 @@
         <translation>Linhas XML</translation>
     </message>
     <message>
-        <source>Portrait background picture</source>
-        <translation>Imagem de fundo retrato</translation>
-    </message>
-    <message>
-        <source>portrait and search screens</source>
-        <translation>as telas retrato e de pesquisa</translation>
-    </message>
-    <message>
-        <source>Landscape background picture</source>
-        <translation>Imagem de fundo paisagem</translation>
-    </message>
-    <message>
-        <source>landscape screen</source>
-        <translation>a tela paisagem</translation>
-    </message>
-    <message>
-        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
-        <translation>Usa uma imagem PNG, GIF ou JPEG de %1 como fundo para %2</translation>
-    </message>
-    <message>
-        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
-        <translation>Redimensiona e recorta uma imagem de qualquer tamanho para %1 e a usa como fundo para %2</translation>
-    </message>
-    <message>
-        <source>Takes the picture away from behind the %1</source>
-        <translation>Remove a imagem usada como fundo para %1</translation>
-    </message>
-    <message>
-        <source>One line for each media player colour, as it stands in the theme</source>
-        <translation>Uma linha para cada cor do player de mídia, tal como está no tema</translation>
-    </message>
-    <message>
-        <source>Saves the XML lines as a text file</source>
-        <translation>Salva as linhas XML como um arquivo de texto</translation>
-    </message>
-    <message>
-        <source>Copies the XML lines to the clipboard</source>
-        <translation>Copia as linhas XML para a área de transferência</translation>
-    </message>
-    <message>
         <source>Portrait screen</source>
         <translation>Tela retrato</translation>
     </message>
@@ -888,10 +864,6 @@
     <message>
         <source>Shift+F10 or the Menu key: save or copy the screen</source>
         <translation>Shift+F10 ou a tecla Menu: salvar ou copiar a tela</translation>
-    </message>
-    <message>
-        <source>How readable the texts of the three screens are</source>
-        <translation>Quão legíveis são os textos das três telas</translation>
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
@@ -1094,6 +1066,61 @@
     <message>
         <source>Total size:</source>
         <translation>Tamanho total:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XmlLinesPage</name>
+    <message>
+        <source>&amp;Export XML Lines ...</source>
+        <translation>&amp;Exportar linhas XML ...</translation>
+    </message>
+    <message>
+        <source>Copy &amp;XML Lines</source>
+        <translation>Copiar &amp;linhas XML</translation>
+    </message>
+    <message>
+        <source>Save As XML File ...</source>
+        <translation>Salvar como arquivo XML ...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Copy Selected to Clipboard</source>
+        <translation>Copiar seleção para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Copy All to Clipboard</source>
+        <translation>Copiar tudo para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Save to &amp;XML</source>
+        <translation>Salvar como &amp;XML</translation>
+    </message>
+    <message>
+        <source>XML lines</source>
+        <translation>Linhas XML</translation>
+    </message>
+    <message>
+        <source>One line for each media player colour, as it stands in the theme</source>
+        <translation>Uma linha para cada cor do player de mídia, tal como está no tema</translation>
+    </message>
+    <message>
+        <source>Saves the XML lines as a text file</source>
+        <translation>Salva as linhas XML como um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>Copies the XML lines to the clipboard</source>
+        <translation>Copia as linhas XML para a área de transferência</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sem título</translation>
     </message>
 </context>
 </TS>

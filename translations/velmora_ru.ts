@@ -367,6 +367,180 @@
     </message>
 </context>
 <context>
+    <name>velmora::BackgroundPage</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Все поддерживаемые графические файлы|*.png;*.jpg;*.jpeg;*.gif|Файлы PNG (*.png)|*.png|Файлы JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Файлы GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Portrait View (240x320)</source>
+        <translation>Медиаплеер — вертикальный экран (240x320)</translation>
+    </message>
+    <message>
+        <source>MediaPlayer Landscape View (320x240)</source>
+        <translation>Медиаплеер — горизонтальный экран (320x240)</translation>
+    </message>
+    <message>
+        <source>File: (No image)</source>
+        <translation>Файл: (нет изображения)</translation>
+    </message>
+    <message>
+        <source>Import Image ...</source>
+        <translation>Импорт изображения ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Import and Fit Image ...</source>
+        <translation>Импорт с подгонкой ...</translation>
+    </message>
+    <message>
+        <source>portrait and search screens</source>
+        <translation>вертикального экрана и экрана поиска</translation>
+    </message>
+    <message>
+        <source>landscape screen</source>
+        <translation>горизонтального экрана</translation>
+    </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation>Фоновое изображение вертикального экрана</translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation>Фоновое изображение горизонтального экрана</translation>
+    </message>
+    <message>
+        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
+        <translation>Помещает изображение PNG, GIF или JPEG размером %1 на фон %2</translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
+        <translation>Масштабирует и обрезает изображение любого размера до %1 и помещает его на фон %2</translation>
+    </message>
+    <message>
+        <source>Takes the picture away from behind the %1</source>
+        <translation>Убирает фоновое изображение %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DocumentActions</name>
+    <message>
+        <source>Sony Ericsson themes (*.thm)|*.thm</source>
+        <translation>Темы Sony Ericsson (*.thm)|*.thm</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>безымянный</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (в папке %2)</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Load Theme ...</source>
+        <translation>&amp;Открыть тему ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Theme</source>
+        <translation>Со&amp;хранить тему</translation>
+    </message>
+    <message>
+        <source>Save Theme &amp;As ...</source>
+        <translation>Сохранить тему &amp;как ...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties ...</source>
+        <translation>С&amp;войства ...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Themes</source>
+        <translation>&amp;Недавние темы</translation>
+    </message>
+    <message>
+        <source>WARNING! The document &apos;%1&apos; has changed.</source>
+        <translation>ВНИМАНИЕ! Документ «%1» был изменён.</translation>
+    </message>
+    <message>
+        <source>All your edits will be lost if you&apos;ll continue.</source>
+        <translation>Если продолжить, все изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Would you like to %1?</source>
+        <translation>Вы хотите %1?</translation>
+    </message>
+    <message>
+        <source>Press NO if you want to save edits before continue</source>
+        <translation>Нажмите «Нет», если хотите сначала сохранить изменения</translation>
+    </message>
+    <message>
+        <source>start a new theme</source>
+        <translation>создать новую тему</translation>
+    </message>
+    <message>
+        <source>load another theme</source>
+        <translation>открыть другую тему</translation>
+    </message>
+    <message>
+        <source>untitled.thm</source>
+        <translation>безымянный.thm</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.<byte value="xd"/>Заменить его?</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Velmora window. Open it here as well?</source>
+        <translation>Файл %1 уже открыт в другом окне Velmora. Открыть его и здесь?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Decide Later</source>
+        <translation>Решить позже</translation>
+    </message>
+    <message>
+        <source>Velmora closed before these changes were saved:</source>
+        <translation>Velmora была закрыта до сохранения этих изменений:</translation>
+    </message>
+    <message>
+        <source>Last kept: %1</source>
+        <translation>Последняя копия: %1</translation>
+    </message>
+    <message>
+        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
+        <translation>Не удалось прочитать резервную копию %1.<byte value="xd"/>Она сохранена как %2.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MaskedEdit</name>
     <message>
         <source>Invalid input value.  Use escape key to abandon changes</source>
@@ -391,6 +565,64 @@
     <message>
         <source>Select &amp;All</source>
         <translation>Выделить в&amp;сё</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ReadabilityView</name>
+    <message>
+        <source>How readable the texts of the three screens are</source>
+        <translation>Насколько читаемы тексты трёх экранов</translation>
+    </message>
+    <message>
+        <source>&amp;Colours</source>
+        <translation>&amp;Цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Scheme From Background</source>
+        <translation>Цветовая &amp;схема по фону</translation>
+    </message>
+    <message>
+        <source>Scheme From Background</source>
+        <translation>подбор цветовой схемы по фону</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScreenArea</name>
+    <message>
+        <source>Show &amp;Images</source>
+        <translation>Показывать &amp;изображения</translation>
+    </message>
+    <message>
+        <source>Save Preview...</source>
+        <translation>Сохранить предпросмотр...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Масштаб</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>Portrait Preview</source>
+        <translation>Вертикальный экран</translation>
+    </message>
+    <message>
+        <source>Landscape Preview</source>
+        <translation>Горизонтальный экран</translation>
+    </message>
+    <message>
+        <source>Search Preview</source>
+        <translation>Экран поиска</translation>
     </message>
 </context>
 <context>
@@ -426,64 +658,12 @@
 <context>
     <name>velmora::TMainForm</name>
     <message>
-        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
-        <translation>Все поддерживаемые графические файлы|*.png;*.jpg;*.jpeg;*.gif|Файлы PNG (*.png)|*.png|Файлы JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Файлы GIF (*.gif)|*.gif</translation>
-    </message>
-    <message>
-        <source>MediaPlayer Portrait View (240x320)</source>
-        <translation>Медиаплеер — вертикальный экран (240x320)</translation>
-    </message>
-    <message>
-        <source>MediaPlayer Landscape View (320x240)</source>
-        <translation>Медиаплеер — горизонтальный экран (320x240)</translation>
-    </message>
-    <message>
-        <source>File: (No image)</source>
-        <translation>Файл: (нет изображения)</translation>
-    </message>
-    <message>
-        <source>Import Image ...</source>
-        <translation>Импорт изображения ...</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>Please check the &quot;Show Images&quot; item at the View menu <byte value="xd"/>to see selected image on the display preview.</source>
         <translation>Включите пункт «Показывать изображения» в меню «Вид», <byte value="xd"/>чтобы увидеть выбранное изображение на экране предпросмотра.</translation>
     </message>
     <message>
-        <source>File: %1</source>
-        <translation>Файл: %1</translation>
-    </message>
-    <message>
         <source>%1: not shown in the previews</source>
         <translation>%1: не отображается в предпросмотре</translation>
-    </message>
-    <message>
-        <source>Sony Ericsson themes (*.thm)|*.thm</source>
-        <translation>Темы Sony Ericsson (*.thm)|*.thm</translation>
-    </message>
-    <message>
-        <source>start a new theme</source>
-        <translation>создать новую тему</translation>
-    </message>
-    <message>
-        <source>load another theme</source>
-        <translation>открыть другую тему</translation>
-    </message>
-    <message>
-        <source>untitled.thm</source>
-        <translation>безымянный.thm</translation>
-    </message>
-    <message>
-        <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation>Файл %1 уже существует.<byte value="xd"/>Заменить его?</translation>
-    </message>
-    <message>
-        <source>Import and Fit Image ...</source>
-        <translation>Импорт с подгонкой ...</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -510,52 +690,12 @@
         <translation>(без имени)</translation>
     </message>
     <message>
-        <source>untitled</source>
-        <translation>безымянный</translation>
-    </message>
-    <message>
-        <source>WARNING! The document &apos;%1&apos; has changed.</source>
-        <translation>ВНИМАНИЕ! Документ «%1» был изменён.</translation>
-    </message>
-    <message>
-        <source>All your edits will be lost if you&apos;ll continue.</source>
-        <translation>Если продолжить, все изменения будут потеряны.</translation>
-    </message>
-    <message>
-        <source>Would you like to %1?</source>
-        <translation>Вы хотите %1?</translation>
-    </message>
-    <message>
-        <source>Press NO if you want to save edits before continue</source>
-        <translation>Нажмите «Нет», если хотите сначала сохранить изменения</translation>
-    </message>
-    <message>
         <source>close the Velmora</source>
         <translation>закрыть Velmora</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
-    </message>
-    <message>
-        <source>Create &amp;New</source>
-        <translation>&amp;Создать</translation>
-    </message>
-    <message>
-        <source>&amp;Load Theme ...</source>
-        <translation>&amp;Открыть тему ...</translation>
-    </message>
-    <message>
-        <source>&amp;Save Theme</source>
-        <translation>Со&amp;хранить тему</translation>
-    </message>
-    <message>
-        <source>Save Theme &amp;As ...</source>
-        <translation>Сохранить тему &amp;как ...</translation>
-    </message>
-    <message>
-        <source>&amp;Properties ...</source>
-        <translation>С&amp;войства ...</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
@@ -572,10 +712,6 @@
     <message>
         <source>&amp;Search Screen</source>
         <translation>Экран &amp;поиска</translation>
-    </message>
-    <message>
-        <source>&amp;Export XML Lines ...</source>
-        <translation>&amp;Экспорт строк XML ...</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
@@ -598,16 +734,8 @@
         <translation>Копировать экран по&amp;иска</translation>
     </message>
     <message>
-        <source>Copy &amp;XML Lines</source>
-        <translation>Копировать строки &amp;XML</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Вид</translation>
-    </message>
-    <message>
-        <source>Show &amp;Images</source>
-        <translation>Показывать &amp;изображения</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
@@ -638,84 +766,12 @@
         <translation>О программе ...</translation>
     </message>
     <message>
-        <source>Save Preview...</source>
-        <translation>Сохранить предпросмотр...</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Копировать в буфер обмена</translation>
-    </message>
-    <message>
         <source>No colour makes these readable; the scheme keeps the best it found:</source>
         <translation>Ни один цвет не делает эти элементы читаемыми; в схеме оставлены лучшие из найденных:</translation>
     </message>
     <message>
-        <source>Recent &amp;Themes</source>
-        <translation>&amp;Недавние темы</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Очистить список</translation>
-    </message>
-    <message>
-        <source>%1 (in %2)</source>
-        <translation>%1 (в папке %2)</translation>
-    </message>
-    <message>
         <source>No recovery copy of the unsaved changes can be kept: %1</source>
         <translation>Не удаётся сохранить резервную копию несохранённых изменений: %1</translation>
-    </message>
-    <message>
-        <source>%1 is open in another Velmora window. Open it here as well?</source>
-        <translation>Файл %1 уже открыт в другом окне Velmora. Открыть его и здесь?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Отбросить</translation>
-    </message>
-    <message>
-        <source>Decide Later</source>
-        <translation>Решить позже</translation>
-    </message>
-    <message>
-        <source>Velmora closed before these changes were saved:</source>
-        <translation>Velmora была закрыта до сохранения этих изменений:</translation>
-    </message>
-    <message>
-        <source>Last kept: %1</source>
-        <translation>Последняя копия: %1</translation>
-    </message>
-    <message>
-        <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
-        <translation>Не удалось прочитать резервную копию %1.<byte value="xd"/>Она сохранена как %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Colours</source>
-        <translation>&amp;Цвета</translation>
-    </message>
-    <message>
-        <source>&amp;Scheme From Background</source>
-        <translation>Цветовая &amp;схема по фону</translation>
-    </message>
-    <message>
-        <source>Scheme From Background</source>
-        <translation>подбор цветовой схемы по фону</translation>
-    </message>
-    <message>
-        <source>Portrait Preview</source>
-        <translation>Вертикальный экран</translation>
-    </message>
-    <message>
-        <source>Landscape Preview</source>
-        <translation>Горизонтальный экран</translation>
-    </message>
-    <message>
-        <source>Search Preview</source>
-        <translation>Экран поиска</translation>
     </message>
     <message>
         <source>%1 colour</source>
@@ -750,46 +806,6 @@
         <translation>импорт изображения горизонтального экрана</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Отменить</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторить</translation>
-    </message>
-    <message>
-        <source>Save As XML File ...</source>
-        <translation>Сохранить как файл XML ...</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Выделить в&amp;сё</translation>
-    </message>
-    <message>
-        <source>Copy Selected to Clipboard</source>
-        <translation>Копировать выделенное в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Copy All to Clipboard</source>
-        <translation>Копировать всё в буфер обмена</translation>
-    </message>
-    <message>
-        <source>Save to &amp;XML</source>
-        <translation>Сохранить в &amp;XML</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Масштаб</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Увеличить</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>У&amp;меньшить</translation>
-    </message>
-    <message>
         <source>Shows the portrait screen and its colours (F5)</source>
         <translation>Показывает вертикальный экран и его цвета (F5)</translation>
     </message>
@@ -822,46 +838,6 @@
         <translation>Строки XML</translation>
     </message>
     <message>
-        <source>Portrait background picture</source>
-        <translation>Фоновое изображение вертикального экрана</translation>
-    </message>
-    <message>
-        <source>portrait and search screens</source>
-        <translation>вертикального экрана и экрана поиска</translation>
-    </message>
-    <message>
-        <source>Landscape background picture</source>
-        <translation>Фоновое изображение горизонтального экрана</translation>
-    </message>
-    <message>
-        <source>landscape screen</source>
-        <translation>горизонтального экрана</translation>
-    </message>
-    <message>
-        <source>Puts a %1 PNG, GIF or JPEG picture behind the %2</source>
-        <translation>Помещает изображение PNG, GIF или JPEG размером %1 на фон %2</translation>
-    </message>
-    <message>
-        <source>Scales and crops a picture of any size to %1 and puts it behind the %2</source>
-        <translation>Масштабирует и обрезает изображение любого размера до %1 и помещает его на фон %2</translation>
-    </message>
-    <message>
-        <source>Takes the picture away from behind the %1</source>
-        <translation>Убирает фоновое изображение %1</translation>
-    </message>
-    <message>
-        <source>One line for each media player colour, as it stands in the theme</source>
-        <translation>По одной строке на каждый цвет медиаплеера — в том виде, в каком он записан в теме</translation>
-    </message>
-    <message>
-        <source>Saves the XML lines as a text file</source>
-        <translation>Сохраняет строки XML в текстовый файл</translation>
-    </message>
-    <message>
-        <source>Copies the XML lines to the clipboard</source>
-        <translation>Копирует строки XML в буфер обмена</translation>
-    </message>
-    <message>
         <source>Portrait screen</source>
         <translation>Вертикальный экран</translation>
     </message>
@@ -888,10 +864,6 @@
     <message>
         <source>Shift+F10 or the Menu key: save or copy the screen</source>
         <translation>Shift+F10 или клавиша контекстного меню: сохранить или скопировать экран</translation>
-    </message>
-    <message>
-        <source>How readable the texts of the three screens are</source>
-        <translation>Насколько читаемы тексты трёх экранов</translation>
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
@@ -1096,6 +1068,61 @@
     <message>
         <source>Total size:</source>
         <translation>Общий размер:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XmlLinesPage</name>
+    <message>
+        <source>&amp;Export XML Lines ...</source>
+        <translation>&amp;Экспорт строк XML ...</translation>
+    </message>
+    <message>
+        <source>Copy &amp;XML Lines</source>
+        <translation>Копировать строки &amp;XML</translation>
+    </message>
+    <message>
+        <source>Save As XML File ...</source>
+        <translation>Сохранить как файл XML ...</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить в&amp;сё</translation>
+    </message>
+    <message>
+        <source>Copy Selected to Clipboard</source>
+        <translation>Копировать выделенное в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy All to Clipboard</source>
+        <translation>Копировать всё в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Save to &amp;XML</source>
+        <translation>Сохранить в &amp;XML</translation>
+    </message>
+    <message>
+        <source>XML lines</source>
+        <translation>Строки XML</translation>
+    </message>
+    <message>
+        <source>One line for each media player colour, as it stands in the theme</source>
+        <translation>По одной строке на каждый цвет медиаплеера — в том виде, в каком он записан в теме</translation>
+    </message>
+    <message>
+        <source>Saves the XML lines as a text file</source>
+        <translation>Сохраняет строки XML в текстовый файл</translation>
+    </message>
+    <message>
+        <source>Copies the XML lines to the clipboard</source>
+        <translation>Копирует строки XML в буфер обмена</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>безымянный</translation>
     </message>
 </context>
 </TS>

@@ -117,8 +117,8 @@ class AccessibilityTest : public QObject, private FreshEditor {
 
   void colourEditSaysWhatItSetsAndItsColour() {
     TMainForm& form = Open();
-    TColorPanel* text = form.Panels()[kTextPanel];
-    TColorPanel* bubbles = form.Panels()[12];  // "Flying bubbles", shown on no screen
+    TColorPanel* text = form.Colors().Panels()[kTextPanel];
+    TColorPanel* bubbles = form.Colors().Panels()[12];  // "Flying bubbles", shown on no screen
     QCOMPARE(Name(text->SlotEdit(2)),
              QStringLiteral(
                  "Media player text color: Text, on the portrait, landscape and search screens, FFFFFF"));
@@ -167,8 +167,8 @@ class AccessibilityTest : public QObject, private FreshEditor {
     QWidget* portraitPicture = Control<QWidget>(form, "pImage");
     QCOMPARE(Name(portraitPicture), QStringLiteral("Portrait background picture"));
     QCOMPARE(AccessibleDescription(portraitPicture), QStringLiteral("File: (No image)"));
-    QVERIFY(form.ImportBackgroundImage(
-        0, f_->WriteFile(QStringLiteral("sky.png"), EditorFixture::Png(240, 320))));
+    QVERIFY(
+        form.Background(0).Import(f_->WriteFile(QStringLiteral("sky.png"), EditorFixture::Png(240, 320))));
     QVERIFY(AccessibleDescription(portraitPicture).startsWith(QStringLiteral("File: sky.png")));
     QCOMPARE(AccessibleDescription(portraitPicture), Control<QLabel>(form, "lbPortraitFileName")->text());
 
@@ -180,10 +180,10 @@ class AccessibilityTest : public QObject, private FreshEditor {
   void readabilityWarningIsAnAlert() {
     TMainForm& form = Open();
     QVERIFY(QTest::qWaitFor([&] {
-      return !form.Panels()[kTextPanel]->SlotWarning(1).isEmpty() ||
-             !form.Panels()[kTextPanel]->SlotWarning(2).isEmpty();
+      return !form.Colors().Panels()[kTextPanel]->SlotWarning(1).isEmpty() ||
+             !form.Colors().Panels()[kTextPanel]->SlotWarning(2).isEmpty();
     }));
-    TColorPanel* panel = form.Panels()[kTextPanel];
+    TColorPanel* panel = form.Colors().Panels()[kTextPanel];
     // White text on a white shadow: unreadable everywhere.
     panel->SetColor1(0xFFFFFF);
     QCoreApplication::processEvents();

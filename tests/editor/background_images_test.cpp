@@ -137,9 +137,9 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
                               : Control<QLabel>(form, "lbLandscapeFileName");
     Dialogs().fileAnswers = {good};
     import->click();
-    form.SetModified(false);
+    form.Session().SetModified(false);
     const QString shown = line->text();
-    const std::vector<std::uint32_t> pixels = form.ImageBitmap(index).Pixels();
+    const std::vector<std::uint32_t> pixels = form.Session().Picture(index).Pixels();
     const std::string description = Description();
 
     Dialogs().Clear();
@@ -149,10 +149,10 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
     QCOMPARE(line->text(), shown);
     QVERIFY(remove->isEnabled());
-    QVERIFY(form.ImageBitmap(index).Pixels() == pixels);
+    QVERIFY(form.Session().Picture(index).Pixels() == pixels);
     QCOMPARE(GetImageFileName(index), std::string("good.png"));
     QCOMPARE(Description(), description);
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
   }
 
   void importReplacesAndRemoveEmpties() {
@@ -171,11 +171,11 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
                 .startsWith(QStringLiteral("File: back.png (PNG, 240x320, ")));
     QVERIFY(Control<QLabel>(form, "lbPortraitFileName")->text().endsWith(QStringLiteral(" kb)")));
     QVERIFY(Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
-    QVERIFY(form.Modified());
-    QCOMPARE(form.ImageBitmap(0).Pixel(120, 160), 0xFF112233u);
+    QVERIFY(form.Session().Modified());
+    QCOMPARE(form.Session().Picture(0).Pixel(120, 160), 0xFF112233u);
     // The picture is the bottom layer of the portrait and search screens.
-    QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF112233u);
-    QCOMPARE(form.Stack(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFF112233u);
+    QCOMPARE(form.Screens().Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF112233u);
+    QCOMPARE(form.Screens().Stack(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFF112233u);
     QVERIFY(Contains(Description(), "<Media_portrait_background_image Source=\"back.png\"/>"));
 
     Dialogs().fileAnswers = {
@@ -184,28 +184,28 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     QVERIFY(Control<QLabel>(form, "lbPortraitFileName")
                 ->text()
                 .startsWith(QStringLiteral("File: other.png (PNG")));
-    QCOMPARE(form.ImageBitmap(0).Pixel(0, 0), 0xFF445566u);
+    QCOMPARE(form.Session().Picture(0).Pixel(0, 0), 0xFF445566u);
     QVERIFY(Contains(Description(), "Source=\"other.png\""));
-    QVERIFY(!form.Theme().Files().FindByName("back.png"));
+    QVERIFY(!form.Session().Theme().Files().FindByName("back.png"));
 
-    form.SetModified(false);
+    form.Session().SetModified(false);
     Control<QPushButton>(form, "btnPortraitRemove")->click();
     QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: (No image)"));
     QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
-    QVERIFY(form.Modified());
-    QCOMPARE(form.ImageBitmap(0).Width(), 240);
-    QCOMPARE(form.ImageBitmap(0).Pixel(10, 10), kThumbBackground);
+    QVERIFY(form.Session().Modified());
+    QCOMPARE(form.Session().Picture(0).Width(), 240);
+    QCOMPARE(form.Session().Picture(0).Pixel(10, 10), kThumbBackground);
     QCOMPARE(GetImageFileName(0), std::string());
     QVERIFY(!Contains(Description(), "Media_portrait_background_image"));
-    QVERIFY(!form.Theme().Files().FindByName("other.png"));
-    QVERIFY(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5) != 0xFF445566u);
+    QVERIFY(!form.Session().Theme().Files().FindByName("other.png"));
+    QVERIFY(form.Screens().Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5) != 0xFF445566u);
   }
 
   void importWithImagesHiddenHintsAndWaits() {
     TMainForm& form = Open();
     Control<QAction>(form, "mvShowImg")->setChecked(false);
     Bitmap32 before;
-    form.RenderLayers(ScreenId::Landscape, before);
+    form.Screens().RenderLayers(ScreenId::Landscape, before);
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("wide.png"), EditorFixture::Png(320, 240, 0xFF00FF00))};
     Control<QPushButton>(form, "btnLandscapeImport")->click();
@@ -215,12 +215,12 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
                 ->text()
                 .startsWith(QStringLiteral("File: wide.png (PNG, 320x240, ")));
     QVERIFY(Control<QPushButton>(form, "btnLandscapeRemove")->isEnabled());
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     Bitmap32 after;
-    form.RenderLayers(ScreenId::Landscape, after);
+    form.Screens().RenderLayers(ScreenId::Landscape, after);
     QVERIFY(after.Pixels() == before.Pixels());
     Control<QAction>(form, "mvShowImg")->setChecked(true);
-    QCOMPARE(form.Stack(ScreenId::Landscape).Layer(0).Pixel(5, 5), 0xFF00FF00u);
+    QCOMPARE(form.Screens().Stack(ScreenId::Landscape).Layer(0).Pixel(5, 5), 0xFF00FF00u);
   }
 
   void loadedThemeHandsOverItsPictures() {
@@ -242,7 +242,7 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     QVERIFY(Control<QLabel>(form, "lbLandscapeFileName")
                 ->text()
                 .startsWith(QStringLiteral("File: l.png (PNG, 320x240, ")));
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     // New empties both again.
     Control<QAction>(form, "mfNew")->trigger();
     QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: (No image)"));
@@ -272,7 +272,8 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     std::vector<Seen> seen;
     Dialogs().onMessage = [&](const FakeDialogs::Shown& shown) {
       seen.push_back({shown.text, form.windowTitle(), Control<QLabel>(form, "lbPortraitFileName")->text(),
-                      Control<QLabel>(form, "lbLandscapeFileName")->text(), form.Panels()[0]->Color1()});
+                      Control<QLabel>(form, "lbLandscapeFileName")->text(),
+                      form.Colors().Panels()[0]->Color1()});
     };
     Dialogs().fileAnswers = {path};
     Control<QAction>(form, "mfLoad")->trigger();
@@ -294,8 +295,8 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
       QVERIFY2(s.landscape.startsWith(QStringLiteral("File: l.png (PNG")), qPrintable(s.landscape));
     }
     QCOMPARE(Dialogs().shown.back().icon, MessageKind::Warning);
-    QVERIFY(form.Theme().HasFile());
-    QVERIFY(!form.Modified());
+    QVERIFY(form.Session().Theme().HasFile());
+    QVERIFY(!form.Session().Modified());
   }
 
   void messagesOfAnImportWaitUntilThePageShowsThePicture() {
@@ -305,7 +306,7 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
     bool modified = false;
     Dialogs().onMessage = [&](const FakeDialogs::Shown&) {
       label = Control<QLabel>(form, "lbPortraitFileName")->text();
-      modified = form.Modified();
+      modified = form.Session().Modified();
     };
     Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("tall.png"), EditorFixture::Png(240, 320))};
     Control<QPushButton>(form, "btnPortraitImport")->click();
@@ -327,13 +328,13 @@ class BackgroundImagesTest : public QObject, private FreshEditor {
                                       kCr + QStringLiteral("Choose the correct file, please")});
     QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: "));
     QVERIFY(Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
-    QVERIFY(form.ImageBitmap(0).Empty());
-    QVERIFY(!form.Modified());
+    QVERIFY(form.Session().Picture(0).Empty());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Wrong - Velmora"));
     Control<TPictureView>(form, "pImage")->grab();  // paints without a picture
 
     Control<QPushButton>(form, "btnPortraitRemove")->click();
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: (No image)"));
     Dialogs().Clear();
     Control<QAction>(form, "mfSave")->trigger();

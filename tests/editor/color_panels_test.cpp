@@ -24,7 +24,7 @@ using namespace velmora;
 
 namespace {
 
-std::string DescriptionText(TMainForm& form) { return XmlDocumentText(form.Theme().Document()); }
+std::string DescriptionText(TMainForm& form) { return XmlDocumentText(form.Session().Theme().Document()); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
          213, 69},
         {search, "Walkman icon", 12, -1, "Color", "Color", noEffect, true, true, 282, 71},
     };
-    const QList<TColorPanel*> panels = form.Panels();
+    const QList<TColorPanel*> panels = form.Colors().Panels();
     QCOMPARE(panels.size(), 15);
     for (int i = 0; i < 15; ++i) {
       const auto& row = rows[i];
@@ -90,7 +90,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
       QCOMPARE(p->GradientSize(), 30);
       QCOMPARE(p->GradientColor1(), clWindow);
       QCOMPARE(p->GradientColor2(), TColor{0xFCF1EB});
-      QCOMPARE(p->ColorDlg(), &f_->h.form->PanelColorDlg());
+      QCOMPARE(p->ColorDlg(), &f_->h.form->Colors().PanelColorDlg());
     }
     // Every element is edited by exactly one slot.
     QList<int> indices;
@@ -110,7 +110,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
   // The pages are drawn in the Base colour; grey text must still show grey.
   void greyTextStaysGreyOnThePages() {
     TMainForm& form = Open();
-    TColorPanel* mediaLine = form.Panels()[2];
+    TColorPanel* mediaLine = form.Colors().Panels()[2];
     for (QWidget* label : {static_cast<QWidget*>(Control<QLabel>(form, "lbPortraitFileName")),
                            mediaLine->findChild<QWidget*>(QStringLiteral("warningLabel")),
                            mediaLine->findChild<QWidget*>(QStringLiteral("slot1Label"))}) {
@@ -126,7 +126,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
   void typedColourReachesTheDescriptionOnce() {
     TMainForm& form = Open();
     QVERIFY(f_->h.Activate());
-    TColorPanel* multiletter = form.Panels()[11];
+    TColorPanel* multiletter = form.Colors().Panels()[11];
     int events = 0;
     connect(multiletter, &TColorPanel::colorChanged, this, [&] { ++events; });
     Control<TToolButton>(form, "btnSearch")->click();
@@ -139,7 +139,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     const std::string text = DescriptionText(form);
     QVERIFY(text.find("<Media_multiletter_search Color=\"0xabcdef\"/>") != std::string::npos);
     QVERIFY(text.find("<Media_background_search Color=\"0x888888\"/>") != std::string::npos);
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QVERIFY(Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
 
@@ -150,13 +150,13 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     // The colour dialog takes the same road, and the screen follows at once
     // (the search box bar is drawn in the slot 1 colour).
     Bitmap32 before, after;
-    form.RenderLayers(ScreenId::Search, before);
+    form.Screens().RenderLayers(ScreenId::Search, before);
     f_->h.dialogs.colorAnswers = {TColor{0x00FF00}};
     QTest::mouseClick(multiletter->SlotSwatch(1), Qt::LeftButton);
     QCOMPARE(events, 2);
     QCOMPARE(f_->h.dialogs.Last()->color, DefaultElementColor(1));
     QVERIFY(DescriptionText(form).find("<Media_background_search Color=\"0x00ff00\"/>") != std::string::npos);
-    form.RenderLayers(ScreenId::Search, after);
+    form.Screens().RenderLayers(ScreenId::Search, after);
     QVERIFY(after.Pixels() != before.Pixels());
     QCOMPARE(f_->h.dialogs.Count(FakeDialogs::Kind::Message), 0);
   }
@@ -166,7 +166,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     // colour edits: click, Ctrl+A and typing replaces the whole colour.
     TMainForm& form = Open();
     QVERIFY(f_->h.Activate());
-    MaskedEdit* edit = form.Panels()[0]->SlotEdit(1);
+    MaskedEdit* edit = form.Colors().Panels()[0]->SlotEdit(1);
     edit->setFocus(Qt::MouseFocusReason);
     edit->deselect();
     edit->setCursorPosition(3);
@@ -187,18 +187,18 @@ class ColorPanelsTest : public QObject, private FreshEditor {
 
   void newPutsBackTheDefaultColours() {
     TMainForm& form = Open();
-    QVERIFY(!form.Modified());
-    TColorPanel* selectedTrack = form.Panels()[10];
+    QVERIFY(!form.Session().Modified());
+    TColorPanel* selectedTrack = form.Colors().Panels()[10];
     QCOMPARE(selectedTrack->Color1(), TColor{0x4040FF});  // 255,64,64
-    for (TColorPanel* p : form.Panels()) p->SetColor1(0x010101);
-    QVERIFY(form.Modified());
+    for (TColorPanel* p : form.Colors().Panels()) p->SetColor1(0x010101);
+    QVERIFY(form.Session().Modified());
     QCOMPARE(GetElementColor(13), TColor{0x010101});
 
     f_->h.dialogs.yesNoAnswers = {true};
     Control<QAction>(form, "mfNew")->trigger();
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
-    for (TColorPanel* p : form.Panels()) {
+    for (TColorPanel* p : form.Colors().Panels()) {
       QCOMPARE(p->Color1(), DefaultElementColor(p->Color1Index()));
       if (p->Color2Index() >= 0) QCOMPARE(p->Color2(), DefaultElementColor(p->Color2Index()));
     }
@@ -218,9 +218,9 @@ class ColorPanelsTest : public QObject, private FreshEditor {
     f_->h.dialogs.fileAnswers = {path};
     Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(f_->Texts(), QStringList());
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Blue Night - Velmora"));
-    const QList<TColorPanel*> panels = form.Panels();
+    const QList<TColorPanel*> panels = form.Colors().Panels();
     QCOMPARE(panels[0]->Color1(), TColor{0x302010});
     QCOMPARE(panels[11]->Color2(), TColor{0xEFCDAB});
     QCOMPARE(panels[11]->SlotEdit(2)->Text(), QStringLiteral("ABCDEF"));
@@ -230,7 +230,7 @@ class ColorPanelsTest : public QObject, private FreshEditor {
                 .contains(QStringLiteral("<Media_background Color=\"0x102030\"/>")));
     // A later edit still counts.
     panels[0]->SetColor1(0x000001);
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* Blue Night * - Velmora"));
   }
 };

@@ -36,7 +36,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
   Q_OBJECT
 
   // An edit through the Media player background panel.
-  static void Edit(TMainForm& form, TColor color = 0x00FF00) { form.Panels()[0]->SetColor1(color); }
+  static void Edit(TMainForm& form, TColor color = 0x00FF00) { form.Colors().Panels()[0]->SetColor1(color); }
 
   QString GoodTheme(const QString& name = QStringLiteral("Good.thm")) {
     return f_->WriteTheme(
@@ -85,9 +85,9 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QCOMPARE(asked.text, DiscardText(QStringLiteral("Good"), action));
     if (!yes) {
       QCOMPARE(Dialogs().shown.size(), std::size_t{1});
-      QVERIFY(form.Modified());
+      QVERIFY(form.Session().Modified());
       QCOMPARE(form.windowTitle(), QStringLiteral("* Good * - Velmora"));
-      QCOMPARE(form.Panels()[0]->Color1(), TColor{0x00FF00});
+      QCOMPARE(form.Colors().Panels()[0]->Color1(), TColor{0x00FF00});
       QCOMPARE(GetElementColor(0), TColor{0x00FF00});
       QVERIFY(form.isVisible());
       return;
@@ -96,12 +96,12 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
       QVERIFY(!form.isVisible());
       return;
     }
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     if (command == 0) QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     if (command == 1) {
       QCOMPARE(Dialogs().Count(FakeDialogs::Kind::OpenFile), 1);
       QCOMPARE(form.windowTitle(), QStringLiteral("Good - Velmora"));
-      QCOMPARE(form.Panels()[0]->Color1(), TColor{0xFF0000});
+      QCOMPARE(form.Colors().Panels()[0]->Color1(), TColor{0xFF0000});
     }
     // Unmodified now: the same command asks nothing.
     Dialogs().Clear();
@@ -121,12 +121,12 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QCOMPARE(Dialogs().Last()->kind, FakeDialogs::Kind::OpenFile);
     QCOMPARE(Dialogs().Last()->file.filter, QStringLiteral("Sony Ericsson themes (*.thm)|*.thm"));
     QCOMPARE(Dialogs().Last()->file.defaultExt, QStringLiteral("thm"));
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(GetElementColor(0), TColor{0x00FF00});
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
   }
 
-  void failedLoadGivesTheNewState_data() {
+  void failedLoadKeepsTheOpenTheme_data() {
     QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("version 4.5") << QByteArray("4.5")
@@ -139,7 +139,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QTest::newRow("cannot be read") << QByteArray("missing") << QString();
   }
 
-  void failedLoadGivesTheNewState() {
+  void failedLoadKeepsTheOpenTheme() {
     QFETCH(QByteArray, kind);
     QFETCH(QString, message);
     TMainForm& form = Open();
@@ -154,12 +154,12 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     Dialogs().Clear();
     Dialogs().yesNoAnswers = {true};
     Dialogs().fileAnswers = {bad};
-    // The error comes up over the new state, not over the old theme.
+    // The open theme stays, with its edits, its history and its title.
     QString titleBehind;
     Dialogs().onMessage = [&](const FakeDialogs::Shown&) { titleBehind = form.windowTitle(); };
     Control<QAction>(form, "mfLoad")->trigger();
     Dialogs().onMessage = nullptr;
-    QCOMPARE(titleBehind, QStringLiteral("(untitled) - Velmora"));
+    QCOMPARE(titleBehind, QStringLiteral("* Good * - Velmora"));
 
     const QStringList texts = f_->Texts();
     QCOMPARE(texts.size(), 2);  // the question, then one error
@@ -170,17 +170,22 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
       QCOMPARE(error.text, message);
     else
       QVERIFY2(error.text.contains(QStringLiteral("Bad.thm")), qPrintable(error.text));
-    QVERIFY(!form.Modified());
-    QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
-    QVERIFY(!form.Theme().HasFile());
-    QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
-    QCOMPARE(form.Panels()[0]->Color1(), DefaultElementColor(0));
-    QCOMPARE(GetElementColor(0), DefaultElementColor(0));
-    // A working document: Save goes through Save As.
+    QVERIFY(form.Session().Modified());
+    QVERIFY(Control<QAction>(form, "mfSave")->isEnabled());
+    QVERIFY(form.Session().Theme().HasFile());
+    QCOMPARE(form.windowTitle(), QStringLiteral("* Good * - Velmora"));
+    QCOMPARE(form.Colors().Panels()[0]->Color1(), TColor{0x00FF00});
+    QCOMPARE(GetElementColor(0), TColor{0x00FF00});
+    // Its history too: Undo takes the edit back to the colour the theme has.
+    Control<QAction>(form, "meUndo")->trigger();
+    QCOMPARE(GetElementColor(0), TColor{0xFF0000});
+    QCOMPARE(form.windowTitle(), QStringLiteral("Good - Velmora"));
+    // Save writes the theme it came from, without asking for a name.
     Dialogs().Clear();
-    Control<QAction>(form, "mfSave")->setEnabled(true);
+    Edit(form);
     Control<QAction>(form, "mfSave")->trigger();
-    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 1);
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 0);
+    QVERIFY(!form.Session().Modified());
   }
 
   void saveFromNewGoesThroughSaveAsThenWritesWithoutAsking() {
@@ -194,7 +199,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QCOMPARE(asked.filter, QStringLiteral("Sony Ericsson themes (*.thm)|*.thm"));
     QCOMPARE(asked.fileName, QStringLiteral("untitled.thm"));
     QCOMPARE(asked.defaultExt, QStringLiteral("thm"));  // a typed name gets .thm
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
     QVERIFY(Contains(EditorFixture::SavedDescription(target), "<Media_background Color=\"0x563412\"/>"));
@@ -204,7 +209,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     Dialogs().Clear();
     Control<QAction>(form, "mfSave")->trigger();
     QVERIFY(Dialogs().shown.empty());
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
     QVERIFY(Contains(EditorFixture::SavedDescription(target), "<Media_background Color=\"0x214365\"/>"));
   }
@@ -239,7 +244,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QFile file(taken);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
   }
 
   void loadAndPictureDialogsOpenInTheirOwnLastFolder() {
@@ -280,13 +285,13 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QCOMPARE(Dialogs().Last()->file.fileName, loaded);
     QCOMPARE(form.windowTitle(), QStringLiteral("Copy - Velmora"));
     QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
-    QCOMPARE(QString::fromStdString(form.Theme().GetFileName()), other);
+    QCOMPARE(QString::fromStdString(form.Session().Theme().GetFileName()), other);
     QVERIFY(Contains(EditorFixture::SavedDescription(other), "<Media_background Color=\"0x0000ff\"/>"));
     // Cancelled: nothing changes.
     Edit(form);
     Dialogs().Clear();
     Control<QAction>(form, "mfSaveAs")->trigger();
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* Copy * - Velmora"));
   }
 
@@ -297,8 +302,8 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     Control<QAction>(form, "mfSaveAs")->trigger();
     QCOMPARE(Dialogs().Last()->kind, FakeDialogs::Kind::Message);
     QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
-    QVERIFY(form.Modified());
-    QVERIFY(!form.Theme().HasFile());
+    QVERIFY(form.Session().Modified());
+    QVERIFY(!form.Session().Theme().HasFile());
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
     QVERIFY(!QFile::exists(f_->Path(QStringLiteral("no such folder"))));
   }
@@ -325,7 +330,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     Control<QAction>(form, "mfLoad")->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("Packed - Velmora"));
     QVERIFY(f_->h.Activate());
-    MaskedEdit* edit = form.Panels()[0]->SlotEdit(1);
+    MaskedEdit* edit = form.Colors().Panels()[0]->SlotEdit(1);
     QCOMPARE(edit->Text(), QStringLiteral("0000FF"));
     edit->setFocus(Qt::TabFocusReason);
     QVERIFY(edit->hasFocus());

@@ -83,11 +83,11 @@ struct FreshEditor {
     return f_->h.Open();
   }
   FakeDialogs& Dialogs() { return f_->h.dialogs; }
-  std::string Description() { return XmlDocumentText(f_->h.form->Theme().Document()); }
+  std::string Description() { return XmlDocumentText(f_->h.form->Session().Theme().Document()); }
   // What a save would write: every entry's name and bytes, description included.
   std::vector<std::pair<std::string, std::string>> Archive() {
     TMemoryStream out;
-    f_->h.form->Theme().SaveToStream(out);
+    f_->h.form->Session().Theme().SaveToStream(out);
     std::vector<std::pair<std::string, std::string>> entries;
     for (const Member& m : ArchiveMembers(std::string(out.Bytes().begin(), out.Bytes().end())))
       entries.emplace_back(m.name, m.data);

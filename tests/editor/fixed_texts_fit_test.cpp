@@ -47,7 +47,7 @@ class FixedTextsFitTest : public QObject {
     RegisterTahoma();
     MainFormHarness h;
     TMainForm& form = h.Open();
-    for (const TColorPanel* panel : form.Panels()) {
+    for (const TColorPanel* panel : form.Colors().Panels()) {
       Family(panel);
       const auto* caption = panel->findChild<QLabel*>(QStringLiteral("captionLabel"));
       Add("caption " + panel->Caption(), 8 + Advance(caption, panel->Caption()), TColorPanel::kWidth);

@@ -125,10 +125,10 @@ class ImportFitTest : public QObject, private FreshEditor {
     const Bitmap32 entry = Decode(Entry(stored.toStdString()));
     QCOMPARE(entry.Width(), width);
     QCOMPARE(entry.Height(), height);
-    QCOMPARE(form.ImageBitmap(index).Width(), width);
-    QCOMPARE(form.ImageBitmap(index).Height(), height);
+    QCOMPARE(form.Session().Picture(index).Width(), width);
+    QCOMPARE(form.Session().Picture(index).Height(), height);
     // One plain colour stays that colour (a JPEG within its rounding).
-    const std::uint32_t middle = form.ImageBitmap(index).Pixel(width / 2, height / 2);
+    const std::uint32_t middle = form.Session().Picture(index).Pixel(width / 2, height / 2);
     for (int shift : {0, 8, 16}) {
       const int got = static_cast<int>((middle >> shift) & 0xFF);
       const int want = static_cast<int>((0xFF804020u >> shift) & 0xFF);
@@ -142,9 +142,9 @@ class ImportFitTest : public QObject, private FreshEditor {
     QVERIFY((index == 0 ? Control<QPushButton>(form, "btnPortraitRemove")
                         : Control<QPushButton>(form, "btnLandscapeRemove"))
                 ->isEnabled());
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     // Only the "Show Images" hint, as after Import.
-    QCOMPARE(f_->Texts().size(), form.ShowImages() ? 0 : 1);
+    QCOMPARE(f_->Texts().size(), form.Screens().ShowImages() ? 0 : 1);
   }
 
   void pictureOfTheRightSizeIsStoredByteForByte() {
@@ -167,8 +167,8 @@ class ImportFitTest : public QObject, private FreshEditor {
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("icon.png"), std::string(png.Bytes().begin(), png.Bytes().end()))};
     Control<QPushButton>(form, "btnPortraitImportFit")->click();
-    QCOMPARE(form.ImageBitmap(0).Pixel(0, 0), 0xFF336699u);
-    QCOMPARE(form.ImageBitmap(0).Pixel(239, 319), 0xFF336699u);
+    QCOMPARE(form.Session().Picture(0).Pixel(0, 0), 0xFF336699u);
+    QCOMPARE(form.Session().Picture(0).Pixel(239, 319), 0xFF336699u);
     QCOMPARE(
         form.statusBar()->currentMessage(),
         QStringLiteral("icon.png is 60x80 pixels: enlarged 4.0 times to fill 240x320, it may look blurred."));
@@ -186,12 +186,12 @@ class ImportFitTest : public QObject, private FreshEditor {
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("old.png"), EditorFixture::Png(240, 320, 0xFF112233))};
     Control<QPushButton>(form, "btnPortraitImport")->click();
-    form.SetModified(false);
+    form.Session().SetModified(false);
     Control<QUndoStack>(form, "UndoStack")->setClean();
     const auto before = Archive();
     const std::string description = Description();
     const QString line = Control<QLabel>(form, "lbPortraitFileName")->text();
-    const std::vector<std::uint32_t> pixels = form.ImageBitmap(0).Pixels();
+    const std::vector<std::uint32_t> pixels = form.Session().Picture(0).Pixels();
     const int steps = Control<QUndoStack>(form, "UndoStack")->count();
 
     Dialogs().fileAnswers = {
@@ -203,22 +203,22 @@ class ImportFitTest : public QObject, private FreshEditor {
     QVERIFY(Control<QAction>(form, "meUndo")->iconText().contains(QStringLiteral("Portrait Image")));
     const auto fitted = Archive();
     QCOMPARE(GetImageFileName(0), std::string("big.png"));
-    QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);
+    QCOMPARE(form.Screens().Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);
 
     Control<QAction>(form, "meUndo")->trigger();
     QCOMPARE(GetImageFileName(0), std::string("old.png"));
     QCOMPARE(Description(), description);
     QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), line);
-    QVERIFY(form.ImageBitmap(0).Pixels() == pixels);
-    QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF112233u);
+    QVERIFY(form.Session().Picture(0).Pixels() == pixels);
+    QCOMPARE(form.Screens().Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF112233u);
     QVERIFY(Archive() == before);
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
 
     Control<QAction>(form, "meRedo")->trigger();
     QCOMPARE(GetImageFileName(0), std::string("big.png"));
     QVERIFY(Archive() == fitted);
-    QCOMPARE(form.ImageBitmap(0).Width(), 240);
-    QVERIFY(form.Modified());
+    QCOMPARE(form.Session().Picture(0).Width(), 240);
+    QVERIFY(form.Session().Modified());
   }
 
   void refusedOrDamagedPictureChangesNothing_data() {
@@ -249,7 +249,7 @@ class ImportFitTest : public QObject, private FreshEditor {
     QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), QStringLiteral("File: (No image)"));
     QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
     QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled());
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     // Import refuses the same file too: with the same words, or, for the
     // damaged 480x640 picture, by the size its header declares, before
     // anything is decoded.
@@ -271,7 +271,7 @@ class ImportFitTest : public QObject, private FreshEditor {
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::OpenFile), 1);
     QCOMPARE(Dialogs().shown.size(), std::size_t{1});
     QCOMPARE(GetImageFileName(1), std::string());
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
   }
 };
 

@@ -22,7 +22,7 @@ namespace {
 // colour edit the number of its panel (1 to 15) too.
 QString Describe(const TMainForm& form, const QWidget* widget) {
   if (!widget) return QStringLiteral("(nothing)");
-  const QList<TColorPanel*> panels = form.Panels();
+  const QList<TColorPanel*> panels = form.Colors().Panels();
   for (qsizetype i = 0; i < panels.size(); ++i)
     if (widget->parentWidget() == panels[i])
       return QStringLiteral("panel %1 %2").arg(i + 1).arg(widget->objectName());
@@ -32,7 +32,7 @@ QString Describe(const TMainForm& form, const QWidget* widget) {
 // The colour edits of panels first..last (1-based), left slot first.
 QStringList PanelEdits(const TMainForm& form, int first, int last) {
   QStringList edits;
-  const QList<TColorPanel*> panels = form.Panels();
+  const QList<TColorPanel*> panels = form.Colors().Panels();
   for (int n = first; n <= last; ++n) {
     if (panels[n - 1]->Color2Index() >= 0) edits << QStringLiteral("panel %1 slot2Edit").arg(n);
     edits << QStringLiteral("panel %1 slot1Edit").arg(n);
@@ -60,8 +60,8 @@ class KeyboardFocusTest : public QObject, private FreshEditor {
   // that their Remove buttons are enabled too.
   TMainForm& OpenShown() {
     TMainForm& form = Open();
-    form.ImportBackgroundImage(0, f_->WriteFile(QStringLiteral("p.png"), EditorFixture::Png(240, 320)));
-    form.ImportBackgroundImage(1, f_->WriteFile(QStringLiteral("l.png"), EditorFixture::Png(320, 240)));
+    form.Background(0).Import(f_->WriteFile(QStringLiteral("p.png"), EditorFixture::Png(240, 320)));
+    form.Background(1).Import(f_->WriteFile(QStringLiteral("l.png"), EditorFixture::Png(320, 240)));
     Dialogs().Clear();
     form.show();
     f_->h.Activate();
@@ -143,7 +143,7 @@ class KeyboardFocusTest : public QObject, private FreshEditor {
     QFETCH(int, modifiers);
     QFETCH(bool, opens);
     TMainForm& form = OpenShown();
-    TColorPanel* panel = form.Panels()[3];  // "Media player text color"
+    TColorPanel* panel = form.Colors().Panels()[3];  // "Media player text color"
     MaskedEdit* edit = panel->SlotEdit(2);
     edit->setFocus(Qt::TabFocusReason);
     const TColor before = panel->Color2();
@@ -155,7 +155,7 @@ class KeyboardFocusTest : public QObject, private FreshEditor {
       QCOMPARE(Dialogs().Last()->color, before);  // opened on the slot's colour
       QCOMPARE(panel->Color2(), TColor{0x123456});
       QCOMPARE(GetElementColor(panel->Color2Index()), TColor{0x123456});
-      QVERIFY(form.Modified());
+      QVERIFY(form.Session().Modified());
     } else {
       QCOMPARE(panel->Color2(), before);
     }
@@ -173,7 +173,7 @@ class KeyboardFocusTest : public QObject, private FreshEditor {
     QFETCH(QString, control);
     TMainForm& form = OpenShown();
     QWidget* widget = control == QLatin1String("colour edit")
-                          ? static_cast<QWidget*>(form.Panels()[0]->SlotEdit(1))
+                          ? static_cast<QWidget*>(form.Colors().Panels()[0]->SlotEdit(1))
                           : form.findChild<QWidget*>(control);
     QVERIFY(widget);
     // Reached by Tab, as a user would, and left by Tab again.

@@ -5,7 +5,14 @@
 
 #include <QtTest>
 
+#include "editor/background_page.h"
+#include "editor/color_pages.h"
+#include "editor/document_actions.h"
 #include "editor/main_form.h"
+#include "editor/readability_view.h"
+#include "editor/screen_area.h"
+#include "editor/theme_session.h"
+#include "editor/xml_lines_page.h"
 #include "shell/settings_store.h"
 #include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_settings.h"

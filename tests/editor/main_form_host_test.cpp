@@ -27,12 +27,12 @@ class MainFormHostTest : public QObject {
     TMainForm main(dialogs, store);
     TMainFormPreviewHost host(main);
     TPreviewForm preview(host, store, &main);
-    QCOMPARE(&host.Screen(ScreenId::Search), &main.Stack(ScreenId::Search));
+    QCOMPARE(&host.Screen(ScreenId::Search), &main.Screens().Stack(ScreenId::Search));
     QCOMPARE(&host.GetDialogs(), &main.GetDialogs());
-    QCOMPARE(&host.SaveDlg(), &main.SharedSaveDlg());
+    QCOMPARE(&host.SaveDlg(), &main.Session().saveDlg);
 
     // Changed in the main window while the preview is closed: taken on opening.
-    main.mvShowImgClick();
+    main.Screens().SetShowImages(!main.Screens().ShowImages());
     QVERIFY(!Control<QAction>(main, "mvShowImg")->isChecked());
     preview.PrepareOpen();
     QVERIFY(!preview.cbImages->isChecked());

@@ -54,7 +54,7 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QVERIFY(Control<QAction>(form, "Properties1")->isEnabled());  // a new theme is open
     QVERIFY(Control<QAction>(form, "mvShowImg")->isCheckable() &&
@@ -71,7 +71,7 @@ class MainFormTest : public QObject {
     // The first start stores a default placement before anything else.
     QCOMPARE(h_.store.ReadValue(kMainFormPos).value_or(QByteArray()).size(), 45);
     // The screens are drawn from the start.
-    QCOMPARE(form.Stack(ScreenId::Landscape).Layer(0).Width(), 320);
+    QCOMPARE(form.Screens().Stack(ScreenId::Landscape).Layer(0).Width(), 320);
   }
 
   void menusCarryTheirCaptionsAndShortcuts() {
@@ -134,10 +134,10 @@ class MainFormTest : public QObject {
   void zoomScalesTheScreenPixelExactly() {
     TMainForm& form = h_.Open();
     QVERIFY(h_.Activate());
-    QCOMPARE(form.Zoom(), 1);
+    QCOMPARE(form.Screens().Zoom(), 1);
     QVERIFY(Control<QAction>(form, "mvZoom100")->isChecked());
     Control<QAction>(form, "mvZoom200")->trigger();
-    QCOMPARE(form.Zoom(), 2);
+    QCOMPARE(form.Screens().Zoom(), 2);
     QCOMPARE(Control<TScreenView>(form, "pPreview")->size(), QSize(480, 640));
     QCOMPARE(Control<TFrameView>(form, "Shadow")->size(), QSize(720, 720));
     const Bitmap32& picture = Control<TScreenView>(form, "pPreview")->Picture();
@@ -152,19 +152,19 @@ class MainFormTest : public QObject {
     QCOMPARE(Control<TScreenView>(form, "pPreview")->pos() - Control<TFrameView>(form, "Shadow")->pos(),
              QPoint(120, 40));
     Bitmap32 exported;
-    form.RenderLayers(ScreenId::Portrait, exported);
+    form.Screens().RenderLayers(ScreenId::Portrait, exported);
     QCOMPARE(exported.Width(), 240);
     QCOMPARE(h_.store.Read(kZoom), 2);
 
     // Keys: Ctrl+Plus (or Ctrl+=) up to 300 %, Ctrl+Minus down, Ctrl+0 back to 100 %.
     QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
-    QCOMPARE(form.Zoom(), 3);
+    QCOMPARE(form.Screens().Zoom(), 3);
     QCOMPARE(Control<TScreenView>(form, "lPreview")->size(), QSize(960, 720));
     QVERIFY(!Control<QAction>(form, "mvZoomIn")->isEnabled());
     QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(form.Zoom(), 2);
+    QCOMPARE(form.Screens().Zoom(), 2);
     QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(form.Zoom(), 1);
+    QCOMPARE(form.Screens().Zoom(), 1);
     QCOMPARE(Control<TScreenView>(form, "pPreview")->size(), QSize(240, 320));
     QCOMPARE(Control<TScreenView>(form, "pPreview")->pos() - Control<TFrameView>(form, "Shadow")->pos(),
              QPoint(60, 20));
@@ -173,7 +173,7 @@ class MainFormTest : public QObject {
     // The next run opens at the stored zoom.
     h_.Close();
     TMainForm& again = h_.Open();
-    QCOMPARE(again.Zoom(), 2);
+    QCOMPARE(again.Screens().Zoom(), 2);
     QVERIFY(Control<QAction>(again, "mvZoom200")->isChecked());
     QCOMPARE(Control<TScreenView>(again, "sPreview")->size(), QSize(480, 640));
     Control<QAction>(again, "mvZoom100")->trigger();  // the other cases share the settings
@@ -248,26 +248,26 @@ class MainFormTest : public QObject {
     Bitmap32 picture(240, 320);
     picture.Fill(0x80FF0000u);  // alpha is ignored: the picture lies opaque
     SetImageFileName(0, "back.png");
-    form.SetBackgroundImage(0, picture, "back.png (PNG, 240x320, 1.0 kb)");
+    form.Session().SetBackgroundImage(0, picture, "back.png (PNG, 240x320, 1.0 kb)");
 
     Bitmap32 out;
     // (200,10) shows nothing but the bottom layer on both screens.
-    form.RenderLayers(ScreenId::Portrait, out);
+    form.Screens().RenderLayers(ScreenId::Portrait, out);
     QCOMPARE(out.Pixel(200, 10), 0xFFFF0000u);
-    form.RenderLayers(ScreenId::Search, out);
+    form.Screens().RenderLayers(ScreenId::Search, out);
     QCOMPARE(out.Pixel(200, 10), 0xFFFF0000u);
-    form.RenderLayers(ScreenId::Landscape, out);
+    form.Screens().RenderLayers(ScreenId::Landscape, out);
     QCOMPARE(out.Pixel(160, 20), 0xFF000000u);
 
     QVERIFY(h_.Activate());
     QTest::keyClick(&form, Qt::Key_F10);
     QVERIFY(!Control<QAction>(form, "mvShowImg")->isChecked());
-    form.RenderLayers(ScreenId::Portrait, out);
+    form.Screens().RenderLayers(ScreenId::Portrait, out);
     QCOMPARE(out.Pixel(200, 10), 0xFF000000u);
 
-    form.mvShowImgClick();
+    form.Screens().SetShowImages(!form.Screens().ShowImages());
     QVERIFY(Control<QAction>(form, "mvShowImg")->isChecked());
-    form.RenderLayers(ScreenId::Portrait, out);
+    form.Screens().RenderLayers(ScreenId::Portrait, out);
     QCOMPARE(out.Pixel(200, 10), 0xFFFF0000u);
     SetImageFileName(0, "");
   }
@@ -278,16 +278,17 @@ class MainFormTest : public QObject {
     Bitmap32 picture(240, 320);
     picture.Fill(0x80FF0000u);
     SetImageFileName(0, "back.png");
-    form.SetBackgroundImage(0, picture, "back.png");
+    form.Session().SetBackgroundImage(0, picture, "back.png");
     SetElementColor(3, 0x3366CC);
-    form.DrawPortrait();
-    form.DrawLandscape();
-    form.DrawSearch();
+    form.Screens().DrawPortrait();
+    form.Screens().DrawLandscape();
+    form.Screens().DrawSearch();
     for (ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
       Bitmap32 out;
-      form.RenderLayers(id, out);
+      form.Screens().RenderLayers(id, out);
       const QImage rendered = BitmapView(out).convertToFormat(QImage::Format_RGB32);
-      QVERIFY2(Grab(form.ScreenControl(id)) == rendered, form.ScreenControl(id)->objectName().toLatin1());
+      QVERIFY2(Grab(form.Screens().ScreenControl(id)) == rendered,
+               form.Screens().ScreenControl(id)->objectName().toLatin1());
     }
     SetImageFileName(0, "");
   }
@@ -298,7 +299,7 @@ class MainFormTest : public QObject {
     // background colour everywhere else.
     TMainForm& form = h_.Open();
     Bitmap32 plain;
-    form.RenderLayers(ScreenId::Portrait, plain);
+    form.Screens().RenderLayers(ScreenId::Portrait, plain);
     std::string gif = ReadFile(VELMORA_FIXTURES "/images/small-frame.gif");
     gif[6] = char(240);
     gif[7] = 0;
@@ -306,12 +307,12 @@ class MainFormTest : public QObject {
     gif[9] = 1;
     TempDir dir("velmora-gif-");
     WriteFile(dir.Path("small.gif"), gif);
-    form.ImportBackgroundImage(0, QString::fromStdString(dir.Path("small.gif")));
-    QCOMPARE(form.ImageBitmap(0).Width(), 4);
-    QVERIFY(form.ShowImages());
+    form.Background(0).Import(QString::fromStdString(dir.Path("small.gif")));
+    QCOMPARE(form.Session().Picture(0).Width(), 4);
+    QVERIFY(form.Screens().ShowImages());
 
     Bitmap32 out;
-    form.RenderLayers(ScreenId::Portrait, out);
+    form.Screens().RenderLayers(ScreenId::Portrait, out);
     QCOMPARE(out.Pixel(150, 150), plain.Pixel(150, 150));
     QVERIFY(out.Pixel(3, 2) != plain.Pixel(3, 2));
     QCOMPARE(Grab(Control<TScreenView>(form, "pPreview")),
@@ -321,10 +322,10 @@ class MainFormTest : public QObject {
 
   void titleAndSaveFollowTheModifiedFlag() {
     TMainForm& form = h_.Open();
-    form.SetModified(true);
+    form.Session().SetModified(true);
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
     QVERIFY(Control<QAction>(form, "mfSave")->isEnabled());
-    form.SetModified(false);
+    form.Session().SetModified(false);
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
   }
@@ -345,7 +346,7 @@ class MainFormTest : public QObject {
     QFETCH(bool, closes);
     QFETCH(int, questions);
     TMainForm& form = h_.Open();
-    form.SetModified(modified);
+    form.Session().SetModified(modified);
     h_.dialogs.yesNoAnswers = {answer};
     Control<QAction>(form, "mfExit")->trigger();
     QCOMPARE(!form.isVisible(), closes);
@@ -360,7 +361,7 @@ class MainFormTest : public QObject {
                                       "Press NO if you want to save edits before continue"));
     }
     // A refused close changes nothing.
-    QCOMPARE(form.Modified(), modified);
+    QCOMPARE(form.Session().Modified(), modified);
   }
 
   void resizeKeepsTheFrameCentredAndTheMinimumSize() {

@@ -77,8 +77,8 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QVERIFY(r.entered && r.moved && r.dropped);
     QCOMPARE(r.action, Qt::CopyAction);  // never a move of the user's file
     QCOMPARE(form.windowTitle(), QStringLiteral("Dropped - Velmora"));
-    QCOMPARE(form.Panels()[0]->Color1(), TColor{0xFF0000});
-    QVERIFY(!form.Modified());
+    QCOMPARE(form.Colors().Panels()[0]->Color1(), TColor{0xFF0000});
+    QVERIFY(!form.Session().Modified());
     QVERIFY(Dialogs().shown.empty());
     QVERIFY(QFile::exists(theme));
     // No control takes drops for itself, so every drop reaches the window.
@@ -91,19 +91,19 @@ class OpeningFilesTest : public QObject, private FreshEditor {
   void droppedThemeAsksBeforeLosingEdits() {
     TMainForm& form = Open();
     const QString theme = GoodTheme();
-    form.Panels()[0]->SetColor1(0x00FF00);
+    form.Colors().Panels()[0]->SetColor1(0x00FF00);
     const QPoint at = CentreOf(&form, Control<TScreenView>(form, "pPreview"));
     Drag(&form, {Url(theme)}, at);  // unanswered: No
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 1);
     QVERIFY(Dialogs().Last()->text.contains(QStringLiteral("Would you like to load another theme?")));
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(GetElementColor(0), TColor{0x00FF00});
 
     Dialogs().Clear();
     Dialogs().yesNoAnswers = {true};
     Drag(&form, {Url(theme)}, at);
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 1);
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Dropped - Velmora"));
   }
 
@@ -156,7 +156,7 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QCOMPARE(r.moved, !refusedByPlace);
     QCOMPARE(r.dropped, !refusedByPlace);
     QCOMPARE(f_->Texts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(form.Modified(), imported >= 0);
+    QCOMPARE(form.Session().Modified(), imported >= 0);
     QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")
                  ->text()
                  .startsWith(QStringLiteral("File: Pic.PNG (PNG, 240x320")),
@@ -196,7 +196,7 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QVERIFY(!drop.isAccepted());
     QCoreApplication::processEvents();
     QVERIFY(Dialogs().shown.empty());
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     // A drag that offers only moving the file is refused too.
     QVERIFY(!Drag(&form, {Url(GoodTheme())}, at, Qt::MoveAction).entered);
   }
@@ -237,15 +237,15 @@ class OpeningFilesTest : public QObject, private FreshEditor {
     QCOMPARE(f_->Texts(),
              QStringList{QStringLiteral("You're trying to load the theme version 4.5") + kCr +
                          QStringLiteral("The Velmora supports themes ver 4.6 and ver 4.7 only. ")});
-    QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
-    QVERIFY(!form.Modified());
-    QCOMPARE(form.Panels()[0]->Color1(), DefaultElementColor(0));
+    // The theme that was open stays.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Dropped - Velmora"));
+    QVERIFY(!form.Session().Modified());
 
     Dialogs().Clear();
     form.OpenThemeFile(f_->Path(QStringLiteral("gone.thm")));
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Message), 1);
     QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
-    QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Dropped - Velmora"));
   }
 };
 

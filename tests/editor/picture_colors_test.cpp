@@ -35,7 +35,7 @@ class PictureColorsTest : public QObject, private FreshEditor {
   // custom colours it showed, blanks (white) dropped.
   std::array<std::vector<std::uint32_t>, 2> OpenPanelDialog(int panel) {
     Dialogs().colorAnswers = {std::nullopt};
-    QTest::mouseClick(f_->h.form->Panels()[panel]->SlotSwatch(1), Qt::LeftButton);
+    QTest::mouseClick(f_->h.form->Colors().Panels()[panel]->SlotSwatch(1), Qt::LeftButton);
     if (!Dialogs().Last() || Dialogs().Last()->kind != FakeDialogs::Kind::Color) return {{{0xDEAD}, {}}};
     const std::vector<std::uint32_t>& all = Dialogs().Last()->customColors;
     std::array<std::vector<std::uint32_t>, 2> rows;

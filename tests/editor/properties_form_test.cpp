@@ -71,14 +71,14 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     QCOMPARE(rows[1][0], QStringLiteral("back.png"));
     QCOMPARE(rows[1][2], QStringLiteral("Portrait background image"));
     QCOMPARE(rows[2], (QStringList{QStringLiteral("readme.txt"), QStringLiteral("1.5 KiB"), QString()}));
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(f_->Texts(), QStringList());
   }
 
   void everyColourEditAndSwatchNamesItsElementAndScreens() {
     TMainForm& form = Open();
     int shown = 0;
-    for (TColorPanel* panel : form.Panels()) {
+    for (TColorPanel* panel : form.Colors().Panels()) {
       for (int slot = 1; slot <= 2; ++slot) {
         const int element = slot == 1 ? panel->Color1Index() : panel->Color2Index();
         if (element < 0) continue;
@@ -94,11 +94,11 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     }
     QCOMPARE(shown, kColorElementCount);
     // The shadow of the portrait page's text colours the search screen too.
-    QCOMPARE(form.Panels()[3]->SlotSwatch(1)->toolTip(),
+    QCOMPARE(form.Colors().Panels()[3]->SlotSwatch(1)->toolTip(),
              QStringLiteral("Media_text_background: colours the portrait and search screens"));
-    QCOMPARE(form.Panels()[3]->SlotSwatch(2)->toolTip(),
+    QCOMPARE(form.Colors().Panels()[3]->SlotSwatch(2)->toolTip(),
              QStringLiteral("Media_text: colours the portrait, landscape and search screens"));
-    QCOMPARE(form.Panels()[12]->SlotSwatch(1)->toolTip(),
+    QCOMPARE(form.Colors().Panels()[12]->SlotSwatch(1)->toolTip(),
              QStringLiteral("Media_particle: not shown in the previews"));
   }
 };

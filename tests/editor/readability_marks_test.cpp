@@ -55,7 +55,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
   bool Import(int index, const Bitmap32& picture) {
     const QString path =
         f_->WriteFile(index == 0 ? QStringLiteral("p.png") : QStringLiteral("l.png"), PngOf(picture));
-    const bool imported = f_->h.form->ImportBackgroundImage(index, path);
+    const bool imported = f_->h.form->Background(index).Import(path);
     Settle();
     return imported;
   }
@@ -70,15 +70,15 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
   // and the search screen's ground black.
   TMainForm& OpenReadable() {
     TMainForm& form = OpenChecked();
-    form.Panels()[kTextPanel]->SetColor1(0x000000);
-    form.Panels()[11]->SetColor1(0x000000);  // "Multiletter search": Background
+    form.Colors().Panels()[kTextPanel]->SetColor1(0x000000);
+    form.Colors().Panels()[11]->SetColor1(0x000000);  // "Multiletter search": Background
     Settle();
     return form;
   }
   // What every slot of the window shows as its warning, by element.
   std::map<int, QString> Warnings() {
     std::map<int, QString> warnings;
-    for (TColorPanel* panel : f_->h.form->Panels())
+    for (TColorPanel* panel : f_->h.form->Colors().Panels())
       for (int slot : {1, 2}) {
         const int element = slot == 1 ? panel->Color1Index() : panel->Color2Index();
         if (!panel->SlotWarning(slot).isEmpty()) warnings[element] = panel->SlotWarning(slot);
@@ -106,7 +106,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     TMainForm& form = OpenReadable();
     QCOMPARE(Summary(), QStringLiteral("All text readable"));
     QCOMPARE(Warnings(), (std::map<int, QString>{}));
-    TColorPanel* panel = form.Panels()[kTextPanel];
+    TColorPanel* panel = form.Colors().Panels()[kTextPanel];
     const QRect editBefore = panel->SlotEdit(2)->geometry();
     const QRect panelBefore = panel->geometry();
 
@@ -130,7 +130,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
       QVERIFY2(!panel->findChild<QWidget*>(QLatin1String(child))->geometry().intersects(mark), child);
 
     // A second colour falling short counts once, however many screens.
-    form.Panels()[5]->SetColor1(0x000000);  // "Navigation wheel" on the black ground
+    form.Colors().Panels()[5]->SetColor1(0x000000);  // "Navigation wheel" on the black ground
     Settle();
     QCOMPARE(Summary(), QStringLiteral("2 colours hard to read"));
 
@@ -162,7 +162,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     Settle();
     QCOMPARE(Warnings()[3], landscapeOnly);
 
-    form.RemoveBackgroundImage(1);
+    form.Session().RemoveBackground(1);
     Settle();
     QCOMPARE(Warnings(), (std::map<int, QString>{}));
     QCOMPARE(Summary(), QStringLiteral("All text readable"));
@@ -187,7 +187,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
 
     QVERIFY(Import(0, DuskPicture(240, 320)));
     QVERIFY(scheme->isEnabled());
-    form.RemoveBackgroundImage(0);
+    form.Session().RemoveBackground(0);
     Settle();
     QVERIFY(!scheme->isEnabled());
   }
@@ -196,7 +196,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     TMainForm& form = OpenChecked();
     QVERIFY(Import(0, DuskPicture(240, 320)));
     QVERIFY(Import(1, BeachPicture(320, 240)));
-    form.SetModified(false);
+    form.Session().SetModified(false);
     std::array<TColor, kColorElementCount> before{};
     for (int i = 0; i < kColorElementCount; ++i) before[static_cast<std::size_t>(i)] = GetElementColor(i);
     const int steps = Control<QUndoStack>(form, "UndoStack")->count();
@@ -206,7 +206,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     QVERIFY(Dialogs().shown.empty());
     QCOMPARE(Control<QUndoStack>(form, "UndoStack")->count(), steps + 1);
     QCOMPARE(Control<QUndoStack>(form, "UndoStack")->undoText(), QStringLiteral("Scheme From Background"));
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     std::array<TColor, kColorElementCount> after{};
     int changed = 0;
     for (int i = 0; i < kColorElementCount; ++i) {
@@ -218,7 +218,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     const QString textColour = QString::fromStdString(ColorToColorText(after[3])).toLower();
     QVERIFY(QString::fromStdString(Description()).contains(QStringLiteral("\"0x%1\"").arg(textColour)));
     // The panels show the new colours, and the theme holds them.
-    for (TColorPanel* panel : form.Panels()) {
+    for (TColorPanel* panel : form.Colors().Panels()) {
       QCOMPARE(panel->Color1(), GetElementColor(panel->Color1Index()));
       if (panel->Color2Index() >= 0) QCOMPARE(panel->Color2(), GetElementColor(panel->Color2Index()));
     }
@@ -227,8 +227,9 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     Settle();
     for (int i = 0; i < kColorElementCount; ++i)
       QCOMPARE(GetElementColor(i), before[static_cast<std::size_t>(i)]);
-    for (TColorPanel* panel : form.Panels()) QCOMPARE(panel->Color1(), GetElementColor(panel->Color1Index()));
-    QVERIFY(!form.Modified());
+    for (TColorPanel* panel : form.Colors().Panels())
+      QCOMPARE(panel->Color1(), GetElementColor(panel->Color1Index()));
+    QVERIFY(!form.Session().Modified());
     Control<QUndoStack>(form, "UndoStack")->redo();
     for (int i = 0; i < kColorElementCount; ++i)
       QCOMPARE(GetElementColor(i), after[static_cast<std::size_t>(i)]);

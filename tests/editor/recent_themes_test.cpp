@@ -76,7 +76,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
     // The menu: folders where needed, every entry's full path as its tip.
     Open();
     WriteRecentThemes(f_->h.store, rows[0].list);
-    f_->h.form->RebuildRecentThemes();
+    f_->h.form->Documents().RebuildRecentThemes();
     QCOMPARE(Captions().mid(0, 3), rows[0].captions);
     const QList<QAction*> items = Control<QMenu>(*f_->h.form, "mfRecent")->actions();
     for (int i = 0; i < 3; ++i) QCOMPARE(items[i]->toolTip(), rows[0].list[i]);
@@ -124,20 +124,20 @@ class RecentThemesTest : public QObject, private FreshEditor {
     const QString a = Theme(QStringLiteral("Alpha.thm"));
     Load(a);
     Control<QAction>(form, "mfNew")->trigger();
-    form.SetModified(true);
+    form.Session().SetModified(true);
     Dialogs().Clear();
 
     // The discard question first; No leaves everything.
     Control<QMenu>(form, "mfRecent")->actions().first()->trigger();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Question), 1);
     QVERIFY(Dialogs().Last()->text.contains(QStringLiteral("load another theme")));
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
 
     Dialogs().yesNoAnswers = {true};
     Control<QMenu>(form, "mfRecent")->actions().first()->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("Alpha - Velmora"));
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
   }
 
   void aThemeThatIsGoneIsToldAndDropped() {
@@ -147,7 +147,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
     Load(a);
     Load(b);
     QVERIFY(QFile::remove(a));
-    form.SetModified(true);
+    form.Session().SetModified(true);
     Dialogs().Clear();
 
     Control<QMenu>(form, "mfRecent")->actions().at(1)->trigger();  // Alpha
@@ -156,7 +156,7 @@ class RecentThemesTest : public QObject, private FreshEditor {
     QCOMPARE(f_->Texts().size(), 1);
     QCOMPARE(Dialogs().Last()->icon, MessageKind::Error);
     QVERIFY(f_->Texts().first().contains(QStringLiteral("Alpha.thm")));
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* Beta * - Velmora"));
     QCOMPARE(Tips(), QStringList{b});
     QCOMPARE(f_->h.store.ReadList(QStringLiteral("RecentThemes")), QStringList{b});

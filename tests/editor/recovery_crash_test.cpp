@@ -42,10 +42,10 @@ int RunChildEditor(int argc, char* argv[]) {
   DialogsMessageSink messages(dialogs);
   const SettingsStore store(QString::fromLocal8Bit(argv[4]));
   TMainForm form(dialogs, store);
-  form.LoadThemeFile(theme);
-  form.Panels()[0]->SetColor1(kEdited);
-  if (!form.ImportBackgroundImage(0, picture)) return 2;
-  if (!form.Modified()) return 3;
+  form.Documents().LoadThemeFile(theme);
+  form.Colors().Panels()[0]->SetColor1(kEdited);
+  if (!form.Background(0).Import(picture)) return 2;
+  if (!form.Session().Modified()) return 3;
   QElapsedTimer waited;
   waited.start();
   while (Copies().isEmpty()) {
@@ -103,13 +103,13 @@ class RecoveryCrashTest : public QObject {
     QVERIFY(f.h.dialogs.Last()->text.startsWith(
         QStringLiteral("Velmora closed before these changes were saved:\rBlue.thm (in ")));
     QCOMPARE(GetElementColor(0), kEdited);
-    QCOMPARE(form.ImageBitmap(0).Pixel(120, 160), kPicture);
+    QCOMPARE(form.Session().Picture(0).Pixel(120, 160), kPicture);
     QCOMPARE(GetImageFileName(0), std::string("back.png"));
     QCOMPARE(form.windowTitle(), QStringLiteral("* Blue * - Velmora"));
 
     // Saved where the killed editor had it open.
     Control<QAction>(form, "mfSave")->trigger();
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QVERIFY(Copies().isEmpty());
     ResetElementState();
     TTheme saved;

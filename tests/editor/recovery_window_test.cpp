@@ -33,7 +33,7 @@ const QString kOffer = QStringLiteral("Velmora closed before these changes were 
 class RecoveryWindowTest : public QObject, private FreshEditor {
   Q_OBJECT
 
-  static void Edit(TMainForm& form, TColor color) { form.Panels()[0]->SetColor1(color); }
+  static void Edit(TMainForm& form, TColor color) { form.Colors().Panels()[0]->SetColor1(color); }
 
   QString BlueTheme() {
     return f_->WriteTheme(
@@ -63,7 +63,7 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
     Edit(form, 0x563412);
     QTRY_COMPARE_WITH_TIMEOUT(Copies().size(), 1, kWaitMs);
     // The copy does not count as a save.
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
 
     const QString target = f_->Path(QStringLiteral("Mine.thm"));
@@ -75,7 +75,7 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
     QTRY_COMPARE_WITH_TIMEOUT(Copies().size(), 1, kWaitMs);
     // Back to the saved state through Undo: nothing left to recover.
     Control<QUndoStack>(form, "UndoStack")->undo();
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QVERIFY(Copies().isEmpty());
 
     Edit(form, 0x222222);
@@ -108,21 +108,21 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
              qPrintable(offer.text));
 
     QCOMPARE(GetElementColor(0), TColor{0x563412});
-    QCOMPARE(form.Panels()[0]->Color1(), TColor{0x563412});
-    QVERIFY(form.Modified());
+    QCOMPARE(form.Colors().Panels()[0]->Color1(), TColor{0x563412});
+    QVERIFY(form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* Blue * - Velmora"));
     QCOMPARE(Copies().size(), 1);  // kept until saved
 
     // No undo leads to a state that counts as saved.
     Edit(form, 0x111111);
     Control<QUndoStack>(form, "UndoStack")->undo();
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
 
     // Save writes the theme's own file, without a dialog.
     Dialogs().Clear();
     Control<QAction>(form, "mfSave")->trigger();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::SaveFile), 0);
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QVERIFY(Contains(EditorFixture::SavedDescription(blue), "<Media_background Color=\"0x123456\"/>"));
     QVERIFY(Copies().isEmpty());
   }
@@ -153,7 +153,7 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
     Dialogs().choiceAnswers = {1, -1};
     form.OfferRecoveryCopies();
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Choice), 2);
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     QCOMPARE(Copies().size(), 1);
     const QString later = Dialogs().shown[1].text;
@@ -191,7 +191,7 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
              qPrintable(told));
     QVERIFY(Copies().isEmpty());
     QCOMPARE(QDir(RecoveryFolder() + "/set-aside").entryList({"*.thm"}, QDir::Files).size(), 1);
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
   }
 };

@@ -66,9 +66,9 @@ class ScreenExportTest : public QObject {
     TMainForm& form = *h_.form;
     const auto id = static_cast<ScreenId>(screen);
     SetElementColor(0, 0x204080);  // not the default, so the fill is checked too
-    form.DrawPortrait();
-    form.DrawLandscape();
-    form.DrawSearch();
+    form.Screens().DrawPortrait();
+    form.Screens().DrawLandscape();
+    form.Screens().DrawSearch();
 
     const QString path = dir_.filePath(defaultName + QString::number(how) + ".png");
     h_.dialogs.fileAnswers = {path};
@@ -78,7 +78,7 @@ class ScreenExportTest : public QObject {
                         Control<QAction>(form, "SaveSearch")};
     if (how == 0) menu[screen]->trigger();
     if (how == 1) popup[screen]->trigger();
-    if (how == 2) QTest::mouseDClick(form.ScreenControl(id), Qt::LeftButton);
+    if (how == 2) QTest::mouseDClick(form.Screens().ScreenControl(id), Qt::LeftButton);
 
     QCOMPARE(h_.dialogs.Count(FakeDialogs::Kind::SaveFile), 1);
     const FileDialogOptions& asked = h_.dialogs.Last()->file;
@@ -91,7 +91,7 @@ class ScreenExportTest : public QObject {
     QCOMPARE(static_cast<int>(static_cast<uchar>(bytes[25])), 2);  // IHDR colour type: RGB, no alpha
     QCOMPARE(static_cast<int>(static_cast<uchar>(bytes[24])), 8);  // 8 bits a channel
     Bitmap32 expected;
-    form.RenderLayers(id, expected);
+    form.Screens().RenderLayers(id, expected);
     const Bitmap32 saved = DecodePng(path);
     QCOMPARE(QSize(saved.Width(), saved.Height()), size);
     QVERIFY(saved.Pixels() == expected.Pixels());
@@ -154,7 +154,7 @@ class ScreenExportTest : public QObject {
       items[screen]->trigger();
     }
     Bitmap32 expected;
-    form.RenderLayers(id, expected);
+    form.Screens().RenderLayers(id, expected);
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(copied, BitmapView(expected).convertToFormat(QImage::Format_RGB32));
     QVERIFY(h_.dialogs.shown.empty());

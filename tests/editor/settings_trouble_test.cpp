@@ -29,7 +29,7 @@ class SettingsTroubleTest : public QObject {
     f.h.dialogs.Clear();
     const QString theme =
         f.WriteTheme(QStringLiteral("Blue.thm"), {{"Theme.xml", EditorFixture::Description("")}});
-    form.LoadThemeFile(theme);
+    form.Documents().LoadThemeFile(theme);
     QCOMPARE(form.windowTitle(), QStringLiteral("Blue - Velmora"));
   }
 

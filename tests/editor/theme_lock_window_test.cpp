@@ -52,43 +52,43 @@ class ThemeLockWindowTest : public QObject {
   }
 
   void aThemeOpenElsewhereAsksFirst() {
-    other_->LoadThemeFile(blue_);
-    QVERIFY(other_->Theme().HasFile());
+    other_->Documents().LoadThemeFile(blue_);
+    QVERIFY(other_->Session().Theme().HasFile());
 
     // No: nothing happens here.
     Asked().yesNoAnswers = {false};
-    First().LoadThemeFile(blue_);
+    First().Documents().LoadThemeFile(blue_);
     QCOMPARE(f_->Texts(), QStringList{kQuestion});
     QCOMPARE(Asked().Last()->icon, MessageKind::Warning);
-    QVERIFY(!First().Theme().HasFile());
+    QVERIFY(!First().Session().Theme().HasFile());
     QCOMPARE(First().windowTitle(), QStringLiteral("(untitled) - Velmora"));
 
     // Yes: opened here as well.
     Asked().Clear();
     Asked().yesNoAnswers = {true};
-    First().LoadThemeFile(blue_);
+    First().Documents().LoadThemeFile(blue_);
     QCOMPARE(f_->Texts(), QStringList{kQuestion});
     QCOMPARE(First().windowTitle(), QStringLiteral("Blue - Velmora"));
 
     // Once the other window has moved on (another theme, New, or closed),
     // nothing is asked.
     Control<QAction>(First(), "mfNew")->trigger();
-    other_->LoadThemeFile(red_);
+    other_->Documents().LoadThemeFile(red_);
     Asked().Clear();
-    First().LoadThemeFile(blue_);
+    First().Documents().LoadThemeFile(blue_);
     QCOMPARE(f_->Texts(), QStringList());
     QCOMPARE(First().windowTitle(), QStringLiteral("Blue - Velmora"));
     // ...and now this window holds it.
     otherDialogs_.yesNoAnswers = {false};
-    other_->LoadThemeFile(blue_);
+    other_->Documents().LoadThemeFile(blue_);
     QCOMPARE(otherDialogs_.Last()->text, kQuestion);
     other_.reset();
-    First().LoadThemeFile(red_);
+    First().Documents().LoadThemeFile(red_);
     QCOMPARE(f_->Texts(), QStringList());
   }
 
   void aThemeSavedUnderANewNameIsHeldUnderIt() {
-    First().LoadThemeFile(blue_);
+    First().Documents().LoadThemeFile(blue_);
     const QString copy = f_->Path(QStringLiteral("Copy.thm"));
     Asked().fileAnswers = {copy};
     Control<QAction>(First(), "mfSaveAs")->trigger();
@@ -110,11 +110,11 @@ class ThemeLockWindowTest : public QObject {
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     QVERIFY(QFile::exists(lockFile));
 
-    First().LoadThemeFile(blue_);
+    First().Documents().LoadThemeFile(blue_);
     QCOMPARE(f_->Texts(), QStringList());
     QCOMPARE(First().windowTitle(), QStringLiteral("Blue - Velmora"));
     otherDialogs_.yesNoAnswers = {false};
-    other_->LoadThemeFile(blue_);
+    other_->Documents().LoadThemeFile(blue_);
     QCOMPARE(otherDialogs_.Last()->text, kQuestion);
   }
 };

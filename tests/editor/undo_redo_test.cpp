@@ -10,8 +10,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "editor/session_changes.h"
 #include "editor/tool_bar.h"
-#include "editor/undo_commands.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/masked_edit_input.h"
 #include "theme/element_catalogue.h"
@@ -59,18 +59,18 @@ class UndoRedoTest : public QObject, private FreshEditor {
   void colourStepIsTakenBackFromInsideTheColourEdit() {
     TMainForm& form = Open();
     QVERIFY(f_->h.Activate());
-    TColorPanel* text = form.Panels()[3];  // "Media player text color": Shadow 4, Text 3
+    TColorPanel* text = form.Colors().Panels()[3];  // "Media player text color": Shadow 4, Text 3
     MaskedEdit* edit = text->SlotEdit(2);
     Bitmap32 before, edited, now;
-    form.RenderLayers(ScreenId::Landscape, before);
+    form.Screens().RenderLayers(ScreenId::Landscape, before);
     const std::string original = Description();
 
     TypeInto(edit, "00ff00\r");
     QCOMPARE(GetElementColor(3), TColor{0x00FF00});
     QCOMPARE(Control<QAction>(form, "meUndo")->iconText(),
              QStringLiteral("Undo Text colour (Media player text color)"));
-    QVERIFY(form.Modified());
-    form.RenderLayers(ScreenId::Landscape, edited);
+    QVERIFY(form.Session().Modified());
+    form.Screens().RenderLayers(ScreenId::Landscape, edited);
 
     // Ctrl+Z with the focus still in the edit reaches the window's history.
     QVERIFY(edit->hasFocus());
@@ -79,10 +79,10 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QCOMPARE(text->Color2(), DefaultElementColor(3));
     QCOMPARE(edit->Text(), QStringLiteral("FFFFFF"));
     QCOMPARE(Description(), original);
-    form.RenderLayers(ScreenId::Landscape, now);
+    form.Screens().RenderLayers(ScreenId::Landscape, now);
     QVERIFY(now.Pixels() == before.Pixels());
     // Back where it was loaded: not modified.
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("(untitled) - Velmora"));
     QCOMPARE(Control<QAction>(form, "meRedo")->iconText(),
@@ -95,12 +95,12 @@ class UndoRedoTest : public QObject, private FreshEditor {
       QCOMPARE(GetElementColor(3), TColor{0x00FF00});
       QCOMPARE(edit->Text(), QStringLiteral("00FF00"));
       QVERIFY(Contains(Description(), "<Media_text Color=\"0x00ff00\"/>"));
-      form.RenderLayers(ScreenId::Landscape, now);
+      form.Screens().RenderLayers(ScreenId::Landscape, now);
       QVERIFY(now.Pixels() == edited.Pixels());
-      QVERIFY(form.Modified());
+      QVERIFY(form.Session().Modified());
       QCOMPARE(form.windowTitle(), QStringLiteral("* (untitled) * - Velmora"));
       QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
-      QVERIFY(!form.Modified());
+      QVERIFY(!form.Session().Modified());
     }
     QCOMPARE(Dialogs().beeps, 0);
     QCOMPARE(Dialogs().shown.size(), std::size_t{0});
@@ -138,7 +138,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
   void ctrlZTakesBackUnfinishedTypingFirst() {
     TMainForm& form = Open();
     QVERIFY(f_->h.Activate());
-    TColorPanel* text = form.Panels()[3];
+    TColorPanel* text = form.Colors().Panels()[3];
     MaskedEdit* edit = text->SlotEdit(2);  // Media_text
 
     // With no history yet: the typing goes, nothing beeps.
@@ -166,7 +166,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
     TMainForm& form = Open();
     QVERIFY(f_->h.Activate());
     f_->h.dialogs.colorAnswers = {TColor{0x0000FF}};
-    QTest::mouseClick(form.Panels()[0]->SlotSwatch(1), Qt::LeftButton);  // Media_background
+    QTest::mouseClick(form.Colors().Panels()[0]->SlotSwatch(1), Qt::LeftButton);  // Media_background
     QCOMPARE(Control<QAction>(form, "meUndo")->iconText(),
              QStringLiteral("Undo Media player background colour"));
     Control<TToolButton>(form, "btnXML")->click();
@@ -178,32 +178,32 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QVERIFY(Control<QPlainTextEdit>(form, "Memo1")
                 ->toPlainText()
                 .contains(QStringLiteral("<Media_background Color=\"0x000000\"/>")));
-    QCOMPARE(form.Panels()[0]->Color1(), TColor{0});
+    QCOMPARE(form.Colors().Panels()[0]->Color1(), TColor{0});
   }
 
   void savedStateIsTheCleanPointAndNewOrLoadForget() {
     TMainForm& form = Open();
     f_->h.dialogs.colorAnswers = {TColor{0x112233}, TColor{0x445566}};
-    QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
+    QTest::mouseClick(form.Colors().Panels()[1]->SlotSwatch(1), Qt::LeftButton);
     const QString path = f_->Path(QStringLiteral("Saved.thm"));
     Dialogs().fileAnswers = {path};
     Control<QAction>(form, "mfSaveAs")->trigger();
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QVERIFY(Control<QAction>(form, "meUndo")->isEnabled());  // saving keeps the history
 
     Control<QAction>(form, "meUndo")->trigger();
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("* Saved * - Velmora"));
     Control<QAction>(form, "meRedo")->trigger();
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Saved - Velmora"));
 
     // A new step after undoing past the save can never get back to it.
     Control<QAction>(form, "meUndo")->trigger();
-    QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
-    QVERIFY(form.Modified());
+    QTest::mouseClick(form.Colors().Panels()[1]->SlotSwatch(1), Qt::LeftButton);
+    QVERIFY(form.Session().Modified());
     Control<QAction>(form, "meUndo")->trigger();
-    QVERIFY(form.Modified());
+    QVERIFY(form.Session().Modified());
 
     Dialogs().yesNoAnswers = {true};
     Control<QAction>(form, "mfNew")->trigger();
@@ -211,7 +211,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QCOMPARE(Control<QAction>(form, "meUndo")->iconText(), QStringLiteral("Undo"));
 
     f_->h.dialogs.colorAnswers = {TColor{0x778899}};
-    QTest::mouseClick(form.Panels()[1]->SlotSwatch(1), Qt::LeftButton);
+    QTest::mouseClick(form.Colors().Panels()[1]->SlotSwatch(1), Qt::LeftButton);
     QVERIFY(Control<QAction>(form, "meUndo")->isEnabled());
     Dialogs().yesNoAnswers = {true};
     Dialogs().fileAnswers = {path};
@@ -232,7 +232,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
     QCOMPARE(GetImageFileName(0), std::string("old.png"));
     const auto loaded = Archive();
     const QString loadedLine = Control<QLabel>(form, "lbPortraitFileName")->text();
-    const std::vector<std::uint32_t> loadedPixels = form.ImageBitmap(0).Pixels();
+    const std::vector<std::uint32_t> loadedPixels = form.Session().Picture(0).Pixels();
 
     Dialogs().fileAnswers = {
         f_->WriteFile(QStringLiteral("new.png"), EditorFixture::Png(240, 320, 0xFF445566))};
@@ -247,18 +247,18 @@ class UndoRedoTest : public QObject, private FreshEditor {
       QVERIFY(Archive() == loaded);
       QCOMPARE(GetImageFileName(0), std::string("old.png"));
       QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), loadedLine);
-      QVERIFY(form.ImageBitmap(0).Pixels() == loadedPixels);
-      QCOMPARE(form.Stack(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFF112233u);
-      QVERIFY(!form.Modified());
+      QVERIFY(form.Session().Picture(0).Pixels() == loadedPixels);
+      QCOMPARE(form.Screens().Stack(ScreenId::Search).Layer(0).Pixel(5, 5), 0xFF112233u);
+      QVERIFY(!form.Session().Modified());
       Control<QAction>(form, "meRedo")->trigger();
       QVERIFY(Archive() == imported);
       QCOMPARE(GetImageFileName(0), std::string("new.png"));
       QCOMPARE(Control<QLabel>(form, "lbPortraitFileName")->text(), importedLine);
-      QCOMPARE(form.Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);
-      QVERIFY(form.Modified());
+      QCOMPARE(form.Screens().Stack(ScreenId::Portrait).Layer(0).Pixel(5, 5), 0xFF445566u);
+      QVERIFY(form.Session().Modified());
     }
 
-    form.btnPortraitRemoveClick();
+    form.Background(0).RemoveClick();
     QCOMPARE(Control<QAction>(form, "meUndo")->iconText(), QStringLiteral("Undo Remove Portrait Image"));
     QVERIFY(!Control<QPushButton>(form, "btnPortraitRemove")->isEnabled());
     Control<QAction>(form, "meUndo")->trigger();
@@ -277,7 +277,7 @@ class UndoRedoTest : public QObject, private FreshEditor {
     Control<QPushButton>(form, "btnPortraitImport")->click();
     QCOMPARE(f_->Texts().size(), 1);  // the size message
     QVERIFY(!Control<QAction>(form, "meUndo")->isEnabled());
-    QVERIFY(!form.Modified());
+    QVERIFY(!form.Session().Modified());
   }
 };
 

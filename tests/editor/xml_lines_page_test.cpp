@@ -107,7 +107,7 @@ class XmlLinesPageTest : public QObject {
     // Without a selection the item is greyed and does nothing.
     emit Control<QMenu>(form, "PopupMenu1")->aboutToShow();
     QVERIFY(!Control<QAction>(form, "CopyText")->isEnabled());
-    form.CopyTextClick();
+    form.XmlLines().CopyTextClick();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
     // The first line and the start of the second.
@@ -136,8 +136,8 @@ class XmlLinesPageTest : public QObject {
   void copySelectionStopsAt10239Characters() {
     TMainForm& form = *h_.form;
     Control<QPlainTextEdit>(form, "Memo1")->setPlainText(QString(12000, QChar('x')));
-    form.SelectTextClick();
-    form.CopyTextClick();
+    form.XmlLines().SelectTextClick();
+    form.XmlLines().CopyTextClick();
     QCOMPARE(QGuiApplication::clipboard()->text().size(), 10239);
   }
 
@@ -180,7 +180,7 @@ class XmlLinesPageTest : public QObject {
     QCOMPARE(h_.dialogs.Last()->file.fileName, dir.filePath("untitled.xml"));
     // A theme with a file proposes its own name.
     const QString theme = dir.filePath("Blue night.thm");
-    form.Theme().SaveToFile(QFile::encodeName(theme).toStdString());
+    form.Session().Theme().SaveToFile(QFile::encodeName(theme).toStdString());
     h_.dialogs.fileAnswers = {std::nullopt};
     Control<QAction>(form, "mfExportXML")->trigger();
     QCOMPARE(h_.dialogs.Last()->file.fileName, dir.filePath("Blue night.xml"));

@@ -1,10 +1,13 @@
-#include "editor/undo_commands.h"
+#include "editor/session_changes.h"
+
+#include <utility>
 
 #include <QCoreApplication>
 
 #include "editor/panel_table.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_change.h"
+#include "theme/theme_model.h"
 
 namespace velmora {
 
@@ -67,44 +70,55 @@ QString BackgroundStepText(int imageIndex, bool import, bool fitted) {
                   : QCoreApplication::translate("velmora::TMainForm", "Import Landscape Image");
 }
 
-void TCommittedStep::redo() {
-  if (FDone) {
-    FDone = false;
+ColorChange::ColorChange(ThemeSession& session, int index, TColor after)
+    : session_(session), index_(index), before_(GetElementColor(index)), after_(after) {
+  setText(ColorStepText(index));
+}
+
+void ColorChange::redo() { session_.ApplyColor(index_, after_); }
+
+void ColorChange::undo() { session_.ApplyColor(index_, before_); }
+
+BackgroundChange::BackgroundChange(ThemeSession& session, int imageIndex, const QString& text, Change change)
+    : session_(session), index_(imageIndex), change_(std::move(change)) {
+  setText(text);
+}
+
+BackgroundChange::~BackgroundChange() = default;
+
+void BackgroundChange::redo() {
+  if (change_) {
+    First();
     return;
   }
-  Redo();
+  themeChange_->Redo(session_.Theme());
+  session_.ApplyBackground(index_, after_);
 }
 
-TColorStep::TColorStep(UndoTarget& target, int index, TColor before, TColor after)
-    : TCommittedStep(ColorStepText(index)), FTarget(target), FIndex(index), FBefore(before), FAfter(after) {}
-
-void TColorStep::undo() { FTarget.ApplyColor(FIndex, FBefore); }
-
-void TColorStep::Redo() { FTarget.ApplyColor(FIndex, FAfter); }
-
-TBackgroundStep::TBackgroundStep(UndoTarget& target, int imageIndex, bool import, bool fitted)
-    : TCommittedStep(BackgroundStepText(imageIndex, import, fitted)),
-      FTarget(target),
-      FIndex(imageIndex),
-      FChange(std::make_unique<TThemeChange>(target.Theme())),
-      FBefore(target.Background(imageIndex)) {}
-
-TBackgroundStep::~TBackgroundStep() = default;
-
-bool TBackgroundStep::Finish() {
-  FChange->Finish(FTarget.Theme());
-  FAfter = FTarget.Background(FIndex);
-  return FChange->Changed();
+void BackgroundChange::First() {
+  const Change change = std::exchange(change_, nullptr);
+  themeChange_ = std::make_unique<TThemeChange>(session_.Theme());
+  before_ = session_.Background(index_);
+  after_ = before_;
+  try {
+    // A refused picture has told why; nothing changed.
+    if (!change(after_)) {
+      session_.changeRefused_ = true;
+      setObsolete(true);
+      return;
+    }
+  } catch (...) {
+    session_.changeFailure_ = std::current_exception();
+    setObsolete(true);
+    return;
+  }
+  themeChange_->Finish(session_.Theme());
+  session_.ApplyBackground(index_, after_);
 }
 
-void TBackgroundStep::undo() {
-  FChange->Undo(FTarget.Theme());
-  FTarget.ApplyBackground(FIndex, FBefore);
-}
-
-void TBackgroundStep::Redo() {
-  FChange->Redo(FTarget.Theme());
-  FTarget.ApplyBackground(FIndex, FAfter);
+void BackgroundChange::undo() {
+  themeChange_->Undo(session_.Theme());
+  session_.ApplyBackground(index_, before_);
 }
 
 }  // namespace velmora

@@ -1,0 +1,151 @@
+#pragma once
+// ThemeSession: the open theme and what belongs to it rather than to a
+// window: the TTheme, its undo history (whose clean state is the unmodified
+// state), the two decoded background pictures, the recovery copy, the lock
+// on its file and the folders last used. The window's parts call the
+// operations here and follow the signals; every change is an undo command
+// whose redo() makes it (session_changes.h), so a panel, a paste, the colour
+// dialog, undo and redo and the scheme all take one road.
+//
+// The theme's own messages (load errors, refused pictures) go to the
+// process-wide message sink; a file that cannot be read or written throws.
+#include <array>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <QObject>
+#include <QString>
+
+#include "base/color_value.h"
+#include "picture/bitmap32.h"
+#include "shell/dialogs.h"
+#include "theme/background_sink.h"
+
+class QUndoStack;
+
+namespace velmora {
+
+class RecoveryCopy;
+class RecoveryKeeper;
+class TTheme;
+class ThemeLock;
+
+// A background picture as the session holds it: the picture, the line that
+// describes its file, and whether the slot holds one. Without a picture the
+// bitmap keeps its size, filled with the picture controls' own colour.
+struct BackgroundPicture {
+  Bitmap32 picture;
+  std::string fileName;
+  bool present = false;
+};
+
+class ThemeSession : public QObject, public BackgroundSink {
+  Q_OBJECT
+
+ public:
+  // Keeps its recovery copies and locks in `stateFolder`.
+  explicit ThemeSession(const QString& stateFolder, QObject* parent = nullptr);
+  ~ThemeSession() override;
+
+  TTheme& Theme() { return *theme_; }
+  const TTheme& Theme() const { return *theme_; }
+  QUndoStack* UndoStack() const { return undo_; }
+  bool Modified() const;
+  // Marks the document modified, or unmodified here (undoing back to this
+  // point makes it unmodified again).
+  void SetModified(bool modified);
+  // The theme's file, as the user sees it; empty for a theme never saved.
+  QString FilePath() const;
+  // The file name without folder and extension; empty for a theme never saved.
+  QString BaseName() const;
+
+  const BackgroundPicture& Background(int imageIndex) const { return pictures_[Slot(imageIndex)]; }
+  const Bitmap32& Picture(int imageIndex) const { return pictures_[Slot(imageIndex)].picture; }
+
+  // --- the document as a whole ---------------------------------------------
+  // A new theme: default colours, a new Theme.xml, no pictures, no history.
+  void New();
+  // Reads the theme at path into a fresh document and takes it only when it
+  // loads: on failure (the theme's own message shown, false returned) the
+  // open theme, its edits, history and pictures stay. A file that cannot be
+  // read throws, likewise changing nothing.
+  bool Load(const std::string& path);
+  // Writes the theme to its own file, or to path (Save As); then unmodified.
+  void Save();
+  void SaveAs(const std::string& path);
+  // Opens a recovery copy as the unsaved theme it was, named after its own
+  // theme file; the copy becomes this session's. False (nothing changed)
+  // when the copy cannot be read; a copy that cannot be opened throws.
+  bool Restore(std::unique_ptr<RecoveryCopy>& copy);
+
+  // --- changes, each one undo step -----------------------------------------
+  // The colour element takes the colour; no step when it already has it.
+  void SetColor(int index, TColor color);
+  // All 21 colours as one step named `text`.
+  void ApplyScheme(const std::array<TColor, 21>& colors, const QString& text);
+  // Import: checks the picture and makes it the background of image index.
+  // False when refused (its message shown); a damaged picture throws. Both
+  // leave everything as it was.
+  bool ImportBackground(int imageIndex, const std::string& path);
+  // Import and Fit: scaled and cropped to fill the screen, flattened onto
+  // the current Media_background colour. `note` receives the fit's note.
+  bool ImportFittedBackground(int imageIndex, const std::string& path, std::string& note);
+  void RemoveBackground(int imageIndex);
+
+  // --- what the undo steps call --------------------------------------------
+  void ApplyColor(int index, TColor color);
+  void ApplyBackground(int imageIndex, const BackgroundPicture& background);
+
+  // BackgroundSink: the theme hands over and takes away its pictures (a
+  // load, a new theme).
+  void SetBackgroundImage(int index, const Bitmap32& image, const std::string& info) override;
+  void ClearBackgroundImage(int index) override;
+
+  // --- around the document --------------------------------------------------
+  // Whether another editor has the theme at path open.
+  bool HeldElsewhere(const QString& path) const;
+  RecoveryKeeper& Recovery() { return *recovery_; }
+  // The folders the theme and picture dialogs open in, each kept apart.
+  QString themeFolder;
+  QString pictureFolder;
+  // The file dialogs' shared settings: each command sets what it needs and
+  // the rest (such as the last file name) carries over, as one dialog would.
+  FileDialogOptions openDlg;
+  FileDialogOptions saveDlg;
+
+ signals:
+  void colorChanged(int index);
+  void backgroundChanged(int imageIndex);
+  // A picture was put in by an import or a load (not by undo or redo).
+  void backgroundArrived(int imageIndex);
+  // New, Load and Restore: everything may differ.
+  void documentReplaced();
+  void modifiedChanged(bool modified);
+  void fileNameChanged();
+  // The recovery copy cannot be written; told once.
+  void recoveryTrouble(const QString& reason);
+
+ private:
+  friend class BackgroundChange;
+
+  static std::size_t Slot(int imageIndex) { return imageIndex == 1 ? 1 : 0; }
+  // Runs a background change as a step; rethrows what its first run threw.
+  bool PushBackgroundChange(int imageIndex, const QString& text,
+                            const std::function<bool(BackgroundPicture&)>& change);
+  // Saved, new or loaded: nothing to recover, the lock follows the file.
+  void Settle();
+  void TakeTheme(std::unique_ptr<TTheme> theme);
+  void ClearHistory();
+
+  std::unique_ptr<TTheme> theme_;
+  QUndoStack* undo_ = nullptr;
+  std::array<BackgroundPicture, 2> pictures_;
+  std::unique_ptr<ThemeLock> lock_;
+  std::unique_ptr<RecoveryKeeper> recovery_;
+  // What a background change's first run threw, for the caller.
+  std::exception_ptr changeFailure_;
+  bool changeRefused_ = false;
+};
+
+}  // namespace velmora
