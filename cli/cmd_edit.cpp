@@ -74,11 +74,12 @@ int RunEdit(const Args& args) {
       if (++k >= args.size()) throw UsageError("--color needs NAME=RRGGBB");
       const std::string& colorArg = args[k];
       const auto eq = colorArg.find('=');
+      if (eq == std::string::npos) throw UsageError("--color needs NAME=RRGGBB, not '" + colorArg + "'");
       const std::string name = colorArg.substr(0, eq);
       if (const int image = ImageIndex(name); image >= 0)
         throw UsageError(ImageElementName(image) + " is a background picture: give it with --" +
                          std::string(ImageSlotName(image)) + " FILE");
-      const int index = eq == std::string::npos ? -1 : ElementIndex(name);
+      const int index = ElementIndex(name);
       if (index < 0)
         throw UsageError("unknown colour element '" + name + "'; velmora-cli elements lists them");
       colors.emplace_back(index, ParseColorArgument(colorArg.substr(eq + 1), ElementName(index)));

@@ -184,7 +184,7 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
       {"edit t.thm t.thm --color Media_icon=12345g", 2, "not a colour"},
       {"edit t.thm t.thm --color Media_icon=f80", 2, "not a colour"},
       {"edit t.thm t.thm --color 'Media_icon=rgb(1,2,3)'", 2, "not a colour"},
-      {"edit t.thm t.thm --color Media_icon", 2, "unknown colour element"},
+      {"edit t.thm t.thm --color Media_icon", 2, "--color needs NAME=RRGGBB, not 'Media_icon'"},
       {"edit t.thm t.thm --portrait wide.png --no-portrait", 2, "given twice"},
       {"edit t.thm", 2, "expects an input and an output"},
       {"edit t.thm t.thm --portrait wide.png", 1,
