@@ -20,7 +20,8 @@ int RunCheckImage(const Args& args) {
   std::string info;
   Bitmap32 bitmap;
   // A refusal has already been shown through the message sink (stderr).
-  if (!LoadCheckedImage(index, stream, args[0], info, bitmap)) return 1;
+  // A refusal of the size names the fit, as the editor's Import does.
+  if (!LoadCheckedImage(index, stream, args[0], info, bitmap, true)) return 1;
   std::printf("%s\n", info.c_str());
   return 0;
 }

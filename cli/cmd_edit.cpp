@@ -1,13 +1,17 @@
 // velmora-cli edit: load a theme, change colours and backgrounds as the
 // editor does, save it.
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/text_util.h"
+#include "cli/cli_output_format.h"
 #include "cli/cli_scheme.h"
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
+#include "picture/picture_area.h"
 #include "picture/picture_fit.h"
 #include "render/screen_catalogue.h"
 #include "theme/element_catalogue.h"
@@ -17,8 +21,43 @@ namespace {
 
 struct Background {
   bool given = false;
-  std::string file;  // empty: remove
+  std::string file;                 // empty: remove
+  std::optional<PictureArea> area;  // --area: the part to fit
 };
+
+// X,Y,W,H: four whole numbers, blanks around each allowed. Zero size is
+// refused here; whether the area lies inside the picture only the picture
+// can tell.
+PictureArea ParseArea(const std::string& text) {
+  const auto refuse = [&text] {
+    return UsageError("the area is X,Y,W,H in whole pixels of the upright picture, not '" + text + "'");
+  };
+  int values[4] = {};
+  std::size_t at = 0;
+  const auto blanks = [&] {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  };
+  for (int i = 0; i < 4; ++i) {
+    blanks();
+    if (i > 0) {
+      if (at >= text.size() || text[at] != ',') throw refuse();
+      ++at;
+      blanks();
+    }
+    const std::size_t start = at;
+    std::int64_t v = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      v = v * 10 + (text[at] - '0');
+      if (v > std::numeric_limits<int>::max()) throw refuse();
+    }
+    if (at == start) throw refuse();
+    values[i] = static_cast<int>(v);
+  }
+  blanks();
+  if (at != text.size()) throw refuse();
+  if (values[2] == 0 || values[3] == 0) throw UsageError("the area '" + text + "' has no size");
+  return {values[0], values[1], values[2], values[3]};
+}
 
 int RunEdit(const Args& args) {
   std::vector<std::string> files;
@@ -26,6 +65,7 @@ int RunEdit(const Args& args) {
   Background backgrounds[2];
   bool fit = false;
   bool scheme = false;
+  int lastPicture = -1;  // the picture an --area chooses from
 
   // Everything is checked before anything is loaded or written.
   for (std::size_t k = 0; k < args.size(); ++k) {
@@ -34,12 +74,15 @@ int RunEdit(const Args& args) {
       if (++k >= args.size()) throw UsageError("--color needs NAME=RRGGBB");
       const std::string& colorArg = args[k];
       const auto eq = colorArg.find('=');
+      if (eq == std::string::npos) throw UsageError("--color needs NAME=RRGGBB, not '" + colorArg + "'");
       const std::string name = colorArg.substr(0, eq);
-      const int index = eq == std::string::npos ? -1 : ElementIndex(name);
-      if (index < 0) throw UsageError("unknown colour element '" + name + "'");
-      const std::string text = colorArg.substr(eq + 1);
-      if (!IsHexColor(text)) throw UsageError("'" + text + "' is not six hexadecimal digits");
-      colors.emplace_back(index, ColorTextToColor(text));
+      if (const int image = ImageIndex(name); image >= 0)
+        throw UsageError(ImageElementName(image) + " is a background picture: give it with --" +
+                         std::string(ImageSlotName(image)) + " FILE");
+      const int index = ElementIndex(name);
+      if (index < 0)
+        throw UsageError("unknown colour element '" + name + "'; velmora-cli elements lists them");
+      colors.emplace_back(index, ParseColorArgument(colorArg.substr(eq + 1), ElementName(index)));
       continue;
     }
     if (a == "--fit") {
@@ -50,6 +93,16 @@ int RunEdit(const Args& args) {
       scheme = true;
       continue;
     }
+    if (a == "--area") {
+      if (++k >= args.size()) throw UsageError("--area needs X,Y,W,H");
+      if (lastPicture < 0)
+        throw UsageError("--area follows the --portrait FILE or --landscape FILE it is for");
+      Background& b = backgrounds[lastPicture];
+      if (b.area)
+        throw UsageError("the " + std::string(ImageSlotName(lastPicture)) + " picture's area is given twice");
+      b.area = ParseArea(args[k]);
+      continue;
+    }
     bool matched = false;
     for (int i = 0; i < 2; ++i) {
       const std::string slot(ImageSlotName(i));
@@ -58,9 +111,11 @@ int RunEdit(const Args& args) {
       matched = true;
       if (backgrounds[i].given) throw UsageError("the " + slot + " background is given twice");
       backgrounds[i].given = true;
+      lastPicture = -1;
       if (a == set) {
         if (++k >= args.size() || args[k].empty()) throw UsageError(set + " needs a picture file");
         backgrounds[i].file = args[k];
+        lastPicture = i;
       }
     }
     if (matched) continue;
@@ -71,6 +126,7 @@ int RunEdit(const Args& args) {
   if (fit && !(backgrounds[0].given && !backgrounds[0].file.empty()) &&
       !(backgrounds[1].given && !backgrounds[1].file.empty()))
     throw UsageError("--fit needs --portrait FILE or --landscape FILE");
+  if (!fit && (backgrounds[0].area || backgrounds[1].area)) throw UsageError("--area needs --fit");
 
   TTheme theme;
   KeptBackgrounds pictures;
@@ -90,9 +146,19 @@ int RunEdit(const Args& args) {
       Bitmap32 image;
       // A refused picture has shown its message; nothing is written then.
       // A fit flattens onto the background colour as it stands after --color.
-      const bool imported = fit ? theme.ImportFittedBackgroundFile(i, backgrounds[i].file, GetElementColor(0),
-                                                                   info, image, note)
-                                : theme.ImportBackgroundFile(i, backgrounds[i].file, info, image);
+      bool imported = false;
+      if (!fit) {
+        imported = theme.ImportBackgroundFile(i, backgrounds[i].file, info, image);
+      } else {
+        try {
+          imported = theme.ImportFittedBackgroundFile(i, backgrounds[i].file, GetElementColor(0), info, image,
+                                                      note, backgrounds[i].area);
+        } catch (const PictureAreaError& e) {
+          // Only the picture tells whether the area lies inside it; nothing is
+          // written, as for any other bad argument.
+          throw UsageError(e.what());
+        }
+      }
       if (!imported) return 1;
       if (!note.empty()) PrintError("edit", note);
       pictures.SetBackgroundImage(i, image, info);
@@ -115,10 +181,13 @@ int RunEdit(const Args& args) {
 
 VELMORA_CLI_COMMAND(
     {"edit",
-     "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE | --no-portrait] "
-     "[--landscape FILE | --no-landscape] [--fit] [--scheme-from-picture]",
-     "change colours and background pictures of a theme and save it (OUT may be IN); --fit scales "
-     "and crops the --portrait/--landscape pictures to fill their screen;\n"
+     "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE [--area X,Y,W,H] | --no-portrait] "
+     "[--landscape FILE [--area X,Y,W,H] | --no-landscape] [--fit] [--scheme-from-picture]",
+     "change colours and background pictures of a theme and save it (OUT may be IN);\n"
+     "--color takes RRGGBB, #RRGGBB, 0xRRGGBB or #RGB, and velmora-cli elements lists the NAMEs;\n"
+     "--fit scales and crops the --portrait/--landscape pictures to fill their screen, from the middle\n"
+     "or from the --area after the picture (in the upright picture's pixels, widened or heightened\n"
+     "to the screen's shape);\n"
      "--scheme-from-picture sets the 21 colours from the background pictures so that every text "
      "and symbol is readable (--color still wins)",
      RunEdit});

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "base/text_util.h"
+#include "cli/cli_output_format.h"
 #include "cli/cli_screens.h"
 #include "cli/commands.h"
 #include "render/preview_compose.h"
@@ -11,26 +11,6 @@
 
 namespace velmora::cli {
 namespace {
-
-int ParseQuality(const std::string& s) {
-  int q = 0;
-  if (s.empty() || s.size() > 3) q = -1;
-  for (char c : s) q = (q >= 0 && c >= '0' && c <= '9') ? q * 10 + (c - '0') : -1;
-  if (q < 1 || q > 100) throw UsageError("the quality is a whole number from 1 to 100, not '" + s + "'");
-  return q;
-}
-
-// The format an output name asks for by its extension, if it names one.
-std::optional<std::int32_t> FormatOfName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const auto dot = ExtensionStart(name);
-  if (dot == std::string::npos) return std::nullopt;
-  const std::string ext = LowerAscii(std::string_view(name).substr(dot));
-  if (ext == ".png") return kPreviewFormatPng;
-  if (ext == ".jpg" || ext == ".jpeg") return kPreviewFormatJpeg;
-  return std::nullopt;
-}
 
 int RunPreview(const Args& args) {
   TPreviewOptions options = DefaultPreviewOptions();
@@ -59,9 +39,7 @@ int RunPreview(const Args& args) {
     } else if (a == "--transparent") {
       transparentGiven = true;
     } else if (a == "--background") {
-      const std::string& c = value();
-      if (!IsHexColor(c)) throw UsageError("the background '" + c + "' is not six hexadecimal digits");
-      options.BGColor = ColorTextToColor(c);
+      options.BGColor = ParseColorArgument(value(), "--background");
       options.Transparent = false;
       backgroundGiven = true;
     } else if (a.starts_with("--")) {
@@ -75,8 +53,8 @@ int RunPreview(const Args& args) {
   // serves names without a picture extension and may not contradict one.
   const std::optional<std::int32_t> named = FormatOfName(plain[1]);
   if (named && formatGiven && *named != *formatGiven)
-    throw UsageError("--format " + std::string(*formatGiven == kPreviewFormatPng ? "png" : "jpeg") +
-                     " contradicts the name '" + plain[1] + "'");
+    throw UsageError("--format " + std::string(FormatName(*formatGiven)) + " contradicts the name '" +
+                     plain[1] + "'");
   if (!named && !formatGiven)
     throw UsageError("cannot tell the format of '" + plain[1] +
                      "': name it .png, .jpg or .jpeg, or give --format png|jpeg");
@@ -104,6 +82,7 @@ VELMORA_CLI_COMMAND({"preview",
                      "save all three screens on one 510x590 picture as the preview window does:\n"
                      "portrait and search side by side at the top, landscape below them;\n"
                      "the format follows OUT's extension (.png, .jpg, .jpeg), --format serves other names;\n"
+                     "--background takes RRGGBB, #RRGGBB, 0xRRGGBB or #RGB;\n"
                      "prints the picture's format, size and kilobytes",
                      RunPreview});
 

@@ -73,7 +73,7 @@ void PrintUsage(std::FILE* to) {
     std::string help = c.help;
     for (auto at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
       help.insert(at + 1, 6, ' ');
-    std::fprintf(to, "  %s %s\n      %s\n", c.name, c.usage, help.c_str());
+    std::fprintf(to, "  %s%s%s\n      %s\n", c.name, *c.usage ? " " : "", c.usage, help.c_str());
   }
   std::fprintf(to, "  --help\n      show this text\n");
   std::fprintf(to, "  --version\n      show the program's name and version\n");
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
       return CheckedStdout(c.name, c.run(velmora::cli::Args(argv + 2, argv + argc)));
     } catch (const velmora::cli::UsageError& e) {
       velmora::cli::PrintError(c.name, e.what());
-      velmora::cli::PrintError(c.name, std::string("Usage: velmora-cli ") + c.name + " " + c.usage);
+      velmora::cli::PrintError(c.name,
+                               std::string("Usage: velmora-cli ") + c.name + (*c.usage ? " " : "") + c.usage);
       return 2;
     } catch (const std::exception& e) {
       velmora::cli::PrintError(c.name, e.what());

@@ -195,4 +195,17 @@ void DecodeGIFRows(const std::uint8_t* file, std::size_t size, RowSink& sink) {
   }
 }
 
+bool GIFFirstFrameSize(const std::uint8_t* file, std::size_t size, int& width, int& height) {
+  Source source{file, size, 0};
+  FirstFrame frame;
+  try {
+    OpenFirstFrame(source, frame);
+  } catch (const ImageError&) {
+    return false;
+  }
+  width = frame.width;
+  height = frame.height;
+  return true;
+}
+
 }  // namespace velmora

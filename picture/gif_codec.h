@@ -19,4 +19,9 @@ void LoadGIFFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency)
 // ImageFileInfo is not touched.
 void DecodeGIFRows(const std::uint8_t* file, std::size_t size, RowSink& sink);
 
+// The size of the first frame of the GIF file[0, size), read without
+// decoding its pixels; false for a file DecodeGIFRows would refuse before
+// its first row.
+bool GIFFirstFrameSize(const std::uint8_t* file, std::size_t size, int& width, int& height);
+
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "picture/exif_orientation.h"
 #include "picture/image_file_info.h"
 #include "picture/image_io.h"
 #include "picture/picture_header.h"
@@ -28,16 +29,25 @@ namespace {
 // large EXIF and colour profile segments.
 constexpr std::size_t kHeaderBytes = 1u << 20;
 
-PictureHeader ReadHeaderAtStart(TStream& stream) {
+struct HeaderAtStart {
+  PictureHeader header;
+  int orientation = 1;  // a JPEG's EXIF orientation
+};
+
+HeaderAtStart ReadHeaderAtStart(TStream& stream) {
+  const auto read = [](const std::uint8_t* data, std::size_t size) {
+    HeaderAtStart h{ReadPictureHeader(data, size)};
+    if (h.header.kind == liJPEG) h.orientation = JpegExifOrientation(data, size);
+    return h;
+  };
   if (auto* memory = dynamic_cast<TMemoryStream*>(&stream))
-    return ReadPictureHeader(memory->Data(),
-                             static_cast<std::size_t>(std::max<std::int64_t>(memory->Size(), 0)));
+    return read(memory->Data(), static_cast<std::size_t>(std::max<std::int64_t>(memory->Size(), 0)));
   stream.SetPosition(0);
   const auto size = static_cast<std::size_t>(std::clamp<std::int64_t>(stream.Size(), 0, kHeaderBytes));
   std::vector<std::uint8_t> head(size);
   head.resize(stream.Read(head.data(), head.size()));
   stream.SetPosition(0);
-  return ReadPictureHeader(head.data(), head.size());
+  return read(head.data(), head.size());
 }
 
 }  // namespace
@@ -51,7 +61,7 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
   // The size a file declares is checked before anything is decoded: a huge
   // picture of the wrong size is refused at once. A header that cannot be
   // read leaves it to the decoder, which tells what is wrong.
-  const PictureHeader header = ReadHeaderAtStart(stream);
+  const auto [header, orientation] = ReadHeaderAtStart(stream);
   const bool declaredWrong =
       header.kind != liUnknown && header.sized && (header.width != width || header.height != height);
   Bitmap32 picture;
@@ -72,7 +82,13 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
   }
   if (ImageFileInfo.Width != width || ImageFileInfo.Height != height) {
     const std::string must = "ERROR! Image dimensions must be " + size + " pixels.";
-    const std::string real = std::to_string(ImageFileInfo.Width) + "x" + std::to_string(ImageFileInfo.Height);
+    const std::string stored =
+        std::to_string(ImageFileInfo.Width) + "x" + std::to_string(ImageFileInfo.Height);
+    // A photo turned by its EXIF orientation is spoken of as it stands.
+    const bool turned = header.kind == liJPEG && OrientationSwapsSides(orientation);
+    const std::string upright =
+        turned ? std::to_string(ImageFileInfo.Height) + "x" + std::to_string(ImageFileInfo.Width) : stored;
+    const std::string real = turned ? upright + ", stored turned: " + stored : stored;
     if (forImport)
       ShowMessageWithReason(
           MessageKind::Error,
@@ -82,7 +98,7 @@ bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, s
                                      "ERROR! Image dimensions must be %1 pixels.\rChoose the correct "
                                      "file, please\rThis picture is %2 pixels: Import and Fit Image ... "
                                      "scales and crops a picture of any size to fill the screen."),
-              {size, real}},
+              {size, upright}},
           must + " The picture is " + real + "; --fit scales and crops it to fill the screen.");
     else
       ShowMessageWithReason(MessageKind::Error,

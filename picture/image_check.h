@@ -16,8 +16,12 @@ namespace velmora {
 // ImageError, likewise leaving bitmap untouched and infoText empty.
 // fileName is only shown. Throws std::out_of_range for another index.
 //
-// forImport: the user picked the file for Import Image, so the wrong-size
-// message also names the picture's size and points to Import and Fit Image.
+// forImport: the user picked the file to import it (Import Image, or
+// velmora-cli's check-image), so the wrong-size message also names the
+// picture's size and points to Import and Fit Image (`--fit` in its one-line
+// form). A JPEG whose EXIF orientation turns it a quarter is described as it
+// stands upright; the one-line form adds its stored size ("3000x4000, stored
+// turned: 4000x3000").
 bool LoadCheckedImage(int index, TStream& stream, const std::string& fileName, std::string& infoText,
                       Bitmap32& bitmap, bool forImport = false);
 

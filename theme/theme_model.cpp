@@ -333,12 +333,13 @@ bool PictureFileSizeAllowed(TStream& stream, const std::string& shownName) {
 }  // namespace
 
 bool TTheme::ImportFittedBackgroundFile(int imageIndex, const std::string& path, TColor background,
-                                        std::string& info, Bitmap32& image, std::string& note) {
+                                        std::string& info, Bitmap32& image, std::string& note,
+                                        const std::optional<PictureArea>& area) {
   info.clear();
   note.clear();
   TFileStream file(path, TFileStream::Mode::Read);
   if (!PictureFileSizeAllowed(file, FileBaseName(path))) return false;
-  FittedPicture picture = FitPicture(ReadToEnd(file), path, BackgroundSize(imageIndex), background);
+  FittedPicture picture = FitPicture(ReadToEnd(file), path, BackgroundSize(imageIndex), background, area);
   TMemoryStream fitted(std::move(picture.bytes));
   if (!ImportBackground(imageIndex, fitted, picture.name, info, image, true)) return false;
   note = std::move(picture.note);

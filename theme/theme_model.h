@@ -9,6 +9,7 @@
 // or saved (HasFile() true). A failed load ends empty after its message.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "base/messages.h"
 #include "base/stream.h"
 #include "picture/bitmap32.h"
+#include "picture/picture_area.h"
 #include "theme/background_sink.h"
 #include "theme/color_values.h"
 #include "theme/theme_file_list.h"
@@ -108,9 +110,12 @@ class TTheme {
   // short when it is too long to be stored. note receives FitPicture's note
   // (a picture enlarged more than twice), else is emptied. The same size
   // limit is checked before the file is read, once, into memory; a damaged
-  // picture throws ImageError before anything changes.
+  // picture throws ImageError before anything changes. area: the part of the
+  // upright picture chosen to fill the screen (FitPicture); one that is empty
+  // or not inside the picture throws PictureAreaError, changing nothing.
   bool ImportFittedBackgroundFile(int imageIndex, const std::string& path, TColor background,
-                                  std::string& info, Bitmap32& image, std::string& note);
+                                  std::string& info, Bitmap32& image, std::string& note,
+                                  const std::optional<PictureArea>& area = std::nullopt);
   // The name a new picture for image index, called fileName, is stored
   // under: fileName itself when no entry answers to it (letter case ignored,
   // as a file or archive name) but the picture this slot gives up; otherwise

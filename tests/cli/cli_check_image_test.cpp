@@ -2,9 +2,14 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "base/stream.h"
 #include "picture/bitmap32.h"
+#include "picture/image_file_info.h"
+#include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
+#include "tests/support/exif_jpeg.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 
@@ -48,7 +53,9 @@ TEST_F(CheckImageCli, RefusalsAndFaultsExitWithOne) {
     std::string err;
   } cases[] = {
       {"'" + portrait + "' landscape",
-       "velmora-cli check-image: ERROR! Image dimensions must be 320x240 pixels. The picture is 240x320.\n"},
+       "velmora-cli check-image: ERROR! Image dimensions must be 320x240 pixels. The picture is 240x320; "
+       "--fit "
+       "scales and crops it to fill the screen.\n"},
       // Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + string.
       {ShellQuote(dir_.Path("two.bin")).append(" portrait"),
        "velmora-cli check-image: ERROR. The file format is not supported: two.bin\n"},
@@ -61,6 +68,27 @@ TEST_F(CheckImageCli, RefusalsAndFaultsExitWithOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+  }
+}
+
+// A phone photo is described as it stands, with how it is stored.
+TEST_F(CheckImageCli, PhotoTurnedByExifIsDescribedUpright) {
+  Bitmap32 b(400, 300);
+  b.Fill(0xFF808080u);
+  ImageFileInfo.JPEGQuality = 80;
+  TMemoryStream jpeg;
+  SaveJPEGToStream(b, jpeg);
+  const std::vector<std::uint8_t> photo = WithOrientation(jpeg.Bytes(), 6);
+  WriteFile(dir_.Path("photo.jpg"), std::string(photo.begin(), photo.end()));
+  for (const char* slot : {"portrait", "landscape"}) {
+    SCOPED_TRACE(slot);
+    const RunResult r = Cli(std::string("photo.jpg ") + slot);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string("velmora-cli check-image: ERROR! Image dimensions must be ") +
+                         (slot[0] == 'p' ? "240x320" : "320x240") +
+                         " pixels. The picture is 300x400, stored turned: 400x300; --fit scales and crops it "
+                         "to fill the screen.\n");
   }
 }
 

@@ -64,7 +64,7 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
        "velmora-cli info: Error in XML file other.thm: Theme.xml has no Sony_Ericsson_theme element\n"},
       {"check-image big.png portrait", 1,
        "velmora-cli check-image: ERROR! Image dimensions must be 240x320 pixels. The picture is "
-       "1200x1600.\n"},
+       "1200x1600; --fit scales and crops it to fill the screen.\n"},
       {"check-image cut.jpg portrait", 1,
        "velmora-cli check-image: Invalid JPEG picture: the file is cut short\n"},
       {"edit t.thm u.thm --landscape big.png", 1,

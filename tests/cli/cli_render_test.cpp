@@ -6,6 +6,7 @@
 
 #include "base/stream.h"
 #include "picture/bitmap32.h"
+#include "picture/image_file_info.h"
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
@@ -104,6 +105,11 @@ TEST_F(CliRenderTest, PreviewWritesTheMeasuredBytes) {
   EXPECT_EQ(file[25], 2);
   EXPECT_EQ(Load("out.png", alpha).Pixel(400, 400), 0xFFFF0000u);
 
+  // The colour forms a paste takes.
+  r = Run("preview t.thm out.png --background '#00f'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Load("out.png", alpha).Pixel(400, 400), 0xFF0000FFu);
+
   r = Run("preview t.thm out.jpg --quality 40");
   ASSERT_EQ(r.status, 0) << r.err;
   file = ReadFile(Path("out.jpg"));
@@ -140,6 +146,41 @@ TEST_F(CliRenderTest, PreviewFormatFollowsTheOutputName) {
   }
 }
 
+// render writes what the name asks for; a JPEG at the preview's quality (75)
+// unless --quality says otherwise.
+TEST_F(CliRenderTest, RenderFormatFollowsTheOutputName) {
+  ASSERT_EQ(Run("render t.thm landscape l.png").status, 0);
+  bool alpha = false;
+  const Bitmap32 flat = Load("l.png", alpha);
+  const auto jpegOf = [&flat](int quality) {
+    ImageFileInfo.JPEGQuality = static_cast<std::uint8_t>(quality);
+    TMemoryStream s;
+    SaveJPEGToStream(flat, s);
+    return std::string(s.Bytes().begin(), s.Bytes().end());
+  };
+  const struct {
+    const char* args;
+    const char* file;
+    std::string bytes;  // empty: only the magic is checked
+    const char* magic;
+  } cases[] = {
+      {"render t.thm landscape a.jpg", "a.jpg", jpegOf(75), "\xFF\xD8\xFF"},
+      {"render t.thm landscape b.JPEG --quality 30", "b.JPEG", jpegOf(30), "\xFF\xD8\xFF"},
+      {"render t.thm landscape c.Png", "c.Png", ReadFile(Path("l.png")), "\x89PNG"},
+      {"render t.thm portrait d.jpeg --no-images", "d.jpeg", "", "\xFF\xD8\xFF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const RunResult r = Run(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string written = ReadFile(Path(c.file));
+    EXPECT_EQ(written.rfind(c.magic, 0), 0u);
+    if (!c.bytes.empty()) {
+      EXPECT_TRUE(written == c.bytes) << "not the bytes of that format and quality";
+    }
+  }
+}
+
 TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
   WriteArchiveFile(Path("old.thm"), {{"Theme.xml", "<Sony_Ericsson_theme version=\"4.5\"/>"}});
   const struct {
@@ -150,6 +191,11 @@ TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
       {"render t.thm sideways x.png", 2, "portrait, landscape or search"},
       {"render t.thm portrait", 2, "expects"},
       {"render t.thm portrait x.png --images", 2, "unknown option"},
+      {"render t.thm portrait x.gif", 2, "cannot tell the format of 'x.gif': name it .png, .jpg or .jpeg"},
+      {"render t.thm portrait x", 2, "cannot tell the format of 'x'"},
+      {"render t.thm portrait x.png --quality 50", 2, "JPEG only"},
+      {"render t.thm portrait x.jpg --quality 0", 2, "1 to 100"},
+      {"render t.thm portrait x.jpg --quality", 2, "needs a value"},
       {"preview t.thm x.png --quality 0 --format jpeg", 2, "1 to 100"},
       {"preview t.thm x.png --format jpeg --quality 101", 2, "1 to 100"},
       {"preview t.thm x.png --format jpeg --quality 7a", 2, "1 to 100"},
@@ -161,7 +207,8 @@ TEST_F(CliRenderTest, BadArgumentsAndRefusedThemesWriteNothing) {
       {"preview t.thm x.gif", 2, "cannot tell the format of 'x.gif'"},
       {"preview t.thm x", 2, "cannot tell the format"},
       {"preview t.thm x.png --transparent --background 112233", 2, "exclude"},
-      {"preview t.thm x.png --background 12345", 2, "six hexadecimal"},
+      {"preview t.thm x.png --background 12345", 2,
+       "'12345' for --background is not a colour: RRGGBB, #RRGGBB, 0xRRGGBB or #RGB"},
       {"preview t.thm x.png --background", 2, "needs a value"},
       {"preview t.thm", 2, "expects"},
       {"preview old.thm x.png", 1, "version 4.5"},

@@ -9,6 +9,7 @@
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"
+#include "theme/element_catalogue.h"
 #include "theme/xml_document.h"
 
 namespace velmora {
@@ -81,6 +82,39 @@ TEST_F(CliThemeTest, EditColoursAndBackgroundsInPlace) {
   EXPECT_EQ(Run("info u.thm").out.find("image\tportrait"), std::string::npos);
 }
 
+// --color takes what a paste into a colour edit takes.
+TEST_F(CliThemeTest, EditTakesTheColourFormsAPasteTakes) {
+  ASSERT_EQ(Run("new t.thm").status, 0);
+  for (const char* form : {"ff8800", "#FF8800", "0xff8800", "0XFF8800", "#f80", "' #ff8800 '"}) {
+    SCOPED_TRACE(form);
+    const RunResult r = Run(std::string("edit t.thm u.thm --color 'Media_line'=") + form);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(Run("info u.thm").out.find("color\tMedia_line\tFF8800\n"), std::string::npos);
+  }
+}
+
+// The elements velmora-cli edits, for scripts and for finding a NAME.
+TEST_F(CliThemeTest, ElementsListsNamesReadableNamesDefaultsAndScreens) {
+  const RunResult r = Run("elements");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = OutputLines(r.out);
+  ASSERT_EQ(lines.size(), 23u);
+  for (int i = 0; i < kColorElementCount; ++i) {
+    SCOPED_TRACE(i);
+    const std::string& line = lines[static_cast<std::size_t>(i)];
+    EXPECT_EQ(line.rfind(ElementName(i) + "\t", 0), 0u) << line;
+    EXPECT_NE(line.find("\t" + ColorToColorText(DefaultElementColor(i)) + "\t"), std::string::npos) << line;
+  }
+  EXPECT_EQ(lines[3], "Media_text\tMedia player text color: Text\tFFFFFF\tportrait,landscape,search");
+  EXPECT_EQ(lines[11], "Media_particle\tFlying bubbles: Color\t000000\t-");
+  EXPECT_EQ(lines[13], "Media_walkman_highlight\tSelected track: Color\tFF4040\tsearch");
+  EXPECT_EQ(lines[21], "Media_portrait_background_image\tPortrait background picture\t-\tportrait,search");
+  EXPECT_EQ(lines[22], "Media_landscape_background_image\tLandscape background picture\t-\tlandscape");
+
+  EXPECT_EQ(Run("elements extra").status, 2);
+  EXPECT_NE(Run("--help").out.find("velmora-cli elements lists the NAMEs"), std::string::npos);
+}
+
 TEST_F(CliThemeTest, EditStoresAPictureUnderAFreeNameAndLeavesTheOtherOne) {
   Picture("bg.png", 176, 220);
   WriteArchiveFile(Path("t.thm"), {{"Theme.xml",
@@ -140,11 +174,17 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
     int status;
     const char* err;  // a part of stderr
   } cases[] = {
-      {"edit t.thm t.thm --color Media_nothing=112233", 2, "unknown colour element 'Media_nothing'"},
-      {"edit t.thm t.thm --color Media_icon=12345", 2, "not six hexadecimal digits"},
-      {"edit t.thm t.thm --color Media_icon=0x1234", 2, "not six hexadecimal digits"},
-      {"edit t.thm t.thm --color Media_icon=12345g", 2, "not six hexadecimal digits"},
-      {"edit t.thm t.thm --color Media_icon", 2, "unknown colour element"},
+      {"edit t.thm t.thm --color Media_nothing=112233", 2,
+       "unknown colour element 'Media_nothing'; velmora-cli elements lists them"},
+      {"edit t.thm t.thm --color media_portrait_background_image=112233", 2,
+       "Media_portrait_background_image is a background picture: give it with --portrait FILE"},
+      {"edit t.thm t.thm --color Media_icon=12345", 2,
+       "'12345' for Media_icon is not a colour: RRGGBB, #RRGGBB, 0xRRGGBB or #RGB"},
+      {"edit t.thm t.thm --color Media_icon=0x1234", 2, "not a colour"},
+      {"edit t.thm t.thm --color Media_icon=12345g", 2, "not a colour"},
+      {"edit t.thm t.thm --color Media_icon=f80", 2, "not a colour"},
+      {"edit t.thm t.thm --color 'Media_icon=rgb(1,2,3)'", 2, "not a colour"},
+      {"edit t.thm t.thm --color Media_icon", 2, "--color needs NAME=RRGGBB, not 'Media_icon'"},
       {"edit t.thm t.thm --portrait wide.png --no-portrait", 2, "given twice"},
       {"edit t.thm", 2, "expects an input and an output"},
       {"edit t.thm t.thm --portrait wide.png", 1,

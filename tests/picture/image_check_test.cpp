@@ -12,6 +12,7 @@
 #include "picture/image_io.h"
 #include "picture/jpeg_codec.h"
 #include "picture/png_codec.h"
+#include "tests/support/exif_jpeg.h"
 
 namespace velmora {
 namespace {
@@ -27,7 +28,12 @@ struct Shown {
 class RecordingSink : public MessageSink {
  public:
   void ShowMessage(MessageKind kind, const std::string& text) override { shown.push_back({kind, text}); }
+  void ShowMessageWithReason(MessageKind kind, const std::string& text, const std::string& line) override {
+    lines.push_back(line);
+    ShowMessage(kind, text);
+  }
   std::vector<Shown> shown;
+  std::vector<std::string> lines;  // the one-line forms
 };
 
 class ImageCheckTest : public ::testing::Test {
@@ -245,6 +251,47 @@ TEST_F(ImageCheckTest, RefusalsShowTheirMessageAndKeepTheBitmap) {
     ASSERT_EQ(sink_.shown.size(), 1u);
     EXPECT_EQ(sink_.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(sink_.shown[0].text, c.message);
+  }
+}
+
+// A phone photo is spoken of as it stands; the one-line form also tells how
+// it is stored, and an import's message points to the fit.
+TEST_F(ImageCheckTest, PhotoTurnedByExifIsDescribedUpright) {
+  const struct {
+    int orientation;
+    bool forImport;
+    const char* message;
+    const char* line;
+  } cases[] = {
+      {6, true,
+       "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please\rThis picture is "
+       "300x400 "
+       "pixels: Import and Fit Image ... scales and crops a picture of any size to fill the screen.",
+       "ERROR! Image dimensions must be 240x320 pixels. The picture is 300x400, stored turned: 400x300; "
+       "--fit "
+       "scales and crops it to fill the screen."},
+      {8, false, "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please",
+       "ERROR! Image dimensions must be 240x320 pixels. The picture is 300x400, stored turned: 400x300."},
+      // A half turn keeps the size.
+      {3, true,
+       "ERROR! Image dimensions must be 240x320 pixels.\rChoose the correct file, please\rThis picture is "
+       "400x300 "
+       "pixels: Import and Fit Image ... scales and crops a picture of any size to fill the screen.",
+       "ERROR! Image dimensions must be 240x320 pixels. The picture is 400x300; --fit scales and crops it to "
+       "fill the screen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.orientation);
+    sink_.shown.clear();
+    sink_.lines.clear();
+    TMemoryStream s(WithOrientation(Jpeg(400, 300), c.orientation));
+    std::string info;
+    Bitmap32 b;
+    EXPECT_FALSE(LoadCheckedImage(0, s, "photo.jpg", info, b, c.forImport));
+    ASSERT_EQ(sink_.shown.size(), 1u);
+    EXPECT_EQ(sink_.shown[0].text, c.message);
+    ASSERT_EQ(sink_.lines.size(), 1u);
+    EXPECT_EQ(sink_.lines[0], c.line);
   }
 }
 
