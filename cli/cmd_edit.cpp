@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text_util.h"
+#include "cli/cli_elements.h"
 #include "cli/cli_scheme.h"
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
@@ -24,6 +25,7 @@ int RunEdit(const Args& args) {
   std::vector<std::string> files;
   std::vector<std::pair<int, TColor>> colors;
   Background backgrounds[2];
+  std::vector<ElementEdit> elementEdits;
   bool fit = false;
   bool scheme = false;
 
@@ -40,6 +42,23 @@ int RunEdit(const Args& args) {
       const std::string text = colorArg.substr(eq + 1);
       if (!IsHexColor(text)) throw UsageError("'" + text + "' is not six hexadecimal digits");
       colors.emplace_back(index, ColorTextToColor(text));
+      continue;
+    }
+    if (a == "--set" || a == "--picture") {
+      if (++k >= args.size())
+        throw UsageError(a + (a == "--set" ? " needs ELEMENT=RRGGBB" : " needs ELEMENT=FILE"));
+      ElementEdit edit = ParseElementEdit(a, args[k]);
+      // A media-player element goes the way of --color, --portrait and --landscape.
+      const int media = MediaIndex(edit);
+      if (media < 0) {
+        elementEdits.push_back(std::move(edit));
+      } else if (!edit.picture) {
+        colors.emplace_back(media, edit.color);
+      } else {
+        if (backgrounds[media].given)
+          throw UsageError("the " + std::string(ImageSlotName(media)) + " background is given twice");
+        backgrounds[media] = {true, edit.file};
+      }
       continue;
     }
     if (a == "--fit") {
@@ -68,9 +87,11 @@ int RunEdit(const Args& args) {
     files.push_back(a);
   }
   if (files.size() != 2) throw UsageError("expects an input and an output theme file");
-  if (fit && !(backgrounds[0].given && !backgrounds[0].file.empty()) &&
+  bool elementPictures = false;
+  for (const ElementEdit& edit : elementEdits) elementPictures = elementPictures || edit.picture;
+  if (fit && !elementPictures && !(backgrounds[0].given && !backgrounds[0].file.empty()) &&
       !(backgrounds[1].given && !backgrounds[1].file.empty()))
-    throw UsageError("--fit needs --portrait FILE or --landscape FILE");
+    throw UsageError("--fit needs --portrait FILE, --landscape FILE or --picture ELEMENT=FILE");
 
   TTheme theme;
   KeptBackgrounds pictures;
@@ -98,6 +119,9 @@ int RunEdit(const Args& args) {
       pictures.SetBackgroundImage(i, image, info);
     }
   }
+  // The other elements' pictures are fitted over the background colour as
+  // it stands after --color.
+  if (!ApplyElementEdits(theme, elementEdits, fit, GetElementColor(0))) return 1;
   // The scheme comes from the pictures as edited; colours given by name
   // still have the last word.
   if (scheme) {
@@ -116,9 +140,13 @@ int RunEdit(const Args& args) {
 VELMORA_CLI_COMMAND(
     {"edit",
      "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE | --no-portrait] "
-     "[--landscape FILE | --no-landscape] [--fit] [--scheme-from-picture]",
+     "[--landscape FILE | --no-landscape] [--set ELEMENT=RRGGBB]... [--picture ELEMENT=FILE]... [--fit] "
+     "[--scheme-from-picture]",
      "change colours and background pictures of a theme and save it (OUT may be IN); --fit scales "
      "and crops the --portrait/--landscape pictures to fill their screen;\n"
+     "--set and --picture change the colour or picture of any element (ELEMENT[N] for the N-th of "
+     "that name, as info --all numbers them); a picture takes the size of the one it replaces, "
+     "--fit scales and crops it to that size;\n"
      "--scheme-from-picture sets the 21 colours from the background pictures so that every text "
      "and symbol is readable (--color still wins)",
      RunEdit});
