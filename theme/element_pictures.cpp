@@ -253,6 +253,8 @@ std::optional<TElementChange> ImportElementPicture(TTheme& theme, ElementRef ref
   }
   auto entry = std::make_unique<TThemeFileEntry>();
   entry->LoadFromStream(stream, path, kOriginFile);
+  // A file cut short while it was read would be stored without a name.
+  if (!entry->Loaded()) throw StreamError("Stream read error");
   if (!Acceptable(PictureFacts(*current->entry), entry->Data, shownName)) return std::nullopt;
   return Replace(theme, ref, *current, std::move(entry), shownName, shortenLongName);
 }
@@ -291,15 +293,16 @@ std::vector<std::uint8_t> ElementPictureBytes(const TTheme& theme, ElementRef re
 
 bool DecodeElementPicture(const TTheme& theme, ElementRef ref, Bitmap32& bitmap) {
   bitmap.Clear();
-  TMemoryStream data(ElementPictureBytes(theme, ref));
-  if (data.Size() == 0) return false;
   KeptImageFileInfo kept;
   Bitmap32 picture;
   bool transparency = false;
   try {
-    if (LoadImageFromStream(picture, data, transparency) == liUnknown) return false;
+    TMemoryStream data(ElementPictureBytes(theme, ref));
+    if (data.Size() == 0 || LoadImageFromStream(picture, data, transparency) == liUnknown) return false;
   } catch (const ImageError&) {
     return false;
+  } catch (const StreamError&) {
+    return false;  // the theme file changed since it was read
   }
   bitmap = std::move(picture);
   return true;

@@ -51,8 +51,8 @@ std::optional<TElementChange> ImportFittedElementPictureFile(TTheme& theme, Elem
 // Throws StreamError when a theme file it is still read from has changed.
 std::vector<std::uint8_t> ElementPictureBytes(const TTheme& theme, ElementRef ref);
 // ref's picture decoded into bitmap, for a thumbnail; false (bitmap cleared)
-// when it names none or the file does not decode. Leaves ImageFileInfo as it
-// was.
+// when it names none or the file does not decode or cannot be read. Leaves
+// ImageFileInfo as it was.
 bool DecodeElementPicture(const TTheme& theme, ElementRef ref, Bitmap32& bitmap);
 
 // The pictures of the other elements as the theme was loaded, for Revert:
