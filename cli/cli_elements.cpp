@@ -96,6 +96,10 @@ int MediaIndex(const ElementEdit& edit) {
   return edit.picture ? image : color;
 }
 
+void CheckElementEdits(const TTheme& theme, const std::vector<ElementEdit>& edits) {
+  for (const ElementEdit& edit : edits) Resolve(theme, edit);
+}
+
 bool ApplyElementEdits(TTheme& theme, const std::vector<ElementEdit>& edits, bool fit, TColor background) {
   std::vector<std::vector<ElementRef>> refs;
   for (const ElementEdit& edit : edits) refs.push_back(Resolve(theme, edit));

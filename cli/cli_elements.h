@@ -30,12 +30,14 @@ ElementEdit ParseElementEdit(const std::string& option, const std::string& value
 // element without that kind of value.
 int MediaIndex(const ElementEdit& edit);
 
-// Applies the edits of other elements, in order, to the loaded theme; with
-// fit each picture is fitted to the size of the one it replaces, its
-// transparency flattened onto background. Every element is looked up before
-// anything changes: one the description lacks, or one without the colour or
-// picture asked for, throws UsageError naming it. False when a picture was
-// refused (its message has been shown).
+// Looks up the element of every edit in the loaded theme: one the
+// description lacks, or one without the colour or picture asked for, throws
+// UsageError naming it. Called before the theme changes at all.
+void CheckElementEdits(const TTheme& theme, const std::vector<ElementEdit>& edits);
+// Applies the edits of other elements, in order, to the loaded theme (their
+// elements checked again first); with fit each picture is fitted to the size
+// of the one it replaces, its transparency flattened onto background. False
+// when a picture was refused (its message has been shown).
 bool ApplyElementEdits(TTheme& theme, const std::vector<ElementEdit>& edits, bool fit, TColor background);
 
 // A line for every colour and picture of the other elements, TAB-separated:

@@ -97,6 +97,7 @@ int RunEdit(const Args& args) {
   KeptBackgrounds pictures;
   // Saving would drop the file the theme file was cut short in for good.
   if (!LoadWholeTheme(theme, files[0], scheme ? &pictures : nullptr)) return 1;
+  CheckElementEdits(theme, elementEdits);
   for (const auto& [index, color] : colors) {
     SetElementColor(index, color);
     theme.WriteColor(index);

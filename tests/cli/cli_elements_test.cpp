@@ -129,6 +129,8 @@ TEST_F(CliElementsTest, MissingElementsAndRefusedPicturesWriteNothing) {
        "same extension\nvelmora-cli edit: same.png\n"},
       {"--picture Title_image=absent.png", 1, "absent.png"},
       {"--set Desktop_background=112233 --picture Standby_background=small.png", 1, "must be 176x220"},
+      // Elements are looked up before any picture is taken in.
+      {"--portrait small.png --set Nope=112233", 2, "element 'Nope' is not in the theme's description"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

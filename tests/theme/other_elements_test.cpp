@@ -266,6 +266,17 @@ TEST_F(OtherElementsTest, AFileNoElementNamesIsDroppedAndTheNameReused) {
   ASSERT_TRUE(sharing);
   EXPECT_FALSE(sharing->Changed());
   EXPECT_EQ(Source(kTitle), "shared.png");
+
+  // Both elements of shared.png given one new picture in turn: they share
+  // its one file, and shared.png goes with the second.
+  const std::string both = PngBytes(20, 10, 0xFF0A0B0C);
+  ASSERT_TRUE(Import(kTitle, "both.png", both));
+  ASSERT_TRUE(Import(kSoftkey, "both.png", both));
+  EXPECT_EQ(Source(kSoftkey), "both.png");
+  const Saved now = Save();
+  EXPECT_EQ(now.files.count("shared.png"), 0u);
+  EXPECT_EQ(now.files.count("both+AF8-2.png"), 0u);
+  EXPECT_EQ(now.files.at("both.png"), both);
 }
 
 TEST_F(OtherElementsTest, AFileVelmoraCannotReadIsReplacedByOneOfItsKind) {
