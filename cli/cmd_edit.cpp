@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_util.h"
+#include "cli/cli_elements.h"
 #include "cli/cli_output_format.h"
 #include "cli/cli_scheme.h"
 #include "cli/cli_theme.h"
@@ -63,6 +65,7 @@ int RunEdit(const Args& args) {
   std::vector<std::string> files;
   std::vector<std::pair<int, TColor>> colors;
   Background backgrounds[2];
+  std::vector<ElementEdit> elementEdits;
   bool fit = false;
   bool scheme = false;
   int lastPicture = -1;  // the picture an --area chooses from
@@ -83,6 +86,23 @@ int RunEdit(const Args& args) {
       if (index < 0)
         throw UsageError("unknown colour element '" + name + "'; velmora-cli elements lists them");
       colors.emplace_back(index, ParseColorArgument(colorArg.substr(eq + 1), ElementName(index)));
+      continue;
+    }
+    if (a == "--set" || a == "--picture") {
+      if (++k >= args.size())
+        throw UsageError(a + (a == "--set" ? " needs ELEMENT=RRGGBB" : " needs ELEMENT=FILE"));
+      ElementEdit edit = ParseElementEdit(a, args[k]);
+      // A media-player element goes the way of --color, --portrait and --landscape.
+      const int media = MediaIndex(edit);
+      if (media < 0) {
+        elementEdits.push_back(std::move(edit));
+      } else if (!edit.picture) {
+        colors.emplace_back(media, edit.color);
+      } else {
+        if (backgrounds[media].given)
+          throw UsageError("the " + std::string(ImageSlotName(media)) + " background is given twice");
+        backgrounds[media] = {true, edit.file};
+      }
       continue;
     }
     if (a == "--fit") {
@@ -123,15 +143,18 @@ int RunEdit(const Args& args) {
     files.push_back(a);
   }
   if (files.size() != 2) throw UsageError("expects an input and an output theme file");
-  if (fit && !(backgrounds[0].given && !backgrounds[0].file.empty()) &&
+  bool elementPictures = false;
+  for (const ElementEdit& edit : elementEdits) elementPictures = elementPictures || edit.picture;
+  if (fit && !elementPictures && !(backgrounds[0].given && !backgrounds[0].file.empty()) &&
       !(backgrounds[1].given && !backgrounds[1].file.empty()))
-    throw UsageError("--fit needs --portrait FILE or --landscape FILE");
+    throw UsageError("--fit needs --portrait FILE, --landscape FILE or --picture ELEMENT=FILE");
   if (!fit && (backgrounds[0].area || backgrounds[1].area)) throw UsageError("--area needs --fit");
 
   TTheme theme;
   KeptBackgrounds pictures;
   // Saving would drop the file the theme file was cut short in for good.
   if (!LoadWholeTheme(theme, files[0], scheme ? &pictures : nullptr)) return 1;
+  CheckElementEdits(theme, elementEdits);
   for (const auto& [index, color] : colors) {
     SetElementColor(index, color);
     theme.WriteColor(index);
@@ -164,6 +187,9 @@ int RunEdit(const Args& args) {
       pictures.SetBackgroundImage(i, image, info);
     }
   }
+  // The other elements' pictures are fitted over the background colour as
+  // it stands after --color.
+  if (!ApplyElementEdits(theme, elementEdits, fit, GetElementColor(0))) return 1;
   // The scheme comes from the pictures as edited; colours given by name
   // still have the last word.
   if (scheme) {
@@ -182,12 +208,16 @@ int RunEdit(const Args& args) {
 VELMORA_CLI_COMMAND(
     {"edit",
      "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE [--area X,Y,W,H] | --no-portrait] "
-     "[--landscape FILE [--area X,Y,W,H] | --no-landscape] [--fit] [--scheme-from-picture]",
+     "[--landscape FILE [--area X,Y,W,H] | --no-landscape] [--set ELEMENT=RRGGBB]... "
+     "[--picture ELEMENT=FILE]... [--fit] [--scheme-from-picture]",
      "change colours and background pictures of a theme and save it (OUT may be IN);\n"
      "--color takes RRGGBB, #RRGGBB, 0xRRGGBB or #RGB, and velmora-cli elements lists the NAMEs;\n"
      "--fit scales and crops the --portrait/--landscape pictures to fill their screen, from the middle\n"
      "or from the --area after the picture (in the upright picture's pixels, widened or heightened\n"
      "to the screen's shape);\n"
+     "--set and --picture change the colour or picture of any element (ELEMENT[N] for the N-th of "
+     "that name, as info --all numbers them); a picture takes the size of the one it replaces, "
+     "--fit scales and crops it to that size;\n"
      "--scheme-from-picture sets the 21 colours from the background pictures so that every text "
      "and symbol is readable (--color still wins)",
      RunEdit});

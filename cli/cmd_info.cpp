@@ -2,7 +2,9 @@
 // background file names of a theme, one TAB-separated fact per line.
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "cli/cli_elements.h"
 #include "cli/cli_text.h"
 #include "cli/cli_theme.h"
 #include "cli/commands.h"
@@ -18,9 +20,19 @@ void Line(const std::string& text) {
 }
 
 int RunInfo(const Args& args) {
-  if (args.size() != 1) throw UsageError("expects one theme file");
+  std::vector<std::string> files;
+  bool all = false;
+  for (const std::string& a : args) {
+    if (a == "--all")
+      all = true;
+    else if (a.size() > 1 && a[0] == '-')
+      throw UsageError("unknown option '" + a + "'");
+    else
+      files.push_back(a);
+  }
+  if (files.size() != 1) throw UsageError("expects one theme file");
   TTheme theme;
-  if (!LoadThemeLikeEditor(theme, args[0], nullptr)) return 1;
+  if (!LoadThemeLikeEditor(theme, files[0], nullptr)) return 1;
   Line("version\t" + EscapeControls(theme.VersionText()));
   Line("user\t" + EscapeControls(theme.Files().UserName));
   for (int i = 0; i < kColorElementCount; ++i)
@@ -28,6 +40,7 @@ int RunInfo(const Args& args) {
   for (int i = 0; i < kImageElementCount; ++i)
     if (!GetImageFileName(i).empty())
       Line("image	" + std::string(ImageSlotName(i)) + "	" + EscapeControls(GetImageFileName(i)));
+  if (all) PrintOtherElements(theme);
   std::fflush(stdout);
   // A theme file cut short has told which file it lost; what was whole is
   // printed, but the theme is not all there.
@@ -36,8 +49,9 @@ int RunInfo(const Args& args) {
 
 }  // namespace
 
-VELMORA_CLI_COMMAND({"info", "THEME.thm",
-                     "print a theme's version, user name, colours and background files (TAB-separated)",
+VELMORA_CLI_COMMAND({"info", "THEME.thm [--all]",
+                     "print a theme's version, user name, colours and background files (TAB-separated); "
+                     "--all adds every other element's colour or picture",
                      RunInfo});
 
 }  // namespace velmora::cli

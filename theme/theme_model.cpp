@@ -10,12 +10,12 @@
 #include "picture/image_io.h"
 #include "picture/picture_fit.h"
 #include "theme/element_catalogue.h"
+#include "theme/stored_name.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::size_t kMaxStoredNameBytes = 100;  // a tar header's name field
 constexpr std::int64_t kMaxPictureFileBytes = std::int64_t{256} << 20;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -380,64 +380,9 @@ bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string
   return true;
 }
 
-namespace {
-
-// stem, cut short by whole characters until stem + suffix fits a tar
-// header's name once stored (UTF-7), followed by suffix; empty when even
-// suffix alone does not fit.
-std::string CutToStore(std::string stem, const std::string& suffix) {
-  while (!stem.empty() && Utf7Encode(stem + suffix).size() > kMaxStoredNameBytes) {
-    // Whole characters only: continuation bytes go with their lead byte.
-    while (!stem.empty() && (static_cast<unsigned char>(stem.back()) & 0xC0) == 0x80) stem.pop_back();
-    if (!stem.empty()) stem.pop_back();
-  }
-  std::string name = stem + suffix;
-  return Utf7Encode(name).size() > kMaxStoredNameBytes ? std::string() : name;
-}
-
-}  // namespace
-
 std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileName,
                                        bool shortenLongName) const {
-  const auto dot = fileName.find_last_of('.');
-  const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
-  const std::string stem = fileName.substr(0, fileName.size() - ext.size());
-  std::string wanted = fileName;
-  if (Utf7Encode(fileName).size() > kMaxStoredNameBytes) {
-    if (!shortenLongName) return std::string();
-    wanted = CutToStore(stem, ext);
-    if (wanted.size() <= ext.size()) return std::string();  // no stem left
-  }
-  const TThemeFileEntry* replaced = ReplacedBackgroundEntry(imageIndex);
-  // Taken when an entry answers to the name in either form, as the load's
-  // look-up of a Source would find it.
-  const auto taken = [&](const std::string& name) {
-    const std::string stored = Utf7Encode(name);
-    for (int k = 0; k < FFiles.Count(); ++k) {
-      const TThemeFileEntry& e = FFiles[k];
-      if (&e == replaced) continue;
-      const std::string file = e.FileName(), archive = e.ArchiveName();
-      if (SameText(file, name) || SameText(archive, name) || SameText(file, stored) ||
-          SameText(archive, stored))
-        return true;
-    }
-    return false;
-  };
-  if (!taken(wanted)) return wanted;
-
-  // Each entry blocks at most two candidates (its file and its archive name).
-  const int last = 2 * FFiles.Count() + 2;
-  for (int n = 2; n <= last; ++n) {
-    // Appended, not "_" + ...: GCC 12 sees a false overlap in operator+ on a
-    // temporary and warns -Wrestrict in Release builds.
-    std::string suffix(1, '_');
-    suffix += std::to_string(n);
-    suffix += ext;
-    const std::string candidate = CutToStore(stem, suffix);
-    if (candidate.empty()) return std::string();
-    if (!taken(candidate)) return candidate;
-  }
-  return std::string();
+  return FreeStoredName(FFiles, fileName, {ReplacedBackgroundEntry(imageIndex)}, shortenLongName);
 }
 
 TThemeFileEntry* TTheme::ReplacedBackgroundEntry(int imageIndex) const {

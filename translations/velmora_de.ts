@@ -240,6 +240,22 @@
         <source>There is no preview picture to save</source>
         <translation>Es ist kein Vorschaubild zum Speichern vorhanden</translation>
     </message>
+    <message>
+        <source>ERROR. Velmora cannot read %1, so it can only be replaced by a file with the same extension<byte value="xd"/>%2</source>
+        <translation>FEHLER. Velmora kann %1 nicht lesen und es daher nur durch eine Datei mit derselben Endung ersetzen<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please<byte value="xd"/>This picture is %2 pixels: Import and Fit scales and crops a picture of any size to the size of the one it replaces.</source>
+        <translation>FEHLER! Das Bild muss %1 Pixel groß sein.<byte value="xd"/>Bitte wählen Sie die richtige Datei<byte value="xd"/>Dieses Bild ist %2 Pixel groß: „Importieren und einpassen“ skaliert und beschneidet ein Bild beliebiger Größe auf die Größe des Bildes, das es ersetzt.</translation>
+    </message>
+    <message>
+        <source>ERROR. The file is too large for a theme picture (more than 256 MB)<byte value="xd"/>%1</source>
+        <translation>FEHLER. Die Datei ist zu groß für ein Bild des Designs (mehr als 256 MB)<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR. A picture cannot be stored under a name ending in .xml<byte value="xd"/>%1</source>
+        <translation>FEHLER. Ein Bild kann nicht unter einem Namen gespeichert werden, der auf .xml endet<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>

@@ -240,6 +240,22 @@
         <source>There is no preview picture to save</source>
         <translation>No hay ninguna imagen de vista previa que guardar</translation>
     </message>
+    <message>
+        <source>ERROR. Velmora cannot read %1, so it can only be replaced by a file with the same extension<byte value="xd"/>%2</source>
+        <translation>ERROR. Velmora no puede leer %1, así que solo puede sustituirse por un archivo con la misma extensión<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please<byte value="xd"/>This picture is %2 pixels: Import and Fit scales and crops a picture of any size to the size of the one it replaces.</source>
+        <translation>¡ERROR! Las dimensiones de la imagen deben ser de %1 píxeles.<byte value="xd"/>Elija el archivo correcto, por favor<byte value="xd"/>Esta imagen tiene %2 píxeles: Importar y ajustar escala y recorta una imagen de cualquier tamaño al tamaño de la que sustituye.</translation>
+    </message>
+    <message>
+        <source>ERROR. The file is too large for a theme picture (more than 256 MB)<byte value="xd"/>%1</source>
+        <translation>ERROR. El archivo es demasiado grande para una imagen del tema (más de 256 MB)<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR. A picture cannot be stored under a name ending in .xml<byte value="xd"/>%1</source>
+        <translation>ERROR. Una imagen no puede guardarse con un nombre que termine en .xml<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>

@@ -240,6 +240,22 @@
         <source>There is no preview picture to save</source>
         <translation>Não há imagem de visualização para salvar</translation>
     </message>
+    <message>
+        <source>ERROR. Velmora cannot read %1, so it can only be replaced by a file with the same extension<byte value="xd"/>%2</source>
+        <translation>ERRO. O Velmora não consegue ler %1, então ele só pode ser substituído por um arquivo com a mesma extensão<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please<byte value="xd"/>This picture is %2 pixels: Import and Fit scales and crops a picture of any size to the size of the one it replaces.</source>
+        <translation>ERRO! As dimensões da imagem devem ser de %1 pixels.<byte value="xd"/>Escolha o arquivo correto, por favor<byte value="xd"/>Esta imagem tem %2 pixels: Importar e ajustar redimensiona e recorta uma imagem de qualquer tamanho para o tamanho da imagem que ela substitui.</translation>
+    </message>
+    <message>
+        <source>ERROR. The file is too large for a theme picture (more than 256 MB)<byte value="xd"/>%1</source>
+        <translation>ERRO. O arquivo é grande demais para uma imagem do tema (mais de 256 MB)<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR. A picture cannot be stored under a name ending in .xml<byte value="xd"/>%1</source>
+        <translation>ERRO. Uma imagem não pode ser armazenada com um nome terminado em .xml<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>

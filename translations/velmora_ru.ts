@@ -240,6 +240,22 @@
         <source>There is no preview picture to save</source>
         <translation>Нет изображения предпросмотра для сохранения</translation>
     </message>
+    <message>
+        <source>ERROR. Velmora cannot read %1, so it can only be replaced by a file with the same extension<byte value="xd"/>%2</source>
+        <translation>ОШИБКА. Velmora не может прочитать %1, поэтому его можно заменить только файлом с тем же расширением<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>ERROR! Image dimensions must be %1 pixels.<byte value="xd"/>Choose the correct file, please<byte value="xd"/>This picture is %2 pixels: Import and Fit scales and crops a picture of any size to the size of the one it replaces.</source>
+        <translation>ОШИБКА! Размер изображения должен быть %1 пикселей.<byte value="xd"/>Пожалуйста, выберите подходящий файл<byte value="xd"/>Размер этого изображения — %2 пикселей: команда «Импорт с подгонкой» масштабирует и обрезает изображение любого размера под размер заменяемого.</translation>
+    </message>
+    <message>
+        <source>ERROR. The file is too large for a theme picture (more than 256 MB)<byte value="xd"/>%1</source>
+        <translation>ОШИБКА. Файл слишком велик для изображения темы (больше 256 МБ)<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>ERROR. A picture cannot be stored under a name ending in .xml<byte value="xd"/>%1</source>
+        <translation>ОШИБКА. Изображение нельзя сохранить под именем, оканчивающимся на .xml<byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>

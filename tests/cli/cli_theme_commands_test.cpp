@@ -191,8 +191,10 @@ TEST_F(CliThemeTest, BadArgumentsAndRefusalsWriteNothing) {
        "velmora-cli edit: ERROR! Image dimensions must be 240x320 pixels. The picture is 320x240; --fit "
        "scales and crops it to fill the screen.\n"},
       {"edit t.thm t.thm --fit", 2,
-       "velmora-cli edit: --fit needs --portrait FILE or --landscape FILE\nvelmora-cli edit: Usage: "},
-      {"edit t.thm t.thm --fit --no-portrait", 2, "--fit needs --portrait FILE or --landscape FILE"},
+       "velmora-cli edit: --fit needs --portrait FILE, --landscape FILE or --picture ELEMENT=FILE\n"
+       "velmora-cli edit: Usage: "},
+      {"edit t.thm t.thm --fit --no-portrait", 2,
+       "--fit needs --portrait FILE, --landscape FILE or --picture"},
       {"edit t.thm t.thm --landscape absent.png", 1, "absent.png"},
       {"edit t.thm t.thm --landscape huge.png", 1,
        "too large for a background picture (more than 256 MB)\nvelmora-cli edit: huge.png"},
