@@ -101,7 +101,8 @@ int RunEdit(const Args& args) {
       } else {
         if (backgrounds[media].given)
           throw UsageError("the " + std::string(ImageSlotName(media)) + " background is given twice");
-        backgrounds[media] = {true, edit.file};
+        backgrounds[media] = {true, edit.file, std::nullopt};
+        lastPicture = media;
       }
       continue;
     }
