@@ -43,6 +43,8 @@ void ShowMessageWithReason(MessageKind kind, const MessageText& text, const std:
     ShowMessageWithReason(kind, text.English(), line);
 }
 
+std::string UntranslatedText(const char* /*context*/, const char* source) { return source; }
+
 std::string MessageText::FillPlaceholders(std::string_view source, const std::vector<std::string>& parts) {
   std::string out;
   out.reserve(source.size());

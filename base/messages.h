@@ -2,6 +2,7 @@
 // The core shows messages to the user only through this sink: the editor puts
 // up message boxes, the CLI writes to stderr, tests record what was shown.
 // Lines within a text are joined by character 13.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ namespace velmora {
 
 enum class MessageKind { Information, Warning, Error };
 
+// Gives the translation of a text the core marked (context, English source),
+// in UTF-8: a window passes its translation system, the command line and
+// scripts keep the English (UntranslatedText).
+using TextTranslator = std::function<std::string(const char* context, const char* source)>;
+std::string UntranslatedText(const char* context, const char* source);
+
 // A message with parts that vary, kept apart so that a window can translate
 // the source and fill the parts in afterwards: "%1" is the first part, "%2"
 // the second ... The core and the command line show the English.
@@ -25,6 +32,10 @@ struct MessageText {
   std::vector<std::string> parts;
 
   std::string English() const { return FillPlaceholders(source, parts); }
+  // The source in translate's language, the parts filled in as they are.
+  std::string Translated(const TextTranslator& translate) const {
+    return FillPlaceholders(translate(context, source), parts);
+  }
   // Replaces %1 ... %9 in one pass, so a part that holds "%1" stays as it is.
   static std::string FillPlaceholders(std::string_view source, const std::vector<std::string>& parts);
 };

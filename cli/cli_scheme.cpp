@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "render/color_scheme.h"
+#include "theme/element_names.h"
 
 namespace velmora::cli {
 
@@ -17,9 +18,14 @@ bool ApplySchemeFromPicture(TTheme& theme, const KeptBackgrounds& pictures) {
     SetElementColor(i, scheme.colors[static_cast<std::size_t>(i)]);
     theme.WriteColor(i);
   }
-  for (const ElementReadability& r : scheme.unmet)
-    PrintError("edit",
-               ElementName(r.element) + ": no colour is readable; kept the best found. " + HardToReadText(r));
+  if (!scheme.unmet.empty()) {
+    // Readable words first; the XML name is what --color takes.
+    PrintError("edit", SchemeShortfallHeading().English());
+    for (const ElementReadability& r : scheme.unmet)
+      PrintError("edit",
+                 ShortfallMessage(r, ReadableElementName(r.element) + " (" + ElementName(r.element) + ")")
+                     .English());
+  }
   return true;
 }
 

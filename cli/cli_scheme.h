@@ -6,9 +6,10 @@
 namespace velmora::cli {
 
 // Sets and writes the scheme made from pictures (the theme's backgrounds as
-// they stand now). Tells on stderr which element and screen no colour could
-// make readable (the best found is kept). False, with a message naming the
-// missing pictures and the theme unchanged, when there is no picture.
+// they stand now). Tells on stderr, in readable words and with the XML name,
+// which element and screen no colour could make readable (the best found is
+// kept). False, with a message naming the missing pictures and the theme
+// unchanged, when there is no picture.
 bool ApplySchemeFromPicture(TTheme& theme, const KeptBackgrounds& pictures);
 
 }  // namespace velmora::cli

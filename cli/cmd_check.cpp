@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "render/readability.h"
 #include "theme/element_catalogue.h"
+#include "theme/element_names.h"
 
 namespace velmora::cli {
 namespace {
@@ -40,10 +41,11 @@ int RunCheck(const Args& args) {
     const std::string element = ElementName(r.element), screen = GetScreenSpec(r.screen).name;
     const std::string ratio = ContrastText(r.contrast, 2), needed = ContrastText(r.threshold);
     if (json) {
-      // Names and numbers only: nothing here needs escaping.
-      out += std::string(i ? ",\n " : "\n ") + "{\"element\": \"" + element + "\", \"screen\": \"" + screen +
-             "\", \"ratio\": " + ratio + ", \"needed\": " + needed +
-             ", \"ok\": " + (r.Readable() ? "true" : "false") + "}";
+      // Names from the program's own tables and numbers: nothing here needs
+      // escaping. "name" is the element's name as a person reads it.
+      out += std::string(i ? ",\n " : "\n ") + "{\"element\": \"" + element + "\", \"name\": \"" +
+             ReadableElementName(r.element) + "\", \"screen\": \"" + screen + "\", \"ratio\": " + ratio +
+             ", \"needed\": " + needed + ", \"ok\": " + (r.Readable() ? "true" : "false") + "}";
     } else {
       out += element + "\t" + screen + "\t" + ratio + "\t" + needed + "\t" +
              (r.Readable() ? "ok" : "hard to read") + "\n";
@@ -60,7 +62,8 @@ int RunCheck(const Args& args) {
 VELMORA_CLI_COMMAND({"check", "THEME.thm [--json] [--no-images]",
                      "is every text and symbol readable on every screen? one line per element and "
                      "screen: element, screen, contrast ratio, ratio needed, ok or hard to read;\n"
-                     "exit 1 when any is hard to read; --json prints a JSON array; --no-images "
+                     "exit 1 when any is hard to read; --json prints a JSON array, each row with the "
+                     "element's readable name too; --no-images "
                      "checks without the background pictures",
                      RunCheck});
 

@@ -314,6 +314,20 @@ std::string MissingSchemePictureText() {
          ImageElementName(1) + " holds one";
 }
 
+MessageText SchemeShortfallHeading() {
+  return {kReadabilityContext,
+          VELMORA_TRANSLATE_NOOP("Readability",
+                                 "No colour makes these readable; the scheme keeps the best it found:"),
+          {}};
+}
+
+std::string SchemeShortfallText(const std::vector<ElementReadability>& unmet,
+                                const TextTranslator& translate) {
+  std::string text = SchemeShortfallHeading().Translated(translate);
+  for (const ElementReadability& r : unmet) text += '\r' + ShortfallText(r, translate);
+  return text;
+}
+
 ColorScheme SchemeFromBackground(TScreenStacks& screens, const Bitmap32& portrait,
                                  const Bitmap32& landscape) {
   if (!HasSchemePicture(portrait, landscape)) throw std::runtime_error(MissingSchemePictureText());

@@ -4,6 +4,7 @@
 // from their most saturated main colour (the accent), and every text and
 // symbol colour chosen so the readability measure passes on every screen.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "base/color_value.h"
@@ -30,6 +31,14 @@ bool HasSchemePicture(const Bitmap32& portrait, const Bitmap32& landscape);
 
 // The text a scheme gives when there is no picture, naming the missing ones.
 std::string MissingSchemePictureText();
+
+// What a scheme that falls short says: SchemeShortfallHeading ("No colour
+// makes these readable; the scheme keeps the best it found:") and a
+// ShortfallText line for each of unmet, joined by character 13 as a
+// message's lines are; in translate's language.
+MessageText SchemeShortfallHeading();
+std::string SchemeShortfallText(const std::vector<ElementReadability>& unmet,
+                                const TextTranslator& translate = UntranslatedText);
 
 // Makes the scheme from the pictures of slots 0 (portrait) and 1 (landscape).
 // screens must be set up; they are drawn over while colours are tried, so

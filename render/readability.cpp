@@ -4,30 +4,45 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
+#include <utility>
 
 #include "theme/element_catalogue.h"
+#include "theme/element_names.h"
 
 namespace velmora {
 
 namespace {
 
-const std::array<float, 256>& LinearChannel() {
-  static const std::array<float, 256> table = [] {
-    std::array<float, 256> t{};
+// Each channel's share of the WCAG 2 relative luminance by its 8-bit value,
+// times 20: the ratio (L1 + 0.05) / (L2 + 0.05) is then (a + 1) / (b + 1),
+// and white comes to 20 exactly, so white on black is 21, not a hair less.
+struct LuminanceTable {
+  std::array<float, 256> red{}, green{}, blue{};
+  float operator()(std::uint32_t p) const {
+    return red[(p >> 16) & 0xFFu] + green[(p >> 8) & 0xFFu] + blue[p & 0xFFu];
+  }
+};
+
+const LuminanceTable& LuminanceTables() {
+  static const LuminanceTable table = [] {
+    LuminanceTable t;
     for (int i = 0; i < 256; ++i) {
       const double c = i / 255.0;
-      t[static_cast<std::size_t>(i)] =
-          static_cast<float>(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+      const double linear = 20 * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+      const auto at = static_cast<std::size_t>(i);
+      t.red[at] = static_cast<float>(0.2126 * linear);
+      t.green[at] = static_cast<float>(0.7152 * linear);
+      t.blue[at] = static_cast<float>(0.0722 * linear);
     }
+    t.blue[255] = 20.0f - (t.red[255] + t.green[255]);
     return t;
   }();
   return table;
 }
 
-inline float Luminance(const std::array<float, 256>& lin, std::uint32_t p) {
-  return 0.2126f * lin[(p >> 16) & 0xFFu] + 0.7152f * lin[(p >> 8) & 0xFFu] + 0.0722f * lin[p & 0xFFu];
-}
+inline float Ratio(float a, float b) { return (std::max(a, b) + 1.0f) / (std::min(a, b) + 1.0f); }
 
 // Bitmap32's blend, colour only: two 8-bit products per word (red and
 // blue, then green), each divided by 255 exactly and truncating.
@@ -40,6 +55,28 @@ inline std::uint32_t BlendColor(std::uint32_t s, std::uint32_t d) {
   const std::uint32_t rb = (s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * ia;
   const std::uint32_t g = ((s >> 8) & 0xFFu) * a + ((d >> 8) & 0xFFu) * ia;
   return 0xFF000000u | Div255Lanes(rb) | (Div255Lanes(g) << 8);
+}
+
+// BlendColor over n pixels: out[i] := src[i] over out[i], the alpha bytes
+// left undefined. Two pixels at a time in 16-bit lanes, where the blend of
+// every alpha (0 and 255 included) comes out as Bitmap32's, so no pixel
+// needs a branch.
+void BlendSpan(const std::uint32_t* src, std::uint32_t* out, std::size_t n) {
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
+  using Lanes = std::uint16_t __attribute__((vector_size(16)));
+  std::size_t i = 0;
+  for (; i + 2 <= n; i += 2) {
+    Bytes sb, db;
+    std::memcpy(&sb, src + i, sizeof sb);
+    std::memcpy(&db, out + i, sizeof db);
+    const Lanes s = __builtin_convertvector(sb, Lanes), d = __builtin_convertvector(db, Lanes);
+    const Lanes a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+    Lanes x = s * a + d * (255 - a);
+    x = (x + 1 + (x >> 8)) >> 8;
+    const Bytes r = __builtin_convertvector(x, Bytes);
+    std::memcpy(out + i, &r, sizeof r);
+  }
+  for (; i < n; ++i) out[i] = BlendColor(src[i], out[i]);
 }
 
 struct Placed {
@@ -62,12 +99,94 @@ bool Overlaps(const Placed& a, const Placed& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// The pixels a text covers (its pixels with alpha 128 or more) with the
+// screen position of the text, and the steps of the measure over them. Every
+// step is one long loop over all of them rather than a short one per run of
+// pixels, as a text's runs are mostly a pixel or two long.
+class CoveredPixels {
+ public:
+  // px in the text's own coordinates, the text's top-left corner at (dx, dy)
+  // and wholly on a width x height screen.
+  CoveredPixels(const HalfOpaquePixels& px, int dx, int dy) : px_(px), dx_(dx), dy_(dy) {}
+
+  std::size_t Count() const { return px_.x.size(); }
+
+  // out[k] := p's pixel at each covered pixel; p covers them all.
+  void Gather(const Placed& p, std::uint32_t* out) const {
+    for (std::size_t r = 0; r < px_.rowY.size(); ++r) {
+      const std::uint32_t* row = Row(p, r);
+      for (std::size_t k = px_.rowStart[r]; k < px_.rowStart[r + 1]; ++k) out[k] = row[px_.x[k]];
+    }
+  }
+
+  // Draws p over out at the covered pixels it reaches, as Bitmap32 draws it,
+  // colour only. scratch holds a row's pixels of p while they are blended.
+  void DrawOver(const Placed& p, std::uint32_t* out, std::uint32_t* scratch) const {
+    const auto first = std::lower_bound(px_.rowY.begin(), px_.rowY.end(), p.top - dy_);
+    const auto last = std::lower_bound(first, px_.rowY.end(), p.bottom - dy_);
+    const int left = p.left - dx_, right = p.right - dx_;
+    for (auto r = static_cast<std::size_t>(first - px_.rowY.begin());
+         r < static_cast<std::size_t>(last - px_.rowY.begin()); ++r) {
+      const std::uint32_t* row = Row(p, r);
+      std::size_t k0 = px_.rowStart[r], k1 = px_.rowStart[r + 1];
+      while (k0 < k1 && px_.x[k0] < left) ++k0;
+      while (k1 > k0 && px_.x[k1 - 1] >= right) --k1;
+      if (p.opaque) {
+        for (std::size_t k = k0; k < k1; ++k) out[k] = row[px_.x[k]];
+        continue;
+      }
+      for (std::size_t k = k0; k < k1; ++k) scratch[k - k0] = row[px_.x[k]];
+      BlendSpan(scratch, out + k0, k1 - k0);
+    }
+  }
+
+ private:
+  // Row r of the covered pixels in p, indexed by the text's own columns.
+  const std::uint32_t* Row(const Placed& p, std::size_t r) const {
+    return p.bitmap->ScanLine(px_.rowY[r] + dy_ - p.top) + (dx_ - p.left);
+  }
+
+  const HalfOpaquePixels& px_;
+  int dx_, dy_;
+};
+
+// The part of px that lies on a width x height screen when its top-left
+// corner is at (dx, dy), into out.
+void ClipToScreen(const HalfOpaquePixels& px, int dx, int dy, int width, int height, HalfOpaquePixels& out) {
+  out.x.clear();
+  out.rowY.clear();
+  out.rowStart.clear();
+  out.oneColour = px.oneColour;
+  for (std::size_t r = 0; r < px.rowY.size(); ++r) {
+    const int y = px.rowY[r] + dy;
+    if (y < 0 || y >= height) continue;
+    const std::size_t start = out.x.size();
+    for (std::size_t k = px.rowStart[r]; k < px.rowStart[r + 1]; ++k)
+      if (px.x[k] + dx >= 0 && px.x[k] + dx < width) out.x.push_back(px.x[k]);
+    if (out.x.size() > start) {
+      out.rowY.push_back(px.rowY[r]);
+      out.rowStart.push_back(start);
+    }
+  }
+  out.rowStart.push_back(out.x.size());
+}
+
+// The luminance of each of n pixels, looked up once for a run of equal ones.
+void LuminancesOf(const LuminanceTable& lum, const std::uint32_t* pixels, std::size_t n, float* out) {
+  std::uint32_t last = pixels[0] & 0x00FFFFFFu;
+  float value = lum(last);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint32_t c = pixels[k] & 0x00FFFFFFu;
+    if (c != last) value = lum(last = c);
+    out[k] = value;
+  }
+}
+
 // The ratio that 90 % of the values reach or exceed (the 10th percentile
 // from the bottom).
-float NinetyPercentReach(std::vector<float>& ratios) {
-  const std::size_t n = ratios.size();
+float NinetyPercentReach(float* ratios, std::size_t n) {
   const std::size_t k = n - (9 * n + 9) / 10;
-  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(k), ratios.end());
+  std::nth_element(ratios, ratios + k, ratios + n);
   return ratios[k];
 }
 
@@ -87,7 +206,7 @@ double ContrastThreshold(int element) {
   }
 }
 
-double RelativeLuminance(std::uint32_t pixel) { return Luminance(LinearChannel(), pixel); }
+double RelativeLuminance(std::uint32_t pixel) { return LuminanceTables()(pixel) / 20.0; }
 
 double ContrastRatio(double luminance1, double luminance2) {
   const double hi = std::max(luminance1, luminance2), lo = std::min(luminance1, luminance2);
@@ -120,22 +239,45 @@ ScreenView ViewOfScreen(const TScreenStack& screen) {
     // Layer 0 may be a background picture rather than its source.
     if (i > 0 && KeepsHalfOpaque(tint) && layer.Width() == screen.Source(i).Width() &&
         layer.Height() == screen.Source(i).Height())
-      v.runs = &screen.HalfOpaqueRuns(i);
+      v.pixels = &screen.HalfOpaque(i);
     view.layers.push_back(v);
   }
   return view;
 }
 
+int HaloElement(int element) {
+  switch (element) {
+    case 3:
+      return 4;  // Media_text: Media_text_background
+    case 6:
+      return 7;  // Media_highlight_text: Media_highlight_text_background
+    default:
+      return -1;
+  }
+}
+
 double LayerContrast(const ScreenView& view, int layer) {
-  const auto& lin = LinearChannel();
+  const LuminanceTable& lum = LuminanceTables();
   const ScreenLayerView& me = view.layers.at(static_cast<std::size_t>(layer));
   if (!me.bitmap || me.bitmap->Empty()) return kMaxContrast;
   const Placed self = Place(me);
-  // Only the layers under this one that reach into it take part; the
-  // composition below is made per covered pixel, so the cost follows the
-  // text's pixels rather than the screen's.
-  std::vector<Placed> below;
-  for (int j = 0; j < layer; ++j) {
+  // The text's own halo, when it lies directly under the text: the ground is
+  // then also taken without it, and the better ratio counts.
+  const ScreenLayerView* haloView = nullptr;
+  if (layer > 0) {
+    const ScreenLayerView& under = view.layers[static_cast<std::size_t>(layer - 1)];
+    if (under.element >= 0 && under.element == HaloElement(me.element) && under.bitmap &&
+        !under.bitmap->Empty())
+      haloView = &under;
+  }
+  const int groundLayers = haloView ? layer - 1 : layer;
+  // Only the layers under this one that reach into it take part, and the
+  // ground is composed only at the pixels the text covers, so the cost
+  // follows the text's pixels rather than the screen's. Kept between calls:
+  // the check runs on every redraw.
+  thread_local std::vector<Placed> below;
+  below.clear();
+  for (int j = 0; j < groundLayers; ++j) {
     const ScreenLayerView& v = view.layers[static_cast<std::size_t>(j)];
     if (!v.bitmap || v.bitmap->Empty()) continue;
     const Placed p = Place(v);
@@ -146,53 +288,63 @@ double LayerContrast(const ScreenView& view, int layer) {
       below.clear();
     below.push_back(p);
   }
-  // Kept between calls: the check runs on every redraw.
-  thread_local std::vector<TScreenStack::Run> scanned;
-  thread_local std::vector<float> ratios;
-  const std::vector<TScreenStack::Run>* runs = me.runs;
-  if (!runs) {
-    HalfOpaqueRunsOf(*self.bitmap, scanned);
-    runs = &scanned;
+  const bool withHalo = haloView && Overlaps(Place(*haloView), self);
+  const Placed halo = withHalo ? Place(*haloView) : Placed{};
+
+  // The pixels it covers, found once by the stack or here by a scan.
+  thread_local HalfOpaquePixels scanned, clipped;
+  const HalfOpaquePixels* px = me.pixels;
+  if (!px) {
+    HalfOpaquePixelsOf(*self.bitmap, scanned);
+    px = &scanned;
   }
-  ratios.clear();
-  struct RowLayer {
-    const std::uint32_t* row;  // indexed by screen x
-    int left, right;
-    bool opaque;
-  };
-  std::vector<RowLayer> active;
-  active.reserve(below.size());
-  int activeRow = -1;
-  for (const TScreenStack::Run& run : *runs) {
-    const int y = self.top + run.y;
-    if (y < 0 || y >= view.height) continue;
-    if (y != activeRow) {
-      activeRow = y;
-      active.clear();
-      for (const Placed& p : below)
-        if (y >= p.top && y < p.bottom)
-          active.push_back({p.bitmap->ScanLine(y - p.top) - p.left, p.left, p.right, p.opaque});
-    }
-    const std::uint32_t* row = self.bitmap->ScanLine(run.y) - self.left;
-    const int x1 = std::min(self.left + run.right, view.width);
-    for (int x = std::max(self.left + run.left, 0); x < x1; ++x) {
-      const std::uint32_t s = row[x];
-      std::uint32_t under = view.fill;
-      for (const RowLayer& r : active) {
-        if (x < r.left || x >= r.right) continue;
-        const std::uint32_t q = r.row[x];
-        if (r.opaque || q >= 0xFF000000u)
-          under = q;
-        else if (q >= 0x01000000u)
-          under = BlendColor(q, under);
-      }
-      const std::uint32_t with = self.opaque ? s : BlendColor(s, under);
-      const float a = Luminance(lin, with), b = Luminance(lin, under);
-      ratios.push_back((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f));
-    }
+  if (self.left < 0 || self.top < 0 || self.right > view.width || self.bottom > view.height) {
+    ClipToScreen(*px, self.left, self.top, view.width, view.height, clipped);
+    px = &clipped;
   }
-  if (ratios.empty()) return kMaxContrast;
-  return NinetyPercentReach(ratios);
+  const CoveredPixels covered(*px, self.left, self.top);
+  const std::size_t n = covered.Count();
+  if (n == 0) return kMaxContrast;
+  thread_local std::vector<std::uint32_t> ground, haloed, scratch;
+  thread_local std::vector<float> foreLum, groundLum, haloedLum;
+  if (ground.size() < n) {
+    for (auto* v : {&ground, &haloed, &scratch}) v->resize(n);
+    for (auto* v : {&foreLum, &groundLum, &haloedLum}) v->resize(n);
+  }
+  // The text's own colour, as it is where it covers fully.
+  if (px->oneColour) {
+    const std::uint32_t* row = self.bitmap->ScanLine(px->rowY.front());
+    std::fill(foreLum.data(), foreLum.data() + n, lum(row[px->x.front()]));
+  } else {
+    covered.Gather(self, ground.data());
+    LuminancesOf(lum, ground.data(), n, foreLum.data());
+  }
+  // The ground: the last layer under the text that covers it all opaquely,
+  // or the fill, then every layer above that in order.
+  std::size_t first = 0;
+  if (!below.empty() && below.front().opaque && below.front().left <= self.left &&
+      below.front().top <= self.top && below.front().right >= self.right &&
+      below.front().bottom >= self.bottom) {
+    covered.Gather(below.front(), ground.data());
+    first = 1;
+  } else {
+    std::fill(ground.data(), ground.data() + n, view.fill);
+  }
+  for (std::size_t j = first; j < below.size(); ++j)
+    covered.DrawOver(below[j], ground.data(), scratch.data());
+  LuminancesOf(lum, ground.data(), n, groundLum.data());
+  float* gl = groundLum.data();
+  const float* fl = foreLum.data();
+  if (withHalo) {
+    std::copy(ground.data(), ground.data() + n, haloed.data());
+    covered.DrawOver(halo, haloed.data(), scratch.data());
+    LuminancesOf(lum, haloed.data(), n, haloedLum.data());
+    const float* hl = haloedLum.data();
+    for (std::size_t k = 0; k < n; ++k) gl[k] = std::max(Ratio(fl[k], gl[k]), Ratio(fl[k], hl[k]));
+  } else {
+    for (std::size_t k = 0; k < n; ++k) gl[k] = Ratio(fl[k], gl[k]);
+  }
+  return NinetyPercentReach(gl, n);
 }
 
 std::vector<ElementReadability> MeasureReadability(const TScreenStacks& screens) {
@@ -242,6 +394,22 @@ MessageText HardToReadMessage(const ElementReadability& result) {
 }
 
 std::string HardToReadText(const ElementReadability& result) { return HardToReadMessage(result).English(); }
+
+MessageText ShortfallMessage(const ElementReadability& result, std::string name) {
+  //: %1 is the name of a colour, as its panel shows it.
+  static constexpr const char* kSources[kScreenCount] = {
+      VELMORA_TRANSLATE_NOOP("Readability", "%1, on the portrait screen: contrast %2, needs %3"),
+      VELMORA_TRANSLATE_NOOP("Readability", "%1, on the landscape screen: contrast %2, needs %3"),
+      VELMORA_TRANSLATE_NOOP("Readability", "%1, on the search screen: contrast %2, needs %3"),
+  };
+  return {kReadabilityContext,
+          kSources[static_cast<int>(result.screen)],
+          {std::move(name), ContrastText(result.contrast), ContrastText(result.threshold)}};
+}
+
+std::string ShortfallText(const ElementReadability& result, const TextTranslator& translate) {
+  return ShortfallMessage(result, ReadableElementName(result.element, translate)).Translated(translate);
+}
 
 int HardToReadCount(const std::vector<ElementReadability>& results) {
   std::set<int> elements;

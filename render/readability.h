@@ -1,12 +1,18 @@
 #pragma once
-// How readable the player's texts and symbols are where they really land:
-// each text or symbol layer against what lies under it on the composed
-// screen, background picture included, with the WCAG 2 contrast ratio.
+// How readable the player's texts and symbols are where they really land: a
+// text's own colour against what lies behind it on the composed screen,
+// background picture included, with the WCAG 2 contrast ratio.
 //
-// A layer's contrast is the ratio that 90 % of the pixels it covers with at
-// least half opacity reach: one stray pixel does not decide it, a bright
-// patch under a word does. An element's contrast on a screen is the lowest
-// of its layers there.
+// For every pixel a text or symbol layer covers with at least half opacity,
+// the text side is the layer's own colour there (as it is where it covers
+// fully: an anti-aliased edge is no colour of its own) and the ground is the
+// pixel composed without the layer. A halo of the text's own drawn directly
+// under it is there to part the text from what lies beyond it, so the ground
+// is also taken without the halo, and the better ratio counts.
+//
+// A layer's contrast is the ratio that 90 % of those pixels reach: one stray
+// pixel does not decide it, a bright patch under a word does. An element's
+// contrast on a screen is the lowest of its layers there.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +66,14 @@ std::string ContrastText(double contrast, int decimals = 1);
 std::string HardToReadText(const ElementReadability& result);
 MessageText HardToReadMessage(const ElementReadability& result);
 inline constexpr char kReadabilityContext[] = "Readability";
+// What falls short, named as a person reads it: "Player modes (equalizer,
+// shuffle, loop), on the landscape screen: contrast 2.7, needs 3.0". `name`
+// stands first as given (%1); the form a window translates.
+MessageText ShortfallMessage(const ElementReadability& result, std::string name);
+// The same with the element's readable name (theme/element_names.h), both in
+// translate's language.
+std::string ShortfallText(const ElementReadability& result,
+                          const TextTranslator& translate = UntranslatedText);
 // "All text readable", "1 colour hard to read", "2 colours hard to read":
 // colours (elements) counted once, however many screens they fail on.
 std::string ReadabilitySummary(const std::vector<ElementReadability>& results);
@@ -75,7 +89,7 @@ struct ScreenLayerView {
   int top = 0;
   int element = -1;  // the colour element that tints it, -1 for none
   // Where it has alpha 128 or more, when known; found by scanning otherwise.
-  const std::vector<TScreenStack::Run>* runs = nullptr;
+  const HalfOpaquePixels* pixels = nullptr;
 };
 struct ScreenView {
   int width = 0;
@@ -84,6 +98,12 @@ struct ScreenView {
   std::vector<ScreenLayerView> layers;
 };
 ScreenView ViewOfScreen(const TScreenStack& screen);
+
+// The element whose layer is a text's own halo: Media_text_background for
+// Media_text, Media_highlight_text_background for Media_highlight_text; -1
+// for every other element. It counts as the halo only where it is the layer
+// directly under the text.
+int HaloElement(int element);
 
 // The contrast of layer `layer` of view (kMaxContrast when it covers no
 // pixel with alpha 128 or more).

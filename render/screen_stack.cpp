@@ -47,20 +47,29 @@ bool IsWhole(const PackedPicture& packed) {
 
 }  // namespace
 
-void HalfOpaqueRunsOf(const Bitmap32& b, std::vector<TScreenStack::Run>& runs) {
-  runs.clear();
+void HalfOpaquePixelsOf(const Bitmap32& b, HalfOpaquePixels& out) {
+  out.x.clear();
+  out.rowY.clear();
+  out.rowStart.clear();
+  out.oneColour = true;
+  std::uint32_t colour = 0;
   for (int y = 0; y < b.Height(); ++y) {
     const std::uint32_t* row = b.ScanLine(y);
-    for (int x = 0; x < b.Width();) {
-      if (row[x] < 0x80000000u) {
-        ++x;
-        continue;
-      }
-      const int left = x;
-      while (x < b.Width() && row[x] >= 0x80000000u) ++x;
-      runs.push_back({y, left, x});
+    const std::size_t start = out.x.size();
+    for (int x = 0; x < b.Width(); ++x) {
+      if (row[x] < 0x80000000u) continue;
+      if (out.x.empty())
+        colour = row[x] & 0x00FFFFFFu;
+      else if ((row[x] & 0x00FFFFFFu) != colour)
+        out.oneColour = false;
+      out.x.push_back(x);
+    }
+    if (out.x.size() > start) {
+      out.rowY.push_back(y);
+      out.rowStart.push_back(start);
     }
   }
+  out.rowStart.push_back(out.x.size());
 }
 
 Bitmap32 LoadResourcePicture(const std::string& name) {
@@ -100,9 +109,9 @@ void TScreenStack::Setup() {
     sources.push_back(std::move(source));
   }
   bounds_ = std::move(bounds);
-  // Layer 0 is the ground, never a text: no runs.
-  runs_.assign(sources.size(), {});
-  for (std::size_t i = 1; i < sources.size(); ++i) HalfOpaqueRunsOf(sources[i], runs_[i]);
+  // Layer 0 is the ground, never a text: none kept.
+  halfOpaque_.assign(sources.size(), {});
+  for (std::size_t i = 1; i < sources.size(); ++i) HalfOpaquePixelsOf(sources[i], halfOpaque_[i]);
   layers_.assign(static_cast<std::size_t>(count), Bitmap32());
   for (int i = 1; i < count; ++i) layers_[static_cast<std::size_t>(i)].SetDrawMode(DrawMode::Blend);
   sources_ = std::move(sources);
@@ -137,7 +146,7 @@ void TScreenStack::Dispose() {
   sources_.clear();
   layers_.clear();
   bounds_.clear();
-  runs_.clear();
+  halfOpaque_.clear();
 }
 
 void TScreenStack::Draw(bool showImages, const Bitmap32& background) {

@@ -17,6 +17,17 @@
 
 namespace velmora {
 
+// Where a bitmap has alpha 128 or more, in its own coordinates: the columns
+// of those pixels row by row, as one list.
+struct HalfOpaquePixels {
+  std::vector<int> x;                 // the column of each pixel, rows in order
+  std::vector<int> rowY;              // the rows that hold any, top to bottom
+  std::vector<std::size_t> rowStart;  // where each row's columns start in x; x.size() last
+  // All of one colour (red, green, blue), as a tinted mask's are; a tint
+  // ANDs every pixel with one value, so they stay so.
+  bool oneColour = true;
+};
+
 class TScreenStack {
  public:
   explicit TScreenStack(ScreenId id);
@@ -55,14 +66,10 @@ class TScreenStack {
   using Bounds = PixelRect;
   const Bounds& VisibleBounds(int i) const { return bounds_.at(static_cast<std::size_t>(i)); }
 
-  // The runs of pixels [left, right) of row y of source i (its own
-  // coordinates) with alpha 128 or more, found once at Setup: a tint whose
-  // alpha byte is 128 or more keeps that set, so the readability check
-  // visits only these instead of scanning the layer at every redraw.
-  struct Run {
-    int y, left, right;
-  };
-  const std::vector<Run>& HalfOpaqueRuns(int i) const { return runs_.at(static_cast<std::size_t>(i)); }
+  // The pixels of source i with alpha 128 or more, found once at Setup: a
+  // tint whose alpha byte is 128 or more keeps that set, so the readability
+  // check visits only these instead of scanning the layer at every redraw.
+  const HalfOpaquePixels& HalfOpaque(int i) const { return halfOpaque_.at(static_cast<std::size_t>(i)); }
 
   // A layer's source as Setup would keep it (whole, or cut to its visible
   // bounds, given in at), decoded from the picture resource itself rather
@@ -77,11 +84,11 @@ class TScreenStack {
   std::vector<Bitmap32> sources_;
   std::vector<Bitmap32> layers_;
   std::vector<Bounds> bounds_;
-  std::vector<std::vector<Run>> runs_;
+  std::vector<HalfOpaquePixels> halfOpaque_;
 };
 
-// The runs of b's pixels with alpha 128 or more, row by row, into runs.
-void HalfOpaqueRunsOf(const Bitmap32& b, std::vector<TScreenStack::Run>& runs);
+// The pixels of b with alpha 128 or more, into out.
+void HalfOpaquePixelsOf(const Bitmap32& b, HalfOpaquePixels& out);
 
 // A picture compiled into the program (a layer or a device frame): unpacked
 // where the build packed it whole, decoded from its PNG otherwise. Throws

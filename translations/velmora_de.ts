@@ -137,6 +137,11 @@
         <source>Media walkman mode icon</source>
         <translation>Medien-Walkman-Modussymbol</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A colour&apos;s name: the caption of its panel (%1) and the label of its slot there (%2), e.g. &quot;Media player text color: Text&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -369,6 +374,23 @@
     <message>
         <source>Hard to read on the search screen: contrast %1, needs %2</source>
         <translation>Schwer lesbar auf dem Suchbildschirm: Kontrast %1, benötigt %2</translation>
+    </message>
+    <message>
+        <source>No colour makes these readable; the scheme keeps the best it found:</source>
+        <translation>Diese bleiben mit jeder Farbe schwer lesbar; das Schema behält die beste gefundene:</translation>
+    </message>
+    <message>
+        <source>%1, on the portrait screen: contrast %2, needs %3</source>
+        <extracomment>%1 is the name of a colour, as its panel shows it.</extracomment>
+        <translation>%1, auf dem Hochformat-Bildschirm: Kontrast %2, benötigt %3</translation>
+    </message>
+    <message>
+        <source>%1, on the landscape screen: contrast %2, needs %3</source>
+        <translation>%1, auf dem Querformat-Bildschirm: Kontrast %2, benötigt %3</translation>
+    </message>
+    <message>
+        <source>%1, on the search screen: contrast %2, needs %3</source>
+        <translation>%1, auf dem Suchbildschirm: Kontrast %2, benötigt %3</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,11 @@
         <source>Media walkman mode icon</source>
         <translation>Icono de modo de Walkman multimedia</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A colour&apos;s name: the caption of its panel (%1) and the label of its slot there (%2), e.g. &quot;Media player text color: Text&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -369,6 +374,23 @@
     <message>
         <source>Hard to read on the search screen: contrast %1, needs %2</source>
         <translation>Difícil de leer en la pantalla de búsqueda: contraste %1, se necesita %2</translation>
+    </message>
+    <message>
+        <source>No colour makes these readable; the scheme keeps the best it found:</source>
+        <translation>Ningún color hace legibles estos elementos; el esquema conserva el mejor que ha encontrado:</translation>
+    </message>
+    <message>
+        <source>%1, on the portrait screen: contrast %2, needs %3</source>
+        <extracomment>%1 is the name of a colour, as its panel shows it.</extracomment>
+        <translation>%1, en la pantalla vertical: contraste %2, se necesita %3</translation>
+    </message>
+    <message>
+        <source>%1, on the landscape screen: contrast %2, needs %3</source>
+        <translation>%1, en la pantalla horizontal: contraste %2, se necesita %3</translation>
+    </message>
+    <message>
+        <source>%1, on the search screen: contrast %2, needs %3</source>
+        <translation>%1, en la pantalla de búsqueda: contraste %2, se necesita %3</translation>
     </message>
 </context>
 <context>

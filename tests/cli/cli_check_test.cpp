@@ -37,7 +37,7 @@ TEST_F(CliCheckTest, ExitCodes) {
     bool error;  // an error line on stderr
   } cases[] = {
       {"check readable.thm", 0, false},
-      {"check default.thm", 1, false},  // the default grey glows dim the white texts
+      {"check default.thm", 1, false},  // white search text on the default grey bar
       {"check bad.thm", 1, true},
       {"check missing.thm", 1, true},
       {"check", 2, true},
@@ -87,25 +87,28 @@ TEST_F(CliCheckTest, OneLinePerElementAndScreen) {
     const bool symbol = i >= 5;
     EXPECT_NE(lines[i].find(symbol ? "\t3.0\t" : "\t4.5\t"), std::string::npos) << lines[i];
   }
-  // White on the default grey glow: 2.96, reported as hard to read.
-  EXPECT_EQ(lines[0], "Media_text\tportrait\t2.96\t4.5\thard to read");
+  // The white list text in its grey glow reads; on the grey search bar it
+  // does not.
+  EXPECT_EQ(lines[0], "Media_text\tportrait\t21.00\t4.5\tok");
+  EXPECT_EQ(lines[2], "Media_text\tsearch\t3.59\t4.5\thard to read");
   EXPECT_EQ(lines[3].substr(lines[3].size() - 3), "\tok");
 }
 
 TEST_F(CliCheckTest, JsonArrayForScripts) {
+  // The XML name for scripts, and the name a person reads.
   const RunResult r = Run("check default.thm --json");
   EXPECT_EQ(r.status, 1);
   ASSERT_FALSE(r.out.empty());
   EXPECT_EQ(r.out.front(), '[');
   EXPECT_EQ(r.out.substr(r.out.size() - 2), "]\n");
-  EXPECT_NE(
-      r.out.find(
-          R"({"element": "Media_text", "screen": "portrait", "ratio": 2.96, "needed": 4.5, "ok": false})"),
-      std::string::npos)
+  EXPECT_NE(r.out.find(R"({"element": "Media_text", "name": "Media player text color: Text", )"
+                       R"("screen": "search", "ratio": 3.59, "needed": 4.5, "ok": false})"),
+            std::string::npos)
       << r.out;
   EXPECT_NE(
       r.out.find(
-          R"({"element": "Media_walkman_mode_icon", "screen": "landscape", "ratio": 6.00, "needed": 3.0, "ok": true})"),
+          R"x({"element": "Media_walkman_mode_icon", "name": "Player modes (equalizer, shuffle, loop)", )x"
+          R"("screen": "landscape", "ratio": 21.00, "needed": 3.0, "ok": true})"),
       std::string::npos)
       << r.out;
   std::size_t objects = 0;
@@ -142,14 +145,27 @@ TEST_F(CliCheckTest, SchemeFromPictureMakesTheThemeReadable) {
 
 TEST_F(CliCheckTest, SchemeSaysWhatNoColourCouldMakeReadable) {
   // Half navy, half cream under the landscape texts: it keeps the best and
-  // names the element and screen.
+  // names the element, readably and by the name --color takes, and the screen.
   SavePNGToFile(TwoColourPicture(320, 240, 0xFF141E46u, 0xFFF0E6C8u), Path("split.png"), false);
   const RunResult r = Run("edit default.thm out.thm --landscape split.png --scheme-from-picture");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("velmora-cli edit: Media_text: "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("landscape screen"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.rfind(
+                "velmora-cli edit: No colour makes these readable; the scheme keeps the best it found:\n", 0),
+            0u)
+      << r.err;
+  EXPECT_NE(r.err.find("\nvelmora-cli edit: Media player text color: Text (Media_text), on the landscape "
+                       "screen: contrast "),
+            std::string::npos)
+      << r.err;
   EXPECT_TRUE(std::filesystem::exists(Path("out.thm")));
   EXPECT_EQ(Run("check out.thm").status, 1);
+
+  // A flat mid-tone orange sky: every text and symbol has a colour that reads.
+  SavePNGToFile(TwoColourPicture(320, 240, 0xFFCD5739u, 0xFFCD5739u), Path("orange.png"), false);
+  const RunResult orange = Run("edit readable.thm sky.thm --landscape orange.png --scheme-from-picture");
+  EXPECT_EQ(orange.status, 0) << orange.err;
+  EXPECT_EQ(orange.err, "");
+  EXPECT_EQ(Run("check sky.thm").status, 0);
 }
 
 }  // namespace

@@ -48,6 +48,14 @@ TEST_F(ColorSchemeTest, EveryKindOfPictureEndsReadable) {
       {"two colours", TwoColourPicture(240, 320, 0xFF801020u, 0xFF102080u),
        TwoColourPicture(320, 240, 0xFF801020u, 0xFF102080u)},
       {"portrait only", DuskPicture(240, 320), Bitmap32()},
+      // Flat mid-tones, where only the text's own colour can pass: its
+      // anti-aliased edges are half the ground's.
+      {"flat teal", TwoColourPicture(240, 320, 0xFF008080u, 0xFF008080u),
+       TwoColourPicture(320, 240, 0xFF008080u, 0xFF008080u)},
+      {"flat orange sky", TwoColourPicture(240, 320, 0xFFCD5739u, 0xFFCD5739u),
+       TwoColourPicture(320, 240, 0xFFCD5739u, 0xFFCD5739u)},
+      {"flat mid grey", TwoColourPicture(240, 320, 0xFF777777u, 0xFF777777u),
+       TwoColourPicture(320, 240, 0xFF777777u, 0xFF777777u)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,17 +90,17 @@ TEST_F(ColorSchemeTest, GroundFromTheDominantColourAccentFromTheMostSaturated) {
         << ElementName(e);
 }
 
-TEST_F(ColorSchemeTest, OnAFlatMidGroundOnlyTheThinLandscapeSymbolsFallShort) {
-  // Over a mid teal even white or black only just pass, and the half-covered
-  // edge pixels of the small anti-aliased landscape icons cannot: those may
-  // be reported, every other element and screen must pass.
-  const Bitmap32 portrait = TwoColourPicture(240, 320, 0xFF008080u, 0xFF008080u);
-  const Bitmap32 landscape = TwoColourPicture(320, 240, 0xFF008080u, 0xFF008080u);
+TEST_F(ColorSchemeTest, OnASunsetTheSymbolsReadOnTheSky) {
+  // Black mode symbols read plainly on the orange sky. The landscape texts
+  // run from that sky down onto the dark ground, where no one colour reads
+  // on both: that alone may fall short.
   SetImageFileName(0, "p.png");
   SetImageFileName(1, "l.png");
-  const ColorScheme scheme = SchemeFromBackground(*stacks_, portrait, landscape);
-  for (const ElementReadability& r : HardAfter(scheme, portrait, landscape))
+  const ColorScheme scheme = SchemeFromBackground(*stacks_, SunsetPicture(240, 320), SunsetPicture(320, 240));
+  for (const ElementReadability& r : scheme.unmet) {
+    EXPECT_EQ(r.element, 3) << Describe({r});
     EXPECT_EQ(r.screen, ScreenId::Landscape) << Describe({r});
+  }
 }
 
 TEST_F(ColorSchemeTest, SaysWhatNoColourCanMakeReadable) {
@@ -115,6 +123,19 @@ TEST_F(ColorSchemeTest, SaysWhatNoColourCanMakeReadable) {
       reported |= u.element == r.element && u.screen == r.screen;
     EXPECT_TRUE(reported) << Describe({r});
   }
+}
+
+TEST(ColorSchemeText, NamesWhatFallsShortInReadableWords) {
+  EXPECT_EQ(SchemeShortfallText({{3, ScreenId::Landscape, 3.01, 4.5}, {20, ScreenId::Landscape, 2.7, 3.0}}),
+            "No colour makes these readable; the scheme keeps the best it found:\r"
+            "Media player text color: Text, on the landscape screen: contrast 3.0, needs 4.5\r"
+            "Player modes (equalizer, shuffle, loop), on the landscape screen: contrast 2.7, needs 3.0");
+  const TextTranslator bracketed = [](const char*, const char* source) {
+    return "<" + std::string(source) + ">";
+  };
+  EXPECT_EQ(SchemeShortfallText({{18, ScreenId::Landscape, 2.0, 3.0}}, bracketed),
+            "<No colour makes these readable; the scheme keeps the best it found:>\r"
+            "<<Navigation wheel>, on the landscape screen: contrast 2.0, needs 3.0>");
 }
 
 TEST_F(ColorSchemeTest, NeedsAPictureThatIsShown) {

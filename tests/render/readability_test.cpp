@@ -1,10 +1,12 @@
-// The readability measure: WCAG 2 ratios, the 90 % rule on small screens
-// made by hand, and the real screens against a plain full composition.
+// The readability measure: WCAG 2 ratios, a text's own colour against the
+// ground, its halo and the 90 % rule on small screens made by hand, and the
+// real screens against a plain full composition.
 #include "render/readability.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "tests/support/generated_pictures.h"
@@ -14,7 +16,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kText = 3;
+constexpr int kText = 3, kTextHalo = 4, kHighlightText = 6, kHighlightHalo = 7, kModeSymbols = 20;
 
 Bitmap32 Filled(int w, int h, std::uint32_t pixel, DrawMode mode) {
   Bitmap32 b(w, h);
@@ -99,10 +101,10 @@ TEST(Readability, OnlyPixelsOfHalfOpacityOrMoreCount) {
     s.ground.SetPixel(x, 1, 0xFFFFFFFFu);
   }
   EXPECT_NEAR(LayerContrast(s.View(), 1), 21.0, 0.05);
-  // Alpha 128 counts, blended as it lands: half white over black.
+  // Alpha 128 counts, with the text's own colour: white over black.
   s.word.Fill(0x80FFFFFFu);
   s.ground.Fill(0xFF000000u);
-  EXPECT_NEAR(LayerContrast(s.View(), 1), ContrastRatio(RelativeLuminance(0xFF808080u), 0), 0.05);
+  EXPECT_NEAR(LayerContrast(s.View(), 1), 21.0, 0.05);
   // A layer with nothing at half opacity has nothing to read.
   s.word.Fill(0x7FFFFFFFu);
   EXPECT_EQ(LayerContrast(s.View(), 1), kMaxContrast);
@@ -110,18 +112,122 @@ TEST(Readability, OnlyPixelsOfHalfOpacityOrMoreCount) {
 
 TEST(Readability, LayersAboveTheTextDoNotCountAndLayersBelowDo) {
   Bitmap32 ground = Filled(20, 4, 0xFF000000u, DrawMode::Opaque);
-  Bitmap32 glow = Filled(20, 1, 0xC0FFFFFFu, DrawMode::Blend);  // a light glow under the word
+  Bitmap32 glow = Filled(20, 1, 0xC0FFFFFFu, DrawMode::Blend);  // a light glow, not the text's own
   Bitmap32 word = Filled(20, 1, 0xFFFFFFFFu, DrawMode::Blend);
   Bitmap32 cover = Filled(20, 4, 0xFFFFFFFFu, DrawMode::Blend);  // drawn after the word
   ScreenView v;
   v.width = 20;
   v.height = 4;
-  v.layers = {{&ground, 0, 0, 0}, {&glow, 0, 1, 4}, {&word, 0, 1, kText}, {&cover, 0, 0, -1}};
+  v.layers = {{&ground, 0, 0, 0}, {&glow, 0, 1, -1}, {&word, 0, 1, kText}, {&cover, 0, 0, -1}};
   Bitmap32 under(1, 1);
   under.Fill(0xFF000000u);
   glow.DrawTo(under, 0, 0);
   EXPECT_NEAR(LayerContrast(v, 2), ContrastRatio(1.0, RelativeLuminance(under.Pixel(0, 0))), 0.01);
   EXPECT_LT(LayerContrast(v, 2), 2.0);
+}
+
+// A symbol or text of `size` x 1 pixels on a ground, with an optional layer
+// directly under it; every other pixel of the symbol an anti-aliased edge
+// (alpha 0x90), as on small symbols.
+struct Stack {
+  Bitmap32 ground, under, symbol;
+  int underElement = -1, symbolElement = kText;
+  ScreenView View() const {
+    ScreenView v;
+    v.width = 20;
+    v.height = 4;
+    v.layers.push_back({&ground, 0, 0, 0});
+    if (!under.Empty()) v.layers.push_back({&under, 0, 1, underElement});
+    v.layers.push_back({&symbol, 0, 1, symbolElement});
+    return v;
+  }
+};
+
+Bitmap32 EdgedSymbol(std::uint32_t colour) {
+  Bitmap32 b = Filled(20, 1, 0xFF000000u | colour, DrawMode::Blend);
+  for (int x = 0; x < 20; x += 2) b.SetPixel(x, 0, 0x90000000u | colour);
+  return b;
+}
+
+TEST(Readability, TheTextsOwnColourAgainstWhatLiesBehindIt) {
+  // The cases a theme maker meets first: the new theme's white list text in
+  // its grey glow on black reads, as do black mode symbols on a flat orange
+  // sky; white on white does not, with or without a white halo.
+  const struct {
+    const char* name;
+    std::uint32_t ground, halo, text;  // halo 0: none
+    int element;
+    double ratio;
+  } cases[] = {
+      {"new theme: white text, grey halo, black ground", 0xFF000000u, 0xFE888888u, 0xFFFFFFu, kText, 21.0},
+      {"black mode symbols on flat orange", 0xFFCD5739u, 0, 0x000000u, kModeSymbols, 5.02},
+      {"white text, white halo, white picture", 0xFFFFFFFFu, 0xFEFFFFFFu, 0xFFFFFFu, kText, 1.0},
+      {"white text on white, no halo", 0xFFFFFFFFu, 0, 0xFFFFFFu, kText, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stack s{Filled(20, 4, c.ground, DrawMode::Opaque), Bitmap32(), EdgedSymbol(c.text)};
+    s.symbolElement = c.element;
+    if (c.halo) {
+      s.under = Filled(20, 1, c.halo, DrawMode::Blend);
+      s.underElement = HaloElement(c.element);
+    }
+    const ScreenView v = s.View();
+    const double ratio = LayerContrast(v, static_cast<int>(v.layers.size()) - 1);
+    EXPECT_NEAR(ratio, c.ratio, 0.02);
+    EXPECT_EQ(ratio >= ContrastThreshold(c.element), c.ratio >= ContrastThreshold(c.element));
+  }
+}
+
+TEST(Readability, AHaloOfTheTextsOwnCountsWithTheText) {
+  // White text; the better of the ground with and without the layer directly
+  // under it counts only when that layer is the text's own halo.
+  const std::uint32_t black = 0xFF000000u, white = 0xFFFFFFFFu;
+  const struct {
+    const char* name;
+    std::uint32_t ground, under;
+    int text, underElement;
+    double ratio;
+  } cases[] = {
+      {"a dark halo parts the text from a light picture", white, 0xFE000000u, kText, kTextHalo, 20.87},
+      {"a text parts from the dark ground beyond its light halo", black, 0xFEFFFFFFu, kText, kTextHalo, 21.0},
+      {"the selected item's text and its halo", black, 0xFEFFFFFFu, kHighlightText, kHighlightHalo, 21.0},
+      {"another element's glow is ground", black, 0xFEFFFFFFu, kText, kHighlightHalo, 1.0},
+      {"a glow of no element is ground", black, 0xFEFFFFFFu, kText, -1, 1.0},
+      {"a symbol has no halo", black, 0xFEFFFFFFu, kModeSymbols, kTextHalo, 1.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stack s{Filled(20, 4, c.ground, DrawMode::Opaque), Filled(20, 1, c.under, DrawMode::Blend),
+            Filled(20, 1, 0xFFFFFFFFu, DrawMode::Blend)};
+    s.underElement = c.underElement;
+    s.symbolElement = c.text;
+    EXPECT_NEAR(LayerContrast(s.View(), 2), c.ratio, 0.05);
+  }
+
+  // Each pixel takes the better of the two: a halo over half of a word on a
+  // white picture lifts that half only, so the 90 % figure stays low.
+  Stack half{Filled(20, 4, white, DrawMode::Opaque), Bitmap32(20, 1),
+             Filled(20, 1, 0xFFFFFFFFu, DrawMode::Blend)};
+  half.under.SetDrawMode(DrawMode::Blend);
+  for (int x = 0; x < 10; ++x) half.under.SetPixel(x, 0, 0xFE000000u);
+  half.underElement = kTextHalo;
+  EXPECT_NEAR(LayerContrast(half.View(), 2), 1.0, 0.01);
+  for (int x = 0; x < 19; ++x) half.under.SetPixel(x, 0, 0xFE000000u);
+  EXPECT_GT(LayerContrast(half.View(), 2), 20.0);
+
+  // Its own halo with another layer between it and the text is ground.
+  Bitmap32 ground = Filled(20, 4, black, DrawMode::Opaque),
+           halo = Filled(20, 1, 0xFEFFFFFFu, DrawMode::Blend);
+  Bitmap32 between(1, 1), word = Filled(20, 1, 0xFFFFFFFFu, DrawMode::Blend);
+  between.SetDrawMode(DrawMode::Blend);  // one transparent pixel
+  ScreenView v;
+  v.width = 20;
+  v.height = 4;
+  v.layers = {{&ground, 0, 0, 0}, {&halo, 0, 1, kTextHalo}, {&between, 0, 0, -1}, {&word, 0, 1, kText}};
+  EXPECT_NEAR(LayerContrast(v, 3), 1.0, 0.01);
+  std::swap(v.layers[1], v.layers[2]);
+  EXPECT_NEAR(LayerContrast(v, 3), 21.0, 0.05);
 }
 
 // Every measured layer of the real screens, against a plain reference: the
@@ -130,23 +236,30 @@ class ReadabilityScreens : public SharedScreenStacks {
  protected:
 };
 
-double ReferenceContrast(const ScreenView& v, int layer) {
+// The screen composed with Bitmap32's own drawing, of the layers below `top`.
+Bitmap32 ComposedBelow(const ScreenView& v, int top) {
   Bitmap32 below(v.width, v.height);
   below.Fill(v.fill);
-  for (int j = 0; j < layer; ++j)
-    v.layers[static_cast<std::size_t>(j)].bitmap->DrawTo(below, v.layers[static_cast<std::size_t>(j)].left,
-                                                         v.layers[static_cast<std::size_t>(j)].top);
-  Bitmap32 with(v.width, v.height);
-  with.Assign(below);
+  for (int j = 0; j < top; ++j) {
+    const ScreenLayerView& l = v.layers[static_cast<std::size_t>(j)];
+    l.bitmap->DrawTo(below, l.left, l.top);
+  }
+  return below;
+}
+
+double ReferenceContrast(const ScreenView& v, int layer) {
   const ScreenLayerView& me = v.layers[static_cast<std::size_t>(layer)];
-  me.bitmap->DrawTo(with, me.left, me.top);
+  const bool halo = HaloElement(me.element) >= 0 &&
+                    v.layers[static_cast<std::size_t>(layer - 1)].element == HaloElement(me.element);
+  const Bitmap32 below = ComposedBelow(v, layer), beyondHalo = ComposedBelow(v, halo ? layer - 1 : layer);
   std::vector<double> ratios;
   for (int y = 0; y < me.bitmap->Height(); ++y)
     for (int x = 0; x < me.bitmap->Width(); ++x)
       if (me.bitmap->Pixel(x, y) >= 0x80000000u) {
         const int sx = me.left + x, sy = me.top + y;
-        ratios.push_back(
-            ContrastRatio(RelativeLuminance(with.Pixel(sx, sy)), RelativeLuminance(below.Pixel(sx, sy))));
+        const double text = RelativeLuminance(me.bitmap->Pixel(x, y));
+        ratios.push_back(std::max(ContrastRatio(text, RelativeLuminance(below.Pixel(sx, sy))),
+                                  ContrastRatio(text, RelativeLuminance(beyondHalo.Pixel(sx, sy)))));
       }
   if (ratios.empty()) return kMaxContrast;
   std::sort(ratios.begin(), ratios.end());
@@ -160,6 +273,8 @@ TEST_F(ReadabilityScreens, EveryTextLayerMatchesAPlainComposition) {
   SetImageFileName(1, "l.png");
   SetElementColor(3, 0xE0F0FF);
   SetElementColor(4, 0x202020);
+  SetElementColor(6, 0xF0D0A0);
+  SetElementColor(7, 0x805030);
   for (const bool images : {true, false}) {
     stacks_->DrawAll(images, portrait, landscape);
     for (const ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search}) {
@@ -199,6 +314,24 @@ TEST_F(ReadabilityScreens, ListsEveryElementOnItsScreensWithItsThreshold) {
     EXPECT_EQ(r[i].screen, want[i].screen) << i;
     EXPECT_EQ(r[i].threshold, want[i].threshold) << i;
   }
+}
+
+TEST_F(ReadabilityScreens, ANewThemeReadsWhereItsColoursAllow) {
+  // The portrait list's white text in its grey glow reads, glow or no glow,
+  // as does every symbol. The search box's white text on the default grey
+  // bar (888888) is the one shortfall: 3.6 whatever part of it is measured.
+  stacks_->DrawAll(true, Bitmap32(), Bitmap32());
+  for (const ElementReadability& r : MeasureReadability(*stacks_)) {
+    SCOPED_TRACE(ElementName(r.element) + " " + GetScreenSpec(r.screen).name);
+    if (r.element == 3 && r.screen == ScreenId::Search) {
+      EXPECT_NEAR(r.contrast, 3.59, 0.01);
+      continue;
+    }
+    EXPECT_TRUE(r.Readable()) << r.contrast;
+  }
+  SetElementColor(1, 0x333333);  // a darker bar
+  stacks_->DrawAll(true, Bitmap32(), Bitmap32());
+  EXPECT_TRUE(HardToRead(MeasureReadability(*stacks_)).empty());
 }
 
 TEST_F(ReadabilityScreens, FollowsColoursPicturesAndShowImages) {
@@ -241,6 +374,24 @@ TEST(Readability, TextsForTheEditor) {
   EXPECT_EQ(ReadabilitySummary({ok, textHard, textHardToo}), "1 colour hard to read");
   EXPECT_EQ(ReadabilitySummary({textHard, wheelHard, ok}), "2 colours hard to read");
   EXPECT_EQ(HardToRead({ok, textHard, wheelHard}).size(), 2u);
+}
+
+TEST(Readability, ShortfallInWordsAPersonReads) {
+  EXPECT_EQ(ShortfallText({20, ScreenId::Landscape, 2.66, 3.0}),
+            "Player modes (equalizer, shuffle, loop), on the landscape screen: contrast 2.6, needs 3.0");
+  EXPECT_EQ(ShortfallText({3, ScreenId::Search, 3.59, 4.5}),
+            "Media player text color: Text, on the search screen: contrast 3.5, needs 4.5");
+  EXPECT_EQ(ShortfallText({6, ScreenId::Portrait, 1.0, 4.5}),
+            "Selected item: Text, on the portrait screen: contrast 1.0, needs 4.5");
+  // A window's translator turns the sentence and the name; the numbers stay.
+  const TextTranslator upper = [](const char*, const char* source) {
+    std::string s = source;
+    for (char& c : s)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+  };
+  EXPECT_EQ(ShortfallText({18, ScreenId::Landscape, 2.0, 3.0}, upper),
+            "NAVIGATION WHEEL, ON THE LANDSCAPE SCREEN: CONTRAST 2.0, NEEDS 3.0");
 }
 
 }  // namespace
