@@ -303,6 +303,17 @@ void TMainForm::ConnectParts() {
         ShowStatusNote(note);
     });
   connect(FScreens, &ScreenArea::zoomChanged, this, [this] { ZoomChanged(); });
+  connect(FReadability, &ReadabilityView::showEditRequested, this, [this](QWidget* edit) {
+    // The page that holds the edit comes to the front, then the edit takes the focus.
+    TToolButton* buttons[] = {btnPortrait, btnLandscape, btnSearch};
+    TScrollBox* boxes[] = {sbPortrait, sbLandscape, sbSearch};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+      if (!boxes[i]->Content()->isAncestorOf(edit)) continue;
+      ToolBtnClick(buttons[i]);
+      boxes[i]->ensureWidgetVisible(edit);
+    }
+    edit->setFocus(Qt::ShortcutFocusReason);
+  });
   setAcceptDrops(true);  // a theme dropped on the window opens like Load
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "editor/message_sink_qt.h"
+#include "render/color_scheme.h"
 #include "theme/element_catalogue.h"
 #include "widgets/color_panel.h"
 
@@ -35,14 +36,10 @@ QString ReadabilitySummaryText(const std::vector<ElementReadability>& results) {
 }
 
 QString UnmetSchemeText(const std::vector<ElementReadability>& unmet) {
-  // Character 13 joins the lines of a message.
-  const QChar cr(13);
-  QString text = QCoreApplication::translate(
-      "velmora::TMainForm", "No colour makes these readable; the scheme keeps the best it found:");
-  for (const ElementReadability& r : unmet)
-    text +=
-        cr + QString::fromStdString(ElementName(r.element) + ": ") + TranslatedMessage(HardToReadMessage(r));
-  return text;
+  // Each element by the name its panel gives it, in the user's language.
+  return QString::fromStdString(SchemeShortfallText(unmet, [](const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+  }));
 }
 
 }  // namespace velmora

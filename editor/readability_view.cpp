@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,6 +20,8 @@
 #include "render/readability.h"
 #include "shell/command_guard.h"
 #include "theme/element_catalogue.h"
+#include "widgets/color_panel.h"
+#include "widgets/masked_edit.h"
 
 namespace velmora {
 
@@ -73,6 +76,42 @@ ReadabilityView::ReadabilityView(ThemeSession& session, ScreenArea& screens, Col
   connect(mcSchemeFromBackground, &QAction::triggered, this,
           Guarded(dialogs_, [this] { mcSchemeFromBackgroundClick(); }));
   connect(mColours, &QMenu::aboutToShow, this, [this] { UpdateSchemeCommand(); });
+
+  mcFirstHardToRead = mColours->addAction(tr("&Go to Hard-to-Read Colour"));
+  mcFirstHardToRead->setObjectName(QStringLiteral("mcFirstHardToRead"));
+  mcFirstHardToRead->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  connect(mcFirstHardToRead, &QAction::triggered, this,
+          Guarded(dialogs_, [this] { mcFirstHardToReadClick(); }));
+  // The summary leads to what it sums up.
+  lbReadability->setCursor(Qt::PointingHandCursor);
+  lbReadability->setToolTip(tr("Click, or press %1, to go to the first colour that is hard to read")
+                                .arg(mcFirstHardToRead->shortcut().toString(QKeySequence::NativeText)));
+  lbReadability->installEventFilter(this);
+}
+
+bool ReadabilityView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lbReadability && event->type() == QEvent::MouseButtonRelease) {
+    RunCommand(dialogs_, [this] { mcFirstHardToReadClick(); });
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+QWidget* ReadabilityView::FirstHardToRead() const {
+  // Left to right within a panel, as the Tab order runs.
+  for (TColorPanel* panel : colors_.Panels())
+    for (const int slot : {2, 1})
+      if (!panel->SlotWarning(slot).isEmpty()) return panel->SlotEdit(slot);
+  return nullptr;
+}
+
+void ReadabilityView::mcFirstHardToReadClick() {
+  // A check still on its way is made first, so the answer is current.
+  if (due_) Update();
+  if (QWidget* edit = FirstHardToRead())
+    emit showEditRequested(edit);
+  else
+    dialogs_.Beep();
 }
 
 void ReadabilityView::Schedule() {

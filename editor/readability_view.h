@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QMainWindow;
 class QMenu;
+class QWidget;
 
 namespace velmora {
 
@@ -32,6 +33,19 @@ class ReadabilityView : public QObject {
   void Schedule();
   void Update();
   void mcSchemeFromBackgroundClick();
+  // The first colour edit, in page order, whose element is hard to read
+  // somewhere; null when every text reads well.
+  QWidget* FirstHardToRead() const;
+  // "Go to Hard-to-Read Colour" (the summary's click, Ctrl+Shift+R): asks
+  // the window to show that edit; a beep when there is none.
+  void mcFirstHardToReadClick();
+
+ signals:
+  // The window shows the page that holds `edit` and gives it the focus.
+  void showEditRequested(QWidget* edit);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdateSchemeCommand();
@@ -45,6 +59,7 @@ class ReadabilityView : public QObject {
   QLabel* lbReadability = nullptr;
   QMenu* mColours = nullptr;
   QAction* mcSchemeFromBackground = nullptr;
+  QAction* mcFirstHardToRead = nullptr;
 };
 
 }  // namespace velmora

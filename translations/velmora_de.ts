@@ -623,6 +623,14 @@
         <source>Scheme From Background</source>
         <translation>Farbschema aus Hintergrundbild</translation>
     </message>
+    <message>
+        <source>&amp;Go to Hard-to-Read Colour</source>
+        <translation>Zu schwer lesbarer Farbe &amp;gehen</translation>
+    </message>
+    <message>
+        <source>Click, or press %1, to go to the first colour that is hard to read</source>
+        <translation>Klicken oder %1 drücken, um zur ersten schwer lesbaren Farbe zu gehen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ScreenArea</name>
@@ -802,10 +810,6 @@
     <message>
         <source>About ...</source>
         <translation>Über ...</translation>
-    </message>
-    <message>
-        <source>No colour makes these readable; the scheme keeps the best it found:</source>
-        <translation>Diese bleiben mit jeder Farbe schwer lesbar; das Schema behält die beste gefundene:</translation>
     </message>
     <message>
         <source>No recovery copy of the unsaved changes can be kept: %1</source>

@@ -623,6 +623,14 @@
         <source>Scheme From Background</source>
         <translation>Esquema a partir del fondo</translation>
     </message>
+    <message>
+        <source>&amp;Go to Hard-to-Read Colour</source>
+        <translation>&amp;Ir al color difícil de leer</translation>
+    </message>
+    <message>
+        <source>Click, or press %1, to go to the first colour that is hard to read</source>
+        <translation>Haga clic o pulse %1 para ir al primer color difícil de leer</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ScreenArea</name>
@@ -802,10 +810,6 @@
     <message>
         <source>About ...</source>
         <translation>Acerca de ...</translation>
-    </message>
-    <message>
-        <source>No colour makes these readable; the scheme keeps the best it found:</source>
-        <translation>Ningún color hace legibles estos elementos; el esquema conserva el mejor que ha encontrado:</translation>
     </message>
     <message>
         <source>No recovery copy of the unsaved changes can be kept: %1</source>

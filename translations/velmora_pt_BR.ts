@@ -623,6 +623,14 @@
         <source>Scheme From Background</source>
         <translation>Esquema de cores da imagem de fundo</translation>
     </message>
+    <message>
+        <source>&amp;Go to Hard-to-Read Colour</source>
+        <translation>&amp;Ir para a cor difícil de ler</translation>
+    </message>
+    <message>
+        <source>Click, or press %1, to go to the first colour that is hard to read</source>
+        <translation>Clique ou pressione %1 para ir para a primeira cor difícil de ler</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ScreenArea</name>
@@ -802,10 +810,6 @@
     <message>
         <source>About ...</source>
         <translation>Sobre ...</translation>
-    </message>
-    <message>
-        <source>No colour makes these readable; the scheme keeps the best it found:</source>
-        <translation>Nenhuma cor deixa estes elementos legíveis; o esquema mantém a melhor que encontrou:</translation>
     </message>
     <message>
         <source>No recovery copy of the unsaved changes can be kept: %1</source>

@@ -623,6 +623,14 @@
         <source>Scheme From Background</source>
         <translation>подбор цветовой схемы по фону</translation>
     </message>
+    <message>
+        <source>&amp;Go to Hard-to-Read Colour</source>
+        <translation>&amp;Перейти к плохо читаемому цвету</translation>
+    </message>
+    <message>
+        <source>Click, or press %1, to go to the first colour that is hard to read</source>
+        <translation>Щёлкните или нажмите %1, чтобы перейти к первому плохо читаемому цвету</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ScreenArea</name>
@@ -802,10 +810,6 @@
     <message>
         <source>About ...</source>
         <translation>О программе ...</translation>
-    </message>
-    <message>
-        <source>No colour makes these readable; the scheme keeps the best it found:</source>
-        <translation>Ни один цвет не делает эти элементы читаемыми; в схеме оставлены лучшие из найденных:</translation>
     </message>
     <message>
         <source>No recovery copy of the unsaved changes can be kept: %1</source>

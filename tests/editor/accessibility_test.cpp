@@ -184,13 +184,13 @@ class AccessibilityTest : public QObject, private FreshEditor {
              !form.Colors().Panels()[kTextPanel]->SlotWarning(2).isEmpty();
     }));
     TColorPanel* panel = form.Colors().Panels()[kTextPanel];
-    // White text on a white shadow: unreadable everywhere.
+    // White text on a white shadow, over the mid-grey search ground.
     panel->SetColor1(0xFFFFFF);
     QCoreApplication::processEvents();
     WarningMark* mark = panel->SlotWarningMark(2);
     QVERIFY(mark && !mark->isHidden());
     const QString warning = panel->SlotWarning(2);
-    QVERIFY(warning.startsWith(QStringLiteral("Hard to read on the portrait screen")));
+    QVERIFY(warning.startsWith(QStringLiteral("Hard to read on the search screen")));
     // An alert: screen readers read it out as it appears or changes.
     QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(mark);
     QCOMPARE(announced->role(), QAccessible::AlertMessage);

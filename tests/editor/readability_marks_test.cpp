@@ -4,9 +4,11 @@
 // Colours > Scheme From Background makes the colours from the pictures in
 // one undo step.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
@@ -91,15 +93,36 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
  private slots:
   void cleanup() { f_.reset(); }
 
-  void newThemeTextIsHardToReadOverItsGreyShadow() {
+  void newThemeTextIsHardToReadOnTheGreySearchGround() {
     OpenChecked();
-    // The default white text has a mid-grey shadow, and the search screen a
-    // mid-grey ground.
+    // The default white text reads over its own grey shadow; the search
+    // screen's mid-grey ground is what lies behind it there.
     QCOMPARE(Summary(), QStringLiteral("1 colour hard to read"));
     QCOMPARE(Warnings(),
              (std::map<int, QString>{
-                 {3, QStringLiteral("Hard to read on the portrait screen: contrast 2.9, needs 4.5\n"
-                                    "Hard to read on the search screen: contrast 3.5, needs 4.5")}}));
+                 {3, QStringLiteral("Hard to read on the search screen: contrast 3.5, needs 4.5")}}));
+  }
+
+  void summaryLeadsToTheFirstColourHardToRead() {
+    TMainForm& form = OpenChecked();
+    QVERIFY(f_->h.Activate());
+    form.ToolBtnClick(Control<QObject>(form, "btnXML"));
+    QAction* go = Control<QAction>(form, "mcFirstHardToRead");
+    QVERIFY(Control<QLabel>(form, "lbReadability")->toolTip().contains(go->shortcut().toString()));
+    // A click on the summary does what the command does.
+    QTest::mouseClick(Control<QLabel>(form, "lbReadability"), Qt::LeftButton);
+    QCOMPARE(Control<QStackedWidget>(form, "PageControl1")->currentWidget()->objectName(),
+             QStringLiteral("tsPortrait"));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Colors().Panels()[kTextPanel]->SlotEdit(2));
+
+    // Everything readable: nothing to go to.
+    form.Colors().Panels()[kTextPanel]->SetColor1(0x000000);
+    form.Colors().Panels()[11]->SetColor1(0x000000);
+    Settle();
+    QCOMPARE(Summary(), QStringLiteral("All text readable"));
+    const int beeps = Dialogs().beeps;
+    go->trigger();
+    QCOMPARE(Dialogs().beeps, beeps + 1);
   }
 
   void unreadableTextIsMarkedUntilFixed() {
@@ -244,9 +267,9 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Message), 1);
     const FakeDialogs::Shown* shown = Dialogs().Last();
     QCOMPARE(shown->icon, MessageKind::Warning);
-    QVERIFY2(
-        shown->text.contains(QStringLiteral("Media_text: Hard to read on the landscape screen: contrast ")),
-        qPrintable(shown->text));
+    QVERIFY2(shown->text.contains(
+                 QStringLiteral("Media player text color: Text, on the landscape screen: contrast ")),
+             qPrintable(shown->text));
     // The colours are set all the same, and the mark says the same.
     QCOMPARE(Control<QUndoStack>(form, "UndoStack")->undoText(), QStringLiteral("Scheme From Background"));
     QVERIFY(Warnings()[3].startsWith(QStringLiteral("Hard to read on the landscape screen: contrast ")));
