@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "picture/quantize.h"
@@ -11,30 +12,7 @@ namespace velmora {
 
 namespace {
 
-// Element indices the scheme sets.
-enum : int {
-  kBackground = 0,
-  kBackgroundSearch = 1,
-  kIcon = 2,
-  kText = 3,
-  kTextBackground = 4,
-  kHighlightIcon = 5,
-  kHighlightText = 6,
-  kHighlightTextBackground = 7,
-  kMultiletterSearch = 8,
-  kHistoryBar = 9,
-  kLine = 10,
-  kParticle = 11,
-  kWalkmanIcon = 12,
-  kWalkmanHighlight = 13,
-  kWalkmanParticle = 14,
-  kProgressbarBackground = 15,
-  kProgressbar = 16,
-  kProgressbarBuffer = 17,
-  kWheelIcon = 18,
-  kWalkmanStateIcon = 19,
-  kWalkmanModeIcon = 20,
-};
+using E = ColorElement;
 
 constexpr TColor kWhite = 0xFFFFFF, kBlack = 0x000000;
 
@@ -163,36 +141,37 @@ class SchemeMaker {
     accent_ = accent;
     lightText_ = RelativeLuminance(ColorToPixel(dominant)) < 0.18;
 
-    Set(kBackground, dominant);
-    Set(kBackgroundSearch, searchDominant);
-    for (const int e : {kHistoryBar, kLine, kParticle, kProgressbar}) Set(e, accent);
-    Set(kWalkmanParticle, WithLightness(accent, ToHsl(accent).s, std::max(ToHsl(accent).l, 0.7)));
-    Set(kProgressbarBuffer, Mix(accent, dominant, 0.5));
-    Set(kProgressbarBackground, Mix(accent, dominant, 0.8));
+    Set(E::Background, dominant);
+    Set(E::BackgroundSearch, searchDominant);
+    for (const ColorElement e : {E::HistoryBar, E::Line, E::Particle, E::Progressbar}) Set(e, accent);
+    Set(E::WalkmanParticle, WithLightness(accent, ToHsl(accent).s, std::max(ToHsl(accent).l, 0.7)));
+    Set(E::ProgressbarBuffer, Mix(accent, dominant, 0.5));
+    Set(E::ProgressbarBackground, Mix(accent, dominant, 0.8));
 
     // Bottom-up in the layers, so each is judged over what is decided below.
     // The search text sits on the search bar: when no text colour serves
     // every screen over the portrait's main colour, another main colour of
     // the pictures may make a bar it can be read on.
-    Pick text = Choose(kText, false, kTextBackground);
+    Pick text = Choose(E::Text, false, E::TextBackground);
     for (std::size_t k = 0; k < std::min<std::size_t>(main.size(), 6) && text.tier == 5; ++k) {
       const TColor bar = main[k];
       if (bar == searchDominant) continue;
-      Set(kBackgroundSearch, bar);
-      const Pick other = Choose(kText, false, kTextBackground);
+      Set(E::BackgroundSearch, bar);
+      const Pick other = Choose(E::Text, false, E::TextBackground);
       if (Better(other, text)) text = other;
     }
-    Set(kText, text.color);
-    Set(kTextBackground, text.glow);
-    Set(kBackgroundSearch, text.bar);
-    Choose(kHighlightText, true, kHighlightTextBackground);
-    Choose(kWalkmanHighlight, true, -1);
-    Choose(kWheelIcon, false, -1);
-    Choose(kWalkmanModeIcon, true, -1);
+    Set(E::Text, text.color);
+    Set(E::TextBackground, text.glow);
+    Set(E::BackgroundSearch, text.bar);
+    Choose(E::HighlightText, true, E::HighlightTextBackground);
+    Choose(E::WalkmanHighlight, true, std::nullopt);
+    Choose(E::WheelIcon, false, std::nullopt);
+    Choose(E::WalkmanModeIcon, true, std::nullopt);
     // Icons no screen draws follow the texts and symbols they stand beside.
-    for (const int e : {kIcon, kMultiletterSearch, kWalkmanIcon}) Set(e, GetElementColor(kText));
-    Set(kHighlightIcon, GetElementColor(kHighlightText));
-    Set(kWalkmanStateIcon, GetElementColor(kWalkmanModeIcon));
+    for (const ColorElement e : {E::Icon, E::MultiletterSearch, E::WalkmanIcon})
+      Set(e, GetElementColor(E::Text));
+    Set(E::HighlightIcon, GetElementColor(E::HighlightText));
+    Set(E::WalkmanStateIcon, GetElementColor(E::WalkmanModeIcon));
 
     ColorScheme scheme;
     for (int i = 0; i < kColorElementCount; ++i)
@@ -203,7 +182,7 @@ class SchemeMaker {
 
  private:
   bool Shown(int slot) const { return !GetImageFileName(slot).empty() && !pictures_[slot]->Empty(); }
-  static void Set(int element, TColor c) { SetElementColor(element, c); }
+  static void Set(ColorElement element, TColor c) { SetElementColor(element, c); }
 
   // The lowest contrast / threshold of element over its screens, with the
   // pictures shown (on) and hidden (off).
@@ -256,18 +235,18 @@ class SchemeMaker {
   // Picks element's colour, and its glow's (-1: none) as a lever: the
   // natural direction first, a glow of the ground's hue before a plain one,
   // mild colours before plain black or white.
-  Pick Choose(int element, bool useAccent, int glow) {
+  Pick Choose(ColorElement element, bool useAccent, std::optional<ColorElement> glow) {
     Pick chosen;
-    chosen.bar = GetElementColor(kBackgroundSearch);
-    const TColor dominant = GetElementColor(kBackground);
+    chosen.bar = GetElementColor(E::BackgroundSearch);
+    const TColor dominant = GetElementColor(E::Background);
     for (const bool light : {lightText_, !lightText_}) {
       std::vector<TColor> glows = {0};
-      if (glow >= 0) glows = {WithLightness(dominant, 0.5, light ? 0.1 : 0.92), light ? kBlack : kWhite};
+      if (glow) glows = {WithLightness(dominant, 0.5, light ? 0.1 : 0.92), light ? kBlack : kWhite};
       for (const TColor g : glows) {
-        if (glow >= 0) Set(glow, g);
+        if (glow) Set(*glow, g);
         for (const Candidate& c : Candidates(accent_, useAccent, light)) {
           Set(element, c.color);
-          Pick pick{c.color, g, chosen.bar, Measure(element), 6};
+          Pick pick{c.color, g, chosen.bar, Measure(IndexOf(element)), 6};
           pick.tier = Tier(pick.score, c.plain);
           if (Better(pick, chosen)) chosen = pick;
           if (chosen.tier == 0) break;
@@ -277,7 +256,7 @@ class SchemeMaker {
       if (chosen.tier == 0) break;
     }
     Set(element, chosen.color);
-    if (glow >= 0) Set(glow, chosen.glow);
+    if (glow) Set(*glow, chosen.glow);
     return chosen;
   }
 

@@ -12,71 +12,55 @@ namespace {
 
 constexpr LayerTint None() { return {}; }
 constexpr LayerTint Fixed(std::uint32_t value) { return {TintKind::Fixed, value, -1, 0}; }
-constexpr LayerTint Element(int element, std::uint8_t alpha) {
-  return {TintKind::Element, 0, element, alpha};
+constexpr LayerTint Element(ColorElement element, std::uint8_t alpha) {
+  return {TintKind::Element, 0, IndexOf(element), alpha};
 }
 
-// Element indices, for reading the tables.
-enum : int {
-  kBackground = 0,
-  kBackgroundSearch = 1,
-  kText = 3,
-  kTextBackground = 4,
-  kHighlightText = 6,
-  kHighlightTextBackground = 7,
-  kHistoryBar = 9,
-  kLine = 10,
-  kWalkmanHighlight = 13,
-  kProgressbarBackground = 15,
-  kProgressbar = 16,
-  kProgressbarBuffer = 17,
-  kWheelIcon = 18,
-  kWalkmanModeIcon = 20,
-};
+using E = ColorElement;
 
 constexpr std::array<LayerTint, 14> kPortraitLayers = {
-    Element(kBackground, 0xFE),               // port00 whole screen
-    Fixed(0xA0FFFFFF),                        // port01 music-note icon
-    None(),                                   // port02 shading line
-    Element(kHistoryBar, 0x65),               // port03 history bar
-    Element(kHighlightTextBackground, 0x7F),  // port04 media line shadow
-    Element(kLine, 0xFE),                     // port05 media line
-    Fixed(0xA0FFFFFF),                        // port06 gallery icons
-    None(),                                   // port07 selected gallery icon
-    Element(kTextBackground, 0xFE),           // port08 glow behind the list
-    Element(kText, 0xCB),                     // port09 list texts
-    Element(kHighlightTextBackground, 0xFE),  // port0A glow behind the selection
-    Element(kHighlightText, 0xFE),            // port0B selected texts
-    Fixed(0x80000000),                        // port0C soft-key shadows
-    None(),                                   // port0D soft-key labels
+    Element(E::Background, 0xFE),               // port00 whole screen
+    Fixed(0xA0FFFFFF),                          // port01 music-note icon
+    None(),                                     // port02 shading line
+    Element(E::HistoryBar, 0x65),               // port03 history bar
+    Element(E::HighlightTextBackground, 0x7F),  // port04 media line shadow
+    Element(E::Line, 0xFE),                     // port05 media line
+    Fixed(0xA0FFFFFF),                          // port06 gallery icons
+    None(),                                     // port07 selected gallery icon
+    Element(E::TextBackground, 0xFE),           // port08 glow behind the list
+    Element(E::Text, 0xCB),                     // port09 list texts
+    Element(E::HighlightTextBackground, 0xFE),  // port0A glow behind the selection
+    Element(E::HighlightText, 0xFE),            // port0B selected texts
+    Fixed(0x80000000),                          // port0C soft-key shadows
+    None(),                                     // port0D soft-key labels
 };
 
 constexpr std::array<LayerTint, 12> kLandscapeLayers = {
-    Element(kBackground, 0xFE),             // land00 whole screen
-    Element(kProgressbar, 0xFE),            // land01 played part
-    Element(kProgressbarBuffer, 0xFE),      // land02 buffered part
-    Element(kProgressbarBackground, 0xFE),  // land03 remaining part
-    Element(kWalkmanModeIcon, 0xEF),        // land04 play-mode indicators
-    Element(kText, 0xFE),                   // land05 texts
-    Element(kText, 0xFE),                   // land06 line icons
-    Fixed(0xFEFFFFFF),                      // land07 album art, play state
-    Element(kBackground, 0xFE),             // land08 wheel face
-    Element(kWheelIcon, 0xFE),              // land09 wheel symbols
-    Fixed(0x7F000000),                      // land0A soft-key shadows
-    Fixed(0xFEFFFFFF),                      // land0B soft-key labels
+    Element(E::Background, 0xFE),             // land00 whole screen
+    Element(E::Progressbar, 0xFE),            // land01 played part
+    Element(E::ProgressbarBuffer, 0xFE),      // land02 buffered part
+    Element(E::ProgressbarBackground, 0xFE),  // land03 remaining part
+    Element(E::WalkmanModeIcon, 0xEF),        // land04 play-mode indicators
+    Element(E::Text, 0xFE),                   // land05 texts
+    Element(E::Text, 0xFE),                   // land06 line icons
+    Fixed(0xFEFFFFFF),                        // land07 album art, play state
+    Element(E::Background, 0xFE),             // land08 wheel face
+    Element(E::WheelIcon, 0xFE),              // land09 wheel symbols
+    Fixed(0x7F000000),                        // land0A soft-key shadows
+    Fixed(0xFEFFFFFF),                        // land0B soft-key labels
 };
 
 constexpr std::array<LayerTint, 10> kSearchLayers = {
-    Element(kBackground, 0xFE),        // srch00 whole screen
-    Element(kBackground, 0xCB),        // srch01 list area
-    Element(kText, 0xFE),              // srch02 unselected rows
-    Element(kBackgroundSearch, 0xFE),  // srch03 search box bar
-    Element(kWalkmanHighlight, 0xFE),  // srch04 selected row
-    Element(kTextBackground, 0xFE),    // srch05 search text shadow
-    Element(kText, 0xFE),              // srch06 search text
-    None(),                            // srch07 status icons, magnifier
-    Fixed(0x80000000),                 // srch08 soft-key shadows
-    None(),                            // srch09 soft-key labels
+    Element(E::Background, 0xFE),        // srch00 whole screen
+    Element(E::Background, 0xCB),        // srch01 list area
+    Element(E::Text, 0xFE),              // srch02 unselected rows
+    Element(E::BackgroundSearch, 0xFE),  // srch03 search box bar
+    Element(E::WalkmanHighlight, 0xFE),  // srch04 selected row
+    Element(E::TextBackground, 0xFE),    // srch05 search text shadow
+    Element(E::Text, 0xFE),              // srch06 search text
+    None(),                              // srch07 status icons, magnifier
+    Fixed(0x80000000),                   // srch08 soft-key shadows
+    None(),                              // srch09 soft-key labels
 };
 
 const std::array<ScreenSpec, kScreenCount> kScreens = {{

@@ -16,6 +16,34 @@ inline constexpr int kColorElementCount = 21;
 inline constexpr int kImageElementCount = 2;
 inline constexpr TColor kNoElementColor = 0x44000000;
 
+// The 21 colour elements by name; each stands for its element index (the
+// catalogue's order), so tables and rules name an element instead of a number.
+enum class ColorElement : int {
+  Background,
+  BackgroundSearch,
+  Icon,
+  Text,
+  TextBackground,
+  HighlightIcon,
+  HighlightText,
+  HighlightTextBackground,
+  MultiletterSearch,
+  HistoryBar,
+  Line,
+  Particle,
+  WalkmanIcon,
+  WalkmanHighlight,
+  WalkmanParticle,
+  ProgressbarBackground,
+  Progressbar,
+  ProgressbarBuffer,
+  WheelIcon,
+  WalkmanStateIcon,
+  WalkmanModeIcon,
+};
+constexpr int IndexOf(ColorElement element) { return static_cast<int>(element); }
+static_assert(IndexOf(ColorElement::WalkmanModeIcon) == kColorElementCount - 1);
+
 // Positions 0-1 are the image elements, 2-22 the colour elements (index + 2).
 extern const std::array<std::string_view, 23> MediaElementNames;
 
@@ -35,5 +63,7 @@ std::string ImageElementName(int index);
 std::string GetImageFileName(int index);
 void SetImageFileName(int index, const std::string& name);
 TColor DefaultElementColor(int index);
+inline TColor GetElementColor(ColorElement element) { return GetElementColor(IndexOf(element)); }
+inline void SetElementColor(ColorElement element, TColor color) { SetElementColor(IndexOf(element), color); }
 
 }  // namespace velmora
