@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_identity.h"
 #include "base/text_util.h"
 #include "cli/cli_scheme.h"
 #include "cli/cli_theme.h"
@@ -72,10 +73,14 @@ int RunEdit(const Args& args) {
       !(backgrounds[1].given && !backgrounds[1].file.empty()))
     throw UsageError("--fit needs --portrait FILE or --landscape FILE");
 
+  // Edited in place, the file is replaced only while it is the one read: work
+  // another program saved there meanwhile is not overwritten.
+  const bool inPlace = FileIdentity::OfPath(files[0]).SameFile(FileIdentity::OfPath(files[1]));
   TTheme theme;
   KeptBackgrounds pictures;
   // Saving would drop the file the theme file was cut short in for good.
   if (!LoadWholeTheme(theme, files[0], scheme ? &pictures : nullptr)) return 1;
+  const FileIdentity read = theme.FileState();
   for (const auto& [index, color] : colors) {
     SetElementColor(index, color);
     theme.WriteColor(index);
@@ -107,7 +112,7 @@ int RunEdit(const Args& args) {
       theme.WriteColor(index);
     }
   }
-  theme.SaveToFile(files[1]);
+  theme.SaveToFile(files[1], inPlace ? &read : nullptr);
   return 0;
 }
 

@@ -29,9 +29,9 @@ int RunInfo(const Args& args) {
     if (!GetImageFileName(i).empty())
       Line("image	" + std::string(ImageSlotName(i)) + "	" + EscapeControls(GetImageFileName(i)));
   std::fflush(stdout);
-  // A theme file cut short has told which file it lost; what was whole is
-  // printed, but the theme is not all there.
-  return theme.CutShortFile().empty() ? 0 : 1;
+  // A theme file cut short or damaged has told which file it lost; what was
+  // whole is printed, but the theme is not all there.
+  return theme.CutShortFile().empty() && theme.DamagedFile().empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void TTheme::Reset() {
   FDocument.Clear();
   FRoot = XmlNode();
   FFileName.clear();
+  FFileState = FileIdentity();
   FHasFile = false;
   FVersion = 0;
   for (auto& extras : FColorAttributes) extras.clear();
@@ -42,6 +43,7 @@ std::string TTheme::GetFileName() const { return FHasFile ? FFileName : std::str
 
 void TTheme::SetFileName(const std::string& path) {
   FFileName = path;
+  FFileState = FileIdentity();
   FHasFile = !path.empty();
 }
 
@@ -61,6 +63,8 @@ void TTheme::NewTheme() {
   for (auto& extras : FColorAttributes) extras.clear();
   auto entry = std::make_unique<TThemeFileEntry>();
   entry->SetName("Theme.xml");
+  // First whatever else is added: a picture may be called a.xml.
+  entry->SetDescription(true);
   TThemeFileEntry& description = FFiles.Add(std::move(entry));
 
   FColors.Clear();
@@ -80,6 +84,7 @@ void TTheme::NewTheme() {
   FFiles.UserName = "W910";
   FHasFile = false;
   FFileName.clear();
+  FFileState = FileIdentity();
   FVersion = 0;
   // Its data stay empty until a save writes the document into it.
   description.SetLoaded(true);
@@ -300,9 +305,9 @@ void TTheme::WriteImageSources(const MediaElements& found) {
     const TThemeFileEntry* entry = FFiles.FindByName(n);
     if (!entry) continue;
     if (XmlNode e = found.images[i]) {
-      e.SetAttribute("Source", entry->ArchiveName());
+      e.SetAttribute("Source", SourceText(*entry));
     } else if (FRoot) {
-      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", entry->ArchiveName());
+      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", SourceText(*entry));
     }
   }
 }
@@ -409,16 +414,25 @@ std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileNa
   }
   const TThemeFileEntry* replaced = ReplacedBackgroundEntry(imageIndex);
   // Taken when an entry answers to the name in either form, as the load's
-  // look-up of a Source would find it.
+  // look-up of a Source would find it: as it stands, past a leading "./", or
+  // beside a description that stands in a folder.
+  const std::string folder = DescriptionFolder();
+  const auto answers = [&folder](const TThemeFileEntry& e, const std::string& name) {
+    const std::string bare(WithoutDotSlash(name));
+    const std::string file = e.FileName(), archive = e.ArchiveName();
+    for (const std::string_view have : {std::string_view(file), std::string_view(archive)}) {
+      const std::string_view haveBare = WithoutDotSlash(have);
+      if (SameText(have, name) || SameText(haveBare, bare) ||
+          (!folder.empty() && SameText(haveBare, folder + bare)))
+        return true;
+    }
+    return false;
+  };
   const auto taken = [&](const std::string& name) {
     const std::string stored = Utf7Encode(name);
     for (int k = 0; k < FFiles.Count(); ++k) {
       const TThemeFileEntry& e = FFiles[k];
-      if (&e == replaced) continue;
-      const std::string file = e.FileName(), archive = e.ArchiveName();
-      if (SameText(file, name) || SameText(archive, name) || SameText(file, stored) ||
-          SameText(archive, stored))
-        return true;
+      if (&e != replaced && (answers(e, name) || answers(e, stored))) return true;
     }
     return false;
   };
@@ -446,9 +460,68 @@ TThemeFileEntry* TTheme::ReplacedBackgroundEntry(int imageIndex) const {
   if (!e) return nullptr;
   const XmlAttribute source = e.Attribute("Source");
   if (!source) return nullptr;
-  TThemeFileEntry* entry = FFiles.FindByName(Utf7Decode(source.Value()));
-  if (!entry || IsSourceUsedElsewhere(entry->ArchiveName(), e)) return nullptr;
+  TThemeFileEntry* entry = SourceEntry(source.Value());
+  // A file another element shows stays, and so does one a hard link names:
+  // the link would lead nowhere without it.
+  if (!entry || EntryUsedElsewhere(*entry, e) || FFiles.IsLinkTarget(*entry)) return nullptr;
   return entry;
+}
+
+std::string TTheme::DescriptionFolder() const {
+  if (FFiles.Count() == 0 || !FFiles[0].Description()) return std::string();
+  const std::string_view name = WithoutDotSlash(FFiles[0].ArchiveName());
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(name.substr(0, slash + 1));
+}
+
+int TTheme::SourceIndex(const std::string& source) const {
+  // A description packed inside a folder names its pictures beside it.
+  const std::string folder = DescriptionFolder();
+  const std::string_view bare = WithoutDotSlash(source);
+  if (!folder.empty() && !bare.empty())
+    if (const int i = FFiles.IndexOfName(folder + std::string(bare)); i >= 0) return i;
+  return FFiles.IndexOfName(source);
+}
+
+TThemeFileEntry* TTheme::SourceEntry(const std::string& source) const {
+  int i = SourceIndex(source);
+  if (i < 0) i = SourceIndex(Utf7Decode(source));
+  return i < 0 ? nullptr : &FFiles[i];
+}
+
+std::string TTheme::SourceText(const TThemeFileEntry& entry) const {
+  std::string name(WithoutDotSlash(entry.ArchiveName()));
+  const std::string folder = DescriptionFolder();
+  if (!folder.empty() && name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0)
+    name.erase(0, folder.size());
+  return name;
+}
+
+namespace {
+// The part of a name after its last slash.
+std::string_view LastPart(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+}  // namespace
+
+bool TTheme::EntryUsedElsewhere(const TThemeFileEntry& entry, XmlNode element) const {
+  const std::string own = element.Name();
+  const std::string file = entry.FileName(), archive = entry.ArchiveName();
+  const std::string_view fileLast = LastPart(file), archiveLast = LastPart(archive);
+  for (XmlNode c : FRoot.Children()) {
+    if (!c.IsElement() || !c.HasAttributes() || c.Name() == own) continue;
+    for (XmlAttribute a : c.Attributes()) {
+      if (!SameText(a.Name(), "Source")) continue;
+      // Only a value that ends like one of the entry's names can name it;
+      // the look-up then settles which entry it names.
+      const std::string value = a.Value(), decoded = Utf7Decode(value);
+      const bool alike = SameText(LastPart(value), fileLast) || SameText(LastPart(value), archiveLast) ||
+                         SameText(LastPart(decoded), fileLast) || SameText(LastPart(decoded), archiveLast);
+      if (alike && SourceEntry(value) == &entry) return true;
+    }
+  }
+  return false;
 }
 
 void TTheme::RemoveBackground(int imageIndex, bool removeElement) {
