@@ -490,11 +490,16 @@ TThemeFileEntry* TTheme::SourceEntry(const std::string& source) const {
 }
 
 std::string TTheme::SourceText(const TThemeFileEntry& entry) const {
-  std::string name(WithoutDotSlash(entry.ArchiveName()));
+  const std::string archiveName = entry.ArchiveName();
+  std::string name(WithoutDotSlash(archiveName));
   const std::string folder = DescriptionFolder();
   if (!folder.empty() && name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0)
     name.erase(0, folder.size());
-  return name;
+  // The short form only while it leads back to this entry (not to another
+  // one called so without the "./", say).
+  if (name == archiveName) return name;
+  const int back = SourceIndex(name);
+  return back >= 0 && &FFiles[back] == &entry ? name : archiveName;
 }
 
 namespace {
