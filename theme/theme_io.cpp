@@ -101,7 +101,7 @@ void TTheme::Load(TStream& stream, const std::shared_ptr<TSourceFile>& source) {
       }
     }
     if (!FRoot) return ShowLoadError(2, firstFault);
-    FFiles.SortEntries();
+    if (!FFiles[0].Description()) FFiles.SortEntries();
     TThemeFileEntry& description = FFiles[0];
     // Rewritten from the tree on every save, so held in memory from here on.
     description.LoadSourceData();
@@ -140,7 +140,7 @@ std::string TTheme::ParseDescription(TThemeFileEntry& entry) {
   const TMemoryStream& data = entry.DataStream(scratch);
   bool parsed = FDocument.Load(data.Data(), data.Bytes().size());
   // No theme nests that deep; such a tree only costs memory and time.
-  const bool tooDeep = parsed && FDocument.NestsDeeperThan(kMaxThemeDepth);
+  const bool tooDeep = parsed && FDocument.LoadedDepth() > kMaxThemeDepth;
   if (tooDeep) {
     FDocument.Clear();
     parsed = false;
