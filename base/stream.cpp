@@ -1,6 +1,7 @@
 #include "base/stream.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <random>
 
 namespace velmora {
@@ -98,6 +100,16 @@ void TMemoryStream::LoadFromFile(const std::string& path) {
   const std::int64_t size = f.Size();
   data_.resize(static_cast<std::size_t>(size));
   f.ReadBuffer(data_.data(), data_.size());
+}
+
+// --- view --------------------------------------------------------------------
+
+std::size_t TMemoryView::Read(void* buffer, std::size_t count) {
+  if (pos_ >= size_) return 0;
+  const std::size_t n = std::min<std::size_t>(count, static_cast<std::size_t>(size_ - pos_));
+  std::memcpy(buffer, data_ + pos_, n);
+  pos_ += static_cast<std::int64_t>(n);
+  return n;
 }
 
 // --- file --------------------------------------------------------------------
@@ -232,14 +244,37 @@ void TSourceFile::NoteState() {
   size_ = identity_.size;
 }
 
+TSourceFile::~TSourceFile() {
+  if (bytes_) ::munmap(bytes_, mapped_);
+}
+
 void TSourceFile::ReadWhole() {
   if (inMemory_) return;
-  TMemoryStream bytes;
-  bytes.SetSize(static_cast<std::size_t>(size_));
-  ReadAt(0, bytes.Bytes().data(), bytes.Bytes().size());
-  // A file written to while it was read may hold a mix of old and new.
-  CheckUnchanged();
-  memory_ = std::move(bytes);
+  const auto size = static_cast<std::size_t>(size_);
+  if (size > 0) {
+    // Memory of its own rather than the heap's: the system zeroes it in
+    // huge pages where it has them, which takes a few faults for a file of
+    // tens of megabytes instead of thousands (each costly in a virtual
+    // machine); without them it is ordinary memory.
+    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, size, MADV_HUGEPAGE);
+#endif
+    bytes_ = static_cast<std::uint8_t*>(p);
+    mapped_ = size;
+    try {
+      ReadAt(0, bytes_, size);
+      // A file written to while it was read may hold a mix of old and new.
+      CheckUnchanged();
+    } catch (...) {
+      ::munmap(bytes_, mapped_);
+      bytes_ = nullptr;
+      mapped_ = 0;
+      throw;
+    }
+  }
+  memory_ = TMemoryView(bytes_, size);
   inMemory_ = true;
 }
 
@@ -259,8 +294,8 @@ void TSourceFile::CheckUnchanged() const {
 
 void TSourceFile::ReadAt(std::int64_t offset, void* buffer, std::size_t count) const {
   if (inMemory_) {
-    if (offset < 0 || static_cast<std::int64_t>(count) > memory_.Size() - offset) ThrowShort();
-    if (count > 0) std::memcpy(buffer, memory_.Data() + offset, count);
+    if (offset < 0 || static_cast<std::int64_t>(count) > size_ - offset) ThrowShort();
+    if (count > 0) std::memcpy(buffer, bytes_ + offset, count);
     return;
   }
   std::size_t done = 0;
@@ -278,7 +313,7 @@ void TSourceFile::CopyTo(TStream& dest, std::int64_t offset, std::int64_t count)
   if (count <= 0) return;
   if (offset < 0 || count > size_ - offset) ThrowShort();
   if (inMemory_) {
-    dest.WriteBuffer(memory_.Data() + offset, static_cast<std::size_t>(count));
+    dest.WriteBuffer(bytes_ + offset, static_cast<std::size_t>(count));
     return;
   }
   std::int64_t at = offset;

@@ -71,6 +71,25 @@ class TMemoryStream : public TStream {
   std::int64_t pos_ = 0;
 };
 
+// Reads bytes held elsewhere, which must outlive it; takes no writes.
+class TMemoryView : public TStream {
+ public:
+  TMemoryView() = default;
+  TMemoryView(const void* data, std::size_t size)
+      : data_(static_cast<const std::uint8_t*>(data)), size_(static_cast<std::int64_t>(size)) {}
+
+  std::size_t Read(void* buffer, std::size_t count) override;
+  std::size_t Write(const void*, std::size_t) override { return 0; }
+  std::int64_t Size() const override { return size_; }
+  std::int64_t Position() const override { return pos_; }
+  void SetPosition(std::int64_t pos) override { pos_ = pos < 0 ? 0 : pos; }
+
+ private:
+  const std::uint8_t* data_ = nullptr;
+  std::int64_t size_ = 0;
+  std::int64_t pos_ = 0;
+};
+
 // Why a file of this st_mode is neither read nor replaced as a file ("It is
 // a folder, not a file"); null for a plain file.
 const char* NotAPlainFile(unsigned mode);
@@ -139,7 +158,7 @@ class TSourceFile {
   // (a file just saved, read from once it replaced path, which the
   // messages name).
   TSourceFile(const TFileStream& written, const std::string& path);
-  virtual ~TSourceFile() = default;
+  virtual ~TSourceFile();
   TSourceFile(const TSourceFile&) = delete;
   TSourceFile& operator=(const TSourceFile&) = delete;
 
@@ -175,7 +194,11 @@ class TSourceFile {
   std::int64_t size_ = 0;
   FileIdentity identity_;
   bool inMemory_ = false;
-  TMemoryStream memory_;
+  // The file read whole: its own mapping, so that filling it costs a few
+  // page faults rather than one for every 4 KiB.
+  std::uint8_t* bytes_ = nullptr;
+  std::size_t mapped_ = 0;
+  TMemoryView memory_;
 };
 
 // Writes a file so that a failure never leaves a broken or missing file where

@@ -503,9 +503,10 @@ std::string TTheme::SourceText(const TThemeFileEntry& entry) const {
 }
 
 namespace {
-// The part of a name after its last slash.
+// The part of a name after its last slash, backslash or colon: all a look-up
+// by name compares in the end.
 std::string_view LastPart(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
+  const std::size_t slash = name.find_last_of("/\\:");
   return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 }  // namespace
