@@ -2,6 +2,7 @@
 // theme another program saved or moved there meanwhile is left as it is.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,25 @@ namespace fs = std::filesystem;
 
 // The kernel's name for where a process waits, e.g. "anon_pipe_write".
 std::string WaitChannel(pid_t pid) { return ReadFile("/proc/" + std::to_string(pid) + "/wchan"); }
+
+// Whether this system tells where a waiting process waits: a child that
+// sleeps must show more than "0".
+bool WaitChannelsShown() {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::sleep(5);
+    ::_exit(0);
+  }
+  bool shown = false;
+  for (int i = 0; i < 100 && !shown; ++i) {
+    const std::string channel = WaitChannel(pid);
+    shown = !channel.empty() && channel != "0";
+    if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  return shown;
+}
 
 class CliEditInPlaceTest : public ::testing::Test {
  protected:
@@ -74,6 +94,8 @@ class CliEditInPlaceTest : public ::testing::Test {
 };
 
 TEST_F(CliEditInPlaceTest, RefusesWhenItsInputChangedWhileItRan) {
+  if (!WaitChannelsShown())
+    GTEST_SKIP() << "this system does not show where a process waits (/proc/PID/wchan)";
   WriteFile(tmp_.Path("small.png"), PngBytes(60, 80));  // enlarged four times: a note
   const std::string path = tmp_.Path("t.thm");
   const struct {
