@@ -1,6 +1,7 @@
 #include "base/stream.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <random>
 
 namespace velmora {
@@ -100,6 +102,16 @@ void TMemoryStream::LoadFromFile(const std::string& path) {
   f.ReadBuffer(data_.data(), data_.size());
 }
 
+// --- view --------------------------------------------------------------------
+
+std::size_t TMemoryView::Read(void* buffer, std::size_t count) {
+  if (pos_ >= size_) return 0;
+  const std::size_t n = std::min<std::size_t>(count, static_cast<std::size_t>(size_ - pos_));
+  std::memcpy(buffer, data_ + pos_, n);
+  pos_ += static_cast<std::int64_t>(n);
+  return n;
+}
+
 // --- file --------------------------------------------------------------------
 
 TFileStream::TFileStream(const std::string& path, Mode mode) : path_(path) {
@@ -132,6 +144,7 @@ TFileStream::~TFileStream() {
 }
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count) {
+  if (!pending_.empty() && !FlushWrites()) return 0;
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::read(fd_, static_cast<char*>(buffer) + done, count - done);
@@ -146,6 +159,35 @@ std::size_t TFileStream::Read(void* buffer, std::size_t count) {
 }
 
 std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
+  if (bufferSize_ == 0) return WriteThrough(buffer, count);
+  if (pending_.size() + count > bufferSize_) {
+    if (!FlushWrites()) return 0;
+    // More than a buffer's worth goes straight on.
+    if (count >= bufferSize_) return WriteThrough(buffer, count);
+  }
+  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+  pending_.insert(pending_.end(), bytes, bytes + count);
+  return count;
+}
+
+void TFileStream::SetWriteBuffer(std::size_t bytes) {
+  FlushWrites();
+  bufferSize_ = bytes;
+  pending_.clear();
+  pending_.reserve(bytes);
+}
+
+bool TFileStream::FlushWrites() {
+  if (pending_.empty()) return true;
+  const std::size_t done = WriteThrough(pending_.data(), pending_.size());
+  const bool whole = done == pending_.size();
+  // What the file did not take is dropped with the rest: the caller learns
+  // of the short write and abandons the file.
+  pending_.clear();
+  return whole;
+}
+
+std::size_t TFileStream::WriteThrough(const void* buffer, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::write(fd_, static_cast<const char*>(buffer) + done, count - done);
@@ -162,14 +204,24 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
 std::int64_t TFileStream::Size() const {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return 0;
-  return st.st_size;
+  // Buffered writes stand at the position and may reach past the end.
+  return std::max<std::int64_t>(st.st_size, Position());
 }
 
-std::int64_t TFileStream::Position() const { return ::lseek(fd_, 0, SEEK_CUR); }
+std::int64_t TFileStream::Position() const {
+  return ::lseek(fd_, 0, SEEK_CUR) + static_cast<std::int64_t>(pending_.size());
+}
 
-void TFileStream::SetPosition(std::int64_t pos) { ::lseek(fd_, std::max<std::int64_t>(0, pos), SEEK_SET); }
+void TFileStream::SetPosition(std::int64_t pos) {
+  FlushWrites();
+  ::lseek(fd_, std::max<std::int64_t>(0, pos), SEEK_SET);
+}
 
 void TFileStream::Flush() {
+  if (!FlushWrites())
+    throw StreamError(MessageText{kMessagesContext,
+                                  VELMORA_TRANSLATE_NOOP("Messages", "Cannot write file \"%1\". %2"),
+                                  {path_, std::strerror(lastError_ != 0 ? lastError_ : EIO)}});
   if (::fsync(fd_) != 0)
     throw StreamError(MessageText{kMessagesContext,
                                   VELMORA_TRANSLATE_NOOP("Messages", "Cannot write file \"%1\". %2"),
@@ -187,12 +239,43 @@ TSourceFile::TSourceFile(const TFileStream& written, const std::string& path)
 }
 
 void TSourceFile::NoteState() {
-  struct stat st {};
-  if (::fstat(file_.Handle(), &st) != 0)
-    throw StreamError("Cannot open file \"" + Path() + "\". " + SystemReason());
-  size_ = st.st_size;
-  modSeconds_ = st.st_mtim.tv_sec;
-  modNanoseconds_ = st.st_mtim.tv_nsec;
+  identity_ = FileIdentity::OfHandle(file_.Handle());
+  if (!identity_.Known()) throw StreamError("Cannot open file \"" + Path() + "\". " + SystemReason());
+  size_ = identity_.size;
+}
+
+TSourceFile::~TSourceFile() {
+  if (bytes_) ::munmap(bytes_, mapped_);
+}
+
+void TSourceFile::ReadWhole() {
+  if (inMemory_) return;
+  const auto size = static_cast<std::size_t>(size_);
+  if (size > 0) {
+    // Memory of its own rather than the heap's: the system zeroes it in
+    // huge pages where it has them, which takes a few faults for a file of
+    // tens of megabytes instead of thousands (each costly in a virtual
+    // machine); without them it is ordinary memory.
+    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, size, MADV_HUGEPAGE);
+#endif
+    bytes_ = static_cast<std::uint8_t*>(p);
+    mapped_ = size;
+    try {
+      ReadAt(0, bytes_, size);
+      // A file written to while it was read may hold a mix of old and new.
+      CheckUnchanged();
+    } catch (...) {
+      ::munmap(bytes_, mapped_);
+      bytes_ = nullptr;
+      mapped_ = 0;
+      throw;
+    }
+  }
+  memory_ = TMemoryView(bytes_, size);
+  inMemory_ = true;
 }
 
 void TSourceFile::ThrowShort() const {
@@ -200,16 +283,21 @@ void TSourceFile::ThrowShort() const {
 }
 
 void TSourceFile::CheckUnchanged() const {
-  struct stat st {};
-  if (::fstat(file_.Handle(), &st) != 0)
-    throw StreamError("Cannot read file \"" + Path() + "\". " + SystemReason());
-  if (st.st_size < size_) ThrowShort();
-  if (st.st_size != size_ || st.st_mtim.tv_sec != modSeconds_ || st.st_mtim.tv_nsec != modNanoseconds_)
+  if (inMemory_) return;
+  const FileIdentity now = FileIdentity::OfHandle(file_.Handle());
+  if (!now.Known()) throw StreamError("Cannot read file \"" + Path() + "\". " + SystemReason());
+  if (now.size < size_) ThrowShort();
+  if (now != identity_)
     throw StreamError("Cannot read file \"" + Path() +
                       "\". It was changed by another program after it was opened");
 }
 
 void TSourceFile::ReadAt(std::int64_t offset, void* buffer, std::size_t count) const {
+  if (inMemory_) {
+    if (offset < 0 || static_cast<std::int64_t>(count) > size_ - offset) ThrowShort();
+    if (count > 0) std::memcpy(buffer, bytes_ + offset, count);
+    return;
+  }
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::pread(file_.Handle(), static_cast<char*>(buffer) + done, count - done,
@@ -224,12 +312,17 @@ void TSourceFile::ReadAt(std::int64_t offset, void* buffer, std::size_t count) c
 void TSourceFile::CopyTo(TStream& dest, std::int64_t offset, std::int64_t count) const {
   if (count <= 0) return;
   if (offset < 0 || count > size_ - offset) ThrowShort();
+  if (inMemory_) {
+    dest.WriteBuffer(bytes_ + offset, static_cast<std::size_t>(count));
+    return;
+  }
   std::int64_t at = offset;
   const std::int64_t end = offset + count;
 #ifdef __linux__
   // File to file: the kernel copies (or shares) the blocks without passing
   // them through this process.
   if (auto* file = dynamic_cast<TFileStream*>(&dest)) {
+    if (!file->FlushWrites()) throw StreamError("Stream write error");
     while (at < end) {
       off_t from = static_cast<off_t>(at);
       const auto chunk = static_cast<std::size_t>(std::min<std::int64_t>(end - at, std::int64_t{1} << 30));
@@ -339,9 +432,18 @@ TAtomicFileWriter::~TAtomicFileWriter() {
 
 void TAtomicFileWriter::Commit() {
   file_->Flush();
-  // Keep the permissions of the file being replaced.
   struct stat st {};
-  if (::stat(target_.c_str(), &st) == 0) ::fchmod(file_->Handle(), st.st_mode & 07777);
+  if (::stat(target_.c_str(), &st) == 0) {
+    // Keep the owner and group of the file being replaced where this process
+    // may set them (root may set any; others their own groups), then its
+    // permissions, which a change of owner may have cleared in part.
+    const int fd = file_->Handle();
+    const bool kept =
+        ::fchown(fd, st.st_uid, st.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0;
+    (void)kept;  // otherwise the new file is this process's, as any new file is
+    ::fchmod(file_->Handle(), st.st_mode & 07777);
+  }
+  identity_ = FileIdentity::OfHandle(file_->Handle());
   if (unnamed_) {
     const std::string self = "/proc/self/fd/" + std::to_string(file_->Handle());
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
@@ -353,6 +455,14 @@ void TAtomicFileWriter::Commit() {
     unnamed_ = false;  // from here on a named file, removed if the rename fails
   }
   file_.reset();
+  // As late as it can be: a file another program put there or changed while
+  // this one was written is left alone.
+  if (expected_ && FileIdentity::OfPath(target_) != *expected_) {
+    ::unlink(temp_.c_str());
+    committed_ = true;
+    throw StreamError("Cannot replace file \"" + path_ +
+                      "\". Another program changed it after it was read; it was left as it is");
+  }
   if (::rename(temp_.c_str(), target_.c_str()) != 0) {
     const std::string reason = SystemReason();
     ::unlink(temp_.c_str());

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/file_identity.h"
 #include "base/messages.h"
 
 namespace velmora {
@@ -69,6 +71,25 @@ class TMemoryStream : public TStream {
   std::int64_t pos_ = 0;
 };
 
+// Reads bytes held elsewhere, which must outlive it; takes no writes.
+class TMemoryView : public TStream {
+ public:
+  TMemoryView() = default;
+  TMemoryView(const void* data, std::size_t size)
+      : data_(static_cast<const std::uint8_t*>(data)), size_(static_cast<std::int64_t>(size)) {}
+
+  std::size_t Read(void* buffer, std::size_t count) override;
+  std::size_t Write(const void*, std::size_t) override { return 0; }
+  std::int64_t Size() const override { return size_; }
+  std::int64_t Position() const override { return pos_; }
+  void SetPosition(std::int64_t pos) override { pos_ = pos < 0 ? 0 : pos; }
+
+ private:
+  const std::uint8_t* data_ = nullptr;
+  std::int64_t size_ = 0;
+  std::int64_t pos_ = 0;
+};
+
 // Why a file of this st_mode is neither read nor replaced as a file ("It is
 // a folder, not a file"); null for a plain file.
 const char* NotAPlainFile(unsigned mode);
@@ -95,24 +116,40 @@ class TFileStream : public TStream {
   // Flushes to the disk (fsync); throws StreamError on failure.
   void Flush();
   const std::string& Path() const { return path_; }
+  // The descriptor; writes still in the buffer are not in the file yet.
   int Handle() const { return fd_; }
   // The system's error number of the last read or write that fell short; 0
   // when it gave none (the end of a file).
   int LastError() const { return lastError_; }
 
+  // From now on writes gather in a buffer of this many bytes and reach the
+  // file in large writes (0: every write goes straight to the file). A write
+  // the file takes less of shows as a short Write when the buffer is passed
+  // on. What is still buffered is lost unless FlushWrites or Flush passes it
+  // on: the stream never writes from its destructor.
+  void SetWriteBuffer(std::size_t bytes);
+  // Passes the buffered writes to the file; false (LastError says why) when
+  // it takes less.
+  bool FlushWrites();
+
  private:
   friend class TSourceFile;
+
+  std::size_t WriteThrough(const void* buffer, std::size_t count);
 
   std::string path_;
   int fd_ = -1;
   int lastError_ = 0;
+  std::vector<std::uint8_t> pending_;  // buffered writes, at the file position
+  std::size_t bufferSize_ = 0;
 };
 
 // A file whose parts are read on demand long after it was opened: a theme's
 // files stay on disk until a save copies them across. Its size and
 // modification time are noted at opening and every read must get all it
 // asks for, so a file that another program cut short or rewrote since gives
-// a clear error, never a cut or mixed copy.
+// a clear error, never a cut or mixed copy. A file read whole (ReadWhole)
+// serves every read from memory from then on, whatever happens on disk.
 class TSourceFile {
  public:
   // Opens as TFileStream's Read mode does, with the same messages.
@@ -121,16 +158,24 @@ class TSourceFile {
   // (a file just saved, read from once it replaced path, which the
   // messages name).
   TSourceFile(const TFileStream& written, const std::string& path);
+  virtual ~TSourceFile();
   TSourceFile(const TSourceFile&) = delete;
   TSourceFile& operator=(const TSourceFile&) = delete;
 
+  // Reads the whole file into memory, then checks that it did not change
+  // meanwhile (CheckUnchanged's error, or a read error).
+  void ReadWhole();
+  bool InMemory() const { return inMemory_; }
+
   // For reading in order from the start (an archive's headers); the reads
   // below leave its position alone.
-  TFileStream& Stream() { return file_; }
+  TStream& Stream() { return inMemory_ ? static_cast<TStream&>(memory_) : file_; }
   const std::string& Path() const { return file_.Path(); }
   std::int64_t OpenedSize() const { return size_; }
+  // The file as it was at opening.
+  const FileIdentity& Identity() const { return identity_; }
   // Throws StreamError when the file's size or modification time is not what
-  // it was at opening.
+  // it was at opening; never once the file was read whole.
   void CheckUnchanged() const;
   // Exactly count bytes from offset, or StreamError.
   void ReadAt(std::int64_t offset, void* buffer, std::size_t count) const;
@@ -139,7 +184,7 @@ class TSourceFile {
   // buffer. Throws StreamError naming this file when it holds less than
   // asked, or "Stream write error" (dest's LastError says why) when dest
   // takes less.
-  void CopyTo(TStream& dest, std::int64_t offset, std::int64_t count) const;
+  virtual void CopyTo(TStream& dest, std::int64_t offset, std::int64_t count) const;
 
  private:
   [[noreturn]] void ThrowShort() const;
@@ -147,8 +192,13 @@ class TSourceFile {
 
   TFileStream file_;
   std::int64_t size_ = 0;
-  std::int64_t modSeconds_ = 0;
-  std::int64_t modNanoseconds_ = 0;
+  FileIdentity identity_;
+  bool inMemory_ = false;
+  // The file read whole: its own mapping, so that filling it costs a few
+  // page faults rather than one for every 4 KiB.
+  std::uint8_t* bytes_ = nullptr;
+  std::size_t mapped_ = 0;
+  TMemoryView memory_;
 };
 
 // Writes a file so that a failure never leaves a broken or missing file where
@@ -158,7 +208,8 @@ class TSourceFile {
 // a process killed mid-save leaves no stray file behind. A path that is a
 // symbolic link replaces the file the link points to (the temporary goes in
 // that file's folder); a folder, FIFO or device is refused before anything
-// is written.
+// is written. The new file keeps the permissions of the one it replaces, and
+// its owner and group as far as the system lets this process set them.
 class TAtomicFileWriter {
  public:
   explicit TAtomicFileWriter(const std::string& path);
@@ -166,7 +217,13 @@ class TAtomicFileWriter {
   TAtomicFileWriter(const TAtomicFileWriter&) = delete;
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
   TFileStream& Stream() { return *file_; }
+  // Commit replaces the file only while the one at path is still `expected`
+  // (not Known: while there is none); otherwise it throws StreamError and
+  // leaves it as it is. Checked last thing before the rename.
+  void ExpectTarget(const FileIdentity& expected) { expected_ = expected; }
   void Commit();
+  // The file written, as Commit left it.
+  const FileIdentity& Identity() const { return identity_; }
 
  private:
   std::string path_;    // as given, for the messages
@@ -175,6 +232,8 @@ class TAtomicFileWriter {
   std::unique_ptr<TFileStream> file_;
   bool committed_ = false;
   bool unnamed_ = false;  // file_ has no name until Commit links it
+  std::optional<FileIdentity> expected_;
+  FileIdentity identity_;
 };
 
 }  // namespace velmora

@@ -1,9 +1,9 @@
-// A colour edit of a 300 MB theme as a whole process (load, one colour, save
-// over another file) against `tar -xf` plus `tar -cf` of the same archive,
-// which read and write its bytes twice over. Each runs as its own process,
-// interleaved, five times; the lines are the ratio of the median wall times
-// and the edit's median peak memory (resident set) above that of the same
-// edit of an empty theme.
+// A colour edit of a 300 MB theme and of a 31 MB one (read on demand, and
+// read whole) as a whole process (load, one colour, save over another file)
+// against `tar -xf` plus `tar -cf` of the same archive, which read and write
+// its bytes twice over. Each runs as its own process, interleaved, five times;
+// the lines are the ratio of the median wall times and the edit's median peak
+// memory (resident set) above that of the same edit of an empty theme.
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,9 +33,18 @@ using velmora::bench::Median;
 using velmora::bench::RunChild;
 using velmora::bench::RunProcess;
 
-constexpr int kFillers = 30;
-constexpr std::size_t kFillerBytes = std::size_t{10} << 20;  // 30 of them: 300 MiB
 constexpr int kRuns = 5;
+
+// The other files of a theme: count files of bytes each.
+struct Size {
+  const char* label;
+  int fillers;
+  std::size_t fillerBytes;
+};
+constexpr Size kSizes[] = {
+    {"300 MB", 30, std::size_t{10} << 20},  // 300 MiB: read on demand
+    {"31 MB", 31, std::size_t{1} << 20},    // just under the 32 MiB read whole
+};
 
 void AddFile(velmora::TTheme& theme, const std::string& name, std::vector<std::uint8_t> bytes) {
   velmora::TMemoryStream data(std::move(bytes));
@@ -44,9 +53,9 @@ void AddFile(velmora::TTheme& theme, const std::string& name, std::vector<std::u
   theme.Files().Add(std::move(entry));
 }
 
-// A new theme with a portrait background and, when big, 300 MiB of other
-// files that do not compress (sounds, videos, wallpapers).
-bool MakeTheme(const std::string& path, bool big) {
+// A new theme with a portrait background and other files that do not
+// compress (sounds, videos, wallpapers).
+bool MakeTheme(const std::string& path, int fillers, std::size_t fillerBytes) {
   velmora::ResetElementState();
   velmora::TTheme theme;
   theme.NewTheme();
@@ -61,8 +70,8 @@ bool MakeTheme(const std::string& path, bool big) {
   velmora::Bitmap32 image;
   if (!theme.ImportBackground(0, png, "portrait.png", info, image)) return false;
   std::uint64_t state = 88172645463325252ull;
-  for (int i = 0; big && i < kFillers; ++i) {
-    std::vector<std::uint8_t> bytes(kFillerBytes);
+  for (int i = 0; i < fillers; ++i) {
+    std::vector<std::uint8_t> bytes(fillerBytes);
     for (std::size_t at = 0; at < bytes.size(); at += 8) {
       state ^= state << 13;
       state ^= state >> 7;
@@ -93,32 +102,34 @@ int main() {
   if (std::system("command -v tar >/dev/null 2>&1") != 0) return 0;
   const fs::path dir = fs::temp_directory_path() / ("velmora_theme_edit_bench_" + std::to_string(getpid()));
   fs::create_directories(dir);
-  const std::string big = (dir / "big.thm").string(), empty = (dir / "empty.thm").string();
-  const std::string out = (dir / "out.thm").string(), files = (dir / "files").string();
-  const std::string again = (dir / "again.tar").string();
-  RunChild([&] { return MakeTheme(big, true); }, "making the theme");
-  RunChild([&] { return MakeTheme(empty, false); }, "making the empty theme");
-
-  std::vector<double> editTime, editMemory, emptyMemory, tarTime;
-  for (int run = 0; run < kRuns; ++run) {
-    const Cost edit = RunChild([&] { return EditTheme(big, out); }, "the edit");
-    const Cost none = RunChild([&] { return EditTheme(empty, out); }, "the empty edit");
-    fs::remove_all(files);
-    fs::create_directories(files);
-    const Cost x = RunProcess({"tar", "-xf", big, "-C", files});
-    const Cost c = RunProcess({"tar", "-cf", again, "-C", files, "."});
-    editTime.push_back(edit.seconds);
-    editMemory.push_back(edit.mebibytes);
-    emptyMemory.push_back(none.mebibytes);
-    tarTime.push_back(x.seconds + c.seconds);
+  const std::string empty = (dir / "empty.thm").string(), out = (dir / "out.thm").string();
+  const std::string files = (dir / "files").string(), again = (dir / "again.tar").string();
+  RunChild([&] { return MakeTheme(empty, 0, 0); }, "making the empty theme");
+  for (const Size& size : kSizes) {
+    const std::string theme = (dir / "theme.thm").string();
+    RunChild([&] { return MakeTheme(theme, size.fillers, size.fillerBytes); }, "making the theme");
+    std::vector<double> editTime, editMemory, emptyMemory, tarTime;
+    for (int run = 0; run < kRuns; ++run) {
+      const Cost edit = RunChild([&] { return EditTheme(theme, out); }, "the edit");
+      const Cost none = RunChild([&] { return EditTheme(empty, out); }, "the empty edit");
+      fs::remove_all(files);
+      fs::create_directories(files);
+      const Cost x = RunProcess({"tar", "-xf", theme, "-C", files});
+      const Cost c = RunProcess({"tar", "-cf", again, "-C", files, "."});
+      editTime.push_back(edit.seconds);
+      editMemory.push_back(edit.mebibytes);
+      emptyMemory.push_back(none.mebibytes);
+      tarTime.push_back(x.seconds + c.seconds);
+    }
+    std::printf("  (%s: edit %.3f s %.1f MiB, empty theme's edit %.1f MiB, tar -xf + tar -cf %.3f s)\n",
+                size.label, Median(editTime), Median(editMemory), Median(emptyMemory), Median(tarTime));
+    std::printf("theme edit %s / tar x+c: %.2f\n", size.label, Median(editTime) / Median(tarTime));
+    // Noise can put the big edit a little under the empty one; scripts/bench
+    // reads only unsigned figures.
+    std::printf("theme edit %s peak MiB: %.1f\n", size.label,
+                std::max(0.0, Median(editMemory) - Median(emptyMemory)));
+    std::fflush(stdout);
   }
-  std::printf("  (edit %.3f s %.1f MiB, empty theme's edit %.1f MiB, tar -xf + tar -cf %.3f s)\n",
-              Median(editTime), Median(editMemory), Median(emptyMemory), Median(tarTime));
-  std::printf("theme edit 300 MB / tar x+c: %.2f\n", Median(editTime) / Median(tarTime));
-  // Noise can put the big edit a little under the empty one; scripts/bench
-  // reads only unsigned figures.
-  std::printf("theme edit 300 MB peak MiB: %.1f\n", std::max(0.0, Median(editMemory) - Median(emptyMemory)));
-  std::fflush(stdout);
   fs::remove_all(dir);
   return 0;
 }

@@ -11,8 +11,12 @@ std::string EscapeControls(std::string_view text) {
   const unsigned char* end = p + text.size();
   while (p < end) {
     char32_t cp;
-    const std::size_t len = DecodeUtf8OrLatin1(p, end, cp);
-    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
+    std::size_t len = Utf8SequenceLength(p, end, cp);
+    const bool invalid = len == 0;
+    if (invalid) len = 1;
+    if (*p == '\\') {
+      out += "\\\\";
+    } else if (invalid || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
       for (std::size_t i = 0; i < len; ++i) {
         out += '\\';
         out += static_cast<char>('0' + (p[i] >> 6));

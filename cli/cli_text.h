@@ -5,10 +5,12 @@
 
 namespace velmora::cli {
 
-// text with every control character (C0, DEL and C1, whether UTF-8 encoded or
-// a raw byte) written as a backslash and three octal digits per byte, ESC as
-// \033: a name in a theme file must not retitle or clear the user's terminal.
-// Other bytes pass unchanged.
+// text with every control character (C0, DEL and C1, UTF-8 encoded) and
+// every byte that is no part of valid UTF-8 written as a backslash and three
+// octal digits per byte, ESC as \033, and the backslash itself as two: a name
+// in a theme file must not retitle or clear the user's terminal, and a name
+// holding the four characters \033 must print unlike one holding ESC. Other
+// characters pass unchanged.
 std::string EscapeControls(std::string_view text);
 
 }  // namespace velmora::cli

@@ -24,7 +24,8 @@ bool LoadThemeLikeEditor(TTheme& theme, const std::string& path, BackgroundSink*
 }
 
 bool LoadWholeTheme(TTheme& theme, const std::string& path, BackgroundSink* sink) {
-  return LoadThemeLikeEditor(theme, path, sink) && theme.CutShortFile().empty();
+  return LoadThemeLikeEditor(theme, path, sink) && theme.CutShortFile().empty() &&
+         theme.DamagedFile().empty();
 }
 
 }  // namespace velmora::cli

@@ -29,8 +29,9 @@ class KeptBackgrounds : public BackgroundSink {
 // message has been shown and a new theme is in place). A file that cannot be
 // opened throws StreamError.
 bool LoadThemeLikeEditor(TTheme& theme, const std::string& path, BackgroundSink* sink);
-// LoadThemeLikeEditor, but true only for a theme read whole: one cut short has
-// told which file it lost, and whatever is made from it would lack that file.
+// LoadThemeLikeEditor, but true only for a theme read whole: one cut short or
+// damaged has told which file it lost, and whatever is made from it would
+// lack that file.
 bool LoadWholeTheme(TTheme& theme, const std::string& path, BackgroundSink* sink);
 
 }  // namespace velmora::cli

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_identity.h"
 #include "base/text_util.h"
 #include "cli/cli_elements.h"
 #include "cli/cli_output_format.h"
@@ -151,11 +152,15 @@ int RunEdit(const Args& args) {
     throw UsageError("--fit needs --portrait FILE, --landscape FILE or --picture ELEMENT=FILE");
   if (!fit && (backgrounds[0].area || backgrounds[1].area)) throw UsageError("--area needs --fit");
 
+  // Edited in place, the file is replaced only while it is the one read: work
+  // another program saved there meanwhile is not overwritten.
+  const bool inPlace = FileIdentity::OfPath(files[0]).SameFile(FileIdentity::OfPath(files[1]));
   TTheme theme;
   KeptBackgrounds pictures;
   // Saving would drop the file the theme file was cut short in for good.
   if (!LoadWholeTheme(theme, files[0], scheme ? &pictures : nullptr)) return 1;
   CheckElementEdits(theme, elementEdits);
+  const FileIdentity read = theme.FileState();
   for (const auto& [index, color] : colors) {
     SetElementColor(index, color);
     theme.WriteColor(index);
@@ -200,7 +205,7 @@ int RunEdit(const Args& args) {
       theme.WriteColor(index);
     }
   }
-  theme.SaveToFile(files[1]);
+  theme.SaveToFile(files[1], inPlace ? &read : nullptr);
   return 0;
 }
 

@@ -42,9 +42,9 @@ int RunInfo(const Args& args) {
       Line("image	" + std::string(ImageSlotName(i)) + "	" + EscapeControls(GetImageFileName(i)));
   if (all) PrintOtherElements(theme);
   std::fflush(stdout);
-  // A theme file cut short has told which file it lost; what was whole is
-  // printed, but the theme is not all there.
-  return theme.CutShortFile().empty() ? 0 : 1;
+  // A theme file cut short or damaged has told which file it lost; what was
+  // whole is printed, but the theme is not all there.
+  return theme.CutShortFile().empty() && theme.DamagedFile().empty() ? 0 : 1;
 }
 
 }  // namespace

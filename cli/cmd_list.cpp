@@ -37,7 +37,7 @@ int RunList(const velmora::cli::Args& args) {
   const std::string base = BaseName(path);
   // The files' data stay in the file: only their sizes are listed.
   const auto source = std::make_shared<velmora::TSourceFile>(path);
-  velmora::TFileStream& file = source->Stream();
+  velmora::TStream& file = source->Stream();
   if (file.Size() > velmora::kMaxThemeFileBytes) {
     velmora::ShowMessage(velmora::MessageKind::Error, velmora::TTheme::TooLargeMessage(base, file.Size()));
     return 1;
@@ -74,6 +74,9 @@ int RunList(const velmora::cli::Args& args) {
     if (!list.CutShortName().empty())
       velmora::ShowMessage(velmora::MessageKind::Warning,
                            velmora::TTheme::CutShortMessage(base, list.CutShortName()));
+    else if (!list.DamagedName().empty())
+      velmora::ShowMessage(velmora::MessageKind::Warning,
+                           velmora::TTheme::DamagedMessage(base, list.DamagedName()));
     else
       velmora::ShowMessage(velmora::MessageKind::Error, "Error in theme file " + base);
     return 1;

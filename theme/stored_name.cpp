@@ -18,7 +18,8 @@ std::string CutToStore(std::string stem, const std::string& suffix) {
 }
 
 std::string FreeStoredName(const TThemeFileList& files, const std::string& fileName,
-                           const std::vector<const TThemeFileEntry*>& givenUp, bool shortenLongName) {
+                           const std::vector<const TThemeFileEntry*>& givenUp, bool shortenLongName,
+                           const std::string& folder) {
   const auto dot = fileName.find_last_of('.');
   const std::string ext = dot == std::string::npos ? std::string() : fileName.substr(dot);
   const std::string stem = fileName.substr(0, fileName.size() - ext.size());
@@ -29,16 +30,25 @@ std::string FreeStoredName(const TThemeFileList& files, const std::string& fileN
     if (wanted.size() <= ext.size()) return std::string();  // no stem left
   }
   // Taken when an entry answers to the name in either form, as the load's
-  // look-up of a Source would find it.
+  // look-up of a Source would find it: as it stands, past a leading "./", or
+  // beside a description that stands in a folder.
+  const auto answers = [&folder](const TThemeFileEntry& e, const std::string& name) {
+    const std::string bare(WithoutDotSlash(name));
+    const std::string file = e.FileName(), archive = e.ArchiveName();
+    for (const std::string_view have : {std::string_view(file), std::string_view(archive)}) {
+      const std::string_view haveBare = WithoutDotSlash(have);
+      if (SameText(have, name) || SameText(haveBare, bare) ||
+          (!folder.empty() && SameText(haveBare, folder + bare)))
+        return true;
+    }
+    return false;
+  };
   const auto taken = [&](const std::string& name) {
     const std::string stored = Utf7Encode(name);
     for (int k = 0; k < files.Count(); ++k) {
       const TThemeFileEntry& e = files[k];
       if (std::find(givenUp.begin(), givenUp.end(), &e) != givenUp.end()) continue;
-      const std::string file = e.FileName(), archive = e.ArchiveName();
-      if (SameText(file, name) || SameText(archive, name) || SameText(file, stored) ||
-          SameText(archive, stored))
-        return true;
+      if (answers(e, name) || answers(e, stored)) return true;
     }
     return false;
   };

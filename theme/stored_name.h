@@ -24,8 +24,10 @@ std::string CutToStore(std::string stem, const std::string& suffix);
 // name would pass a tar header's 100 bytes. Empty when fileName does not fit
 // those 100 bytes, or no name does; with shortenLongName a fileName that does
 // not fit has its stem cut short the same way first (whole characters, the
-// extension kept).
+// extension kept). An entry answers past a leading "./" too, and, with the
+// description in `folder` ("skin/"), under the folder's name.
 std::string FreeStoredName(const TThemeFileList& files, const std::string& fileName,
-                           const std::vector<const TThemeFileEntry*>& givenUp, bool shortenLongName);
+                           const std::vector<const TThemeFileEntry*>& givenUp, bool shortenLongName,
+                           const std::string& folder = {});
 
 }  // namespace velmora

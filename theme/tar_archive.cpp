@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace velmora {
 
@@ -27,18 +29,37 @@ std::string Trimmed(const std::string& s) {
   return s.substr(begin, end - begin);
 }
 
-// A numeric field: trimmed, then octal digits up to the first character that
-// is not one. Anything else (a space, GNU's base-256 marker, junk) ends the
-// number, so a field of garbage reads as the digits before it, or 0. At most
-// 12 digits fit in a field, so 64 bits never overflow.
-std::uint64_t FieldOctal(const Block& b, int offset, int width) {
+// A numeric field. GNU tar and bsdtar write values too large for the octal
+// digits (sizes from 8 GiB, large ids, times before 1970 or far ahead) in
+// base 256: the first byte's top bit marks it, its next bit is the sign, and
+// the rest of the field is the number, big-endian, in two's complement.
+// Otherwise: trimmed, then octal digits up to the first character that is
+// not one, so a field of junk reads as the digits before it, or 0 (12 octal
+// digits never overflow). Nothing when a base-256 value does not fit.
+std::optional<std::int64_t> FieldNumber(const Block& b, int offset, int width) {
+  const std::uint8_t first = b[offset];
+  if (first & 0x80) {
+    std::int64_t value = (first & 0x3F) - ((first & 0x40) ? 0x40 : 0);
+    for (int i = 1; i < width; ++i) {
+      constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 256;
+      if (value > kLimit || value < -kLimit - 1) return std::nullopt;
+      value = value * 256 + b[offset + i];
+    }
+    return value;
+  }
   const std::string text = Trimmed(FieldText(b, offset, width));
-  std::uint64_t value = 0;
+  std::int64_t value = 0;
   for (char c : text) {
     if (c < '0' || c > '7') break;
-    value = value * 8 + static_cast<std::uint64_t>(c - '0');
+    value = value * 8 + (c - '0');
   }
   return value;
+}
+
+// Ids are 32 bits here; one out of that range (or unreadable) reads as 0.
+std::uint32_t FieldId(const Block& b, int offset, int width) {
+  const auto value = FieldNumber(b, offset, width);
+  return value && *value >= 0 && *value <= 0xFFFFFFFF ? static_cast<std::uint32_t>(*value) : 0;
 }
 
 }  // namespace
@@ -68,29 +89,36 @@ bool TTarArchive::ReadNextHeader(TTarDirRec& rec) {
   rec = TTarDirRec{};
   rec.HeaderPos = pos;
   rec.EntryName = FieldText(b, 0, 100);
-  const auto mode = static_cast<std::uint32_t>(FieldOctal(b, 100, 8));
+  const std::uint32_t mode = FieldId(b, 100, 8);
   rec.AccessBits = TarPermissionsFromMode(mode);
   rec.SpecialBits = TarSpecialsFromMode(mode);
-  rec.OwnerId = static_cast<std::uint32_t>(FieldOctal(b, 108, 8));
-  rec.GroupId = static_cast<std::uint32_t>(FieldOctal(b, 116, 8));
-  rec.DataSize = static_cast<std::int64_t>(FieldOctal(b, 124, 12));
+  rec.OwnerId = FieldId(b, 108, 8);
+  rec.GroupId = FieldId(b, 116, 8);
+  // A size that is negative or past 63 bits reads as -1: no size at all.
+  const auto size = FieldNumber(b, 124, 12);
+  rec.DataSize = size && *size >= 0 ? *size : -1;
   // Read whole: dates after January 2038 need more than 32 bits.
-  rec.ModTime = UnixToDateTime(static_cast<std::int64_t>(FieldOctal(b, 136, 12)));
-  const std::uint64_t stored = FieldOctal(b, 148, 8);
+  rec.ModTime = UnixToDateTime(FieldNumber(b, 136, 12).value_or(0));
+  const std::int64_t stored = FieldNumber(b, 148, 8).value_or(-1);
   rec.Kind = TarKindFromTypeFlag(static_cast<char>(b[156]));
   rec.LinkTarget = FieldText(b, 157, 100);
   rec.MagicText = Trimmed(FieldText(b, 257, 8));
   rec.OwnerName = FieldText(b, 265, 32);
   rec.OwnerGroup = FieldText(b, 297, 32);
-  rec.DeviceMajor = static_cast<std::uint32_t>(FieldOctal(b, 329, 8));
-  rec.DeviceMinor = static_cast<std::uint32_t>(FieldOctal(b, 337, 8));
+  rec.DeviceMajor = FieldId(b, 329, 8);
+  rec.DeviceMinor = FieldId(b, 337, 8);
 
-  // The sum covers bytes 0-344 only, with the checksum field taken as spaces.
-  std::uint32_t sum = 0;
-  for (int i = 0; i < 345; ++i) sum += (i >= 148 && i < 156) ? ' ' : b[i];
-  rec.ChecksumValid = (sum & 0xFFFF) == (stored & 0xFFFF);
+  // The whole block counts, the checksum field as spaces, as every tar since
+  // POSIX sums it; some old ones summed the bytes as signed.
+  std::int64_t unsignedSum = 0, signedSum = 0;
+  for (int i = 0; i < kTarBlockSize; ++i) {
+    const std::uint8_t byte = (i >= 148 && i < 156) ? ' ' : b[i];
+    unsignedSum += byte;
+    signedSum += static_cast<std::int8_t>(byte);
+  }
+  rec.ChecksumValid = stored == unsignedSum || stored == signedSum;
 
-  FBytesLeft = TarKindHasData(rec.Kind) ? rec.DataSize : 0;
+  FBytesLeft = TarKindHasData(rec.Kind) ? std::max<std::int64_t>(0, rec.DataSize) : 0;
   return true;
 }
 
@@ -131,7 +159,13 @@ std::string TarNoEntryReason(TStream& stream) {
       if (byte != 0) return "not a tar archive";
     return "the archive holds no files";
   }
-  return rec.ChecksumValid ? "the file ends inside " + rec.EntryName : "not a tar archive";
+  // A header that says it is one but does not add up is a damaged archive;
+  // a block without that is some other kind of file.
+  if (!rec.ChecksumValid)
+    return std::memcmp(first + 257, "ustar", 5) == 0 ? "the header of " + rec.EntryName + " is damaged"
+                                                     : "not a tar archive";
+  if (rec.DataSize < 0) return "the header of " + rec.EntryName + " is damaged";
+  return "the file ends inside " + rec.EntryName;
 }
 
 bool TarStartsWithHeader(TStream& stream) {

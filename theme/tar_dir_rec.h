@@ -88,8 +88,8 @@ const char* TarKindName(TTarKind kind);
 bool TarKindHasData(TTarKind kind);
 
 struct TTarDirRec {
-  std::string EntryName;  // raw header bytes, up to the first NUL
-  std::int64_t DataSize = 0;
+  std::string EntryName;      // raw header bytes, up to the first NUL
+  std::int64_t DataSize = 0;  // -1 for a size field that holds no size (negative, too large)
   TDateTime ModTime = 0;
   TTarPermissions AccessBits;
   TTarKind Kind = TTarKind::Regular;
@@ -98,7 +98,7 @@ struct TTarDirRec {
   std::uint32_t GroupId = 0;
   std::string OwnerName;
   std::string OwnerGroup;
-  bool ChecksumValid = false;
+  bool ChecksumValid = false;  // the whole block adds up to the stored checksum
   TTarSpecials SpecialBits;
   std::string MagicText;
   std::uint32_t DeviceMajor = 0;

@@ -94,6 +94,7 @@ bool TTarEntryReader::Next(TTarEntry& entry) {
       if (start >= 0) throw StreamError("Stream read error");
       return false;
     }
+    if (!rec.ChecksumValid || rec.DataSize < 0) throw TarHeaderError(rec.EntryName);
     if (start < 0) start = rec.HeaderPos;
     // The archive reader decodes the fields; the type flag as written, the
     // ustar prefix and the sparse flag are read here from the block itself.
@@ -136,7 +137,10 @@ bool TTarEntryReader::Next(TTarEntry& entry) {
     entry.Name = prefix.empty() ? rec.EntryName : prefix + "/" + rec.EntryName;
   entry.LinkName = pax.linkpath ? *pax.linkpath : longLink ? *longLink : rec.LinkTarget;
   entry.OwnerName = pax.uname ? *pax.uname : rec.OwnerName;
-  entry.Carried = !IsUsedTypeFlag(entry.TypeFlag) || pax.sparse;
+  // An old archive's folder is a regular entry named with a final slash: a
+  // file written under that name would come back as a folder without its
+  // permissions.
+  entry.Carried = !IsUsedTypeFlag(entry.TypeFlag) || pax.sparse || entry.Name.ends_with('/');
 
   // An old GNU sparse file keeps the rest of its map in blocks of its own
   // between the header and the data, each saying whether another follows.

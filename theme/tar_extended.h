@@ -4,15 +4,27 @@
 // as the name, link name and attributes of the entry that follows, not as
 // entries of their own. Entries of kinds Velmora does not use (links,
 // devices, FIFOs, directories, sparse files, volume headers, unknown kinds)
-// are found as whole runs of blocks, so they can be written back unchanged.
+// are found as whole runs of blocks, so they can be written back unchanged;
+// so are folders of old (v7) archives, regular entries whose name ends in a
+// slash. Every header must add up to its checksum.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/stream.h"
 #include "theme/tar_archive.h"
 
 namespace velmora {
+
+// A header that does not add up to its checksum, or whose size is none:
+// nothing after it can be trusted to start where it says. Name is the name
+// the header holds, as far as it can be read.
+struct TarHeaderError : StreamError {
+  explicit TarHeaderError(std::string name)
+      : StreamError("Damaged header of " + name), Name(std::move(name)) {}
+  std::string Name;
+};
 
 struct TTarEntry {
   TTarDirRec Header;      // the entry's own header, as TTarArchive reads it
@@ -37,7 +49,8 @@ class TTarEntryReader {
 
   // The next entry; false at the end of the archive. A pax global header
   // ('g') met on the way is kept for GlobalRecords. Throws
-  // StreamError("Stream read error") when the stream ends inside a record.
+  // StreamError("Stream read error") when the stream ends inside a record,
+  // TarHeaderError at a damaged header (its record's or its own).
   bool Next(TTarEntry& entry);
   // The data of the current entry (one Velmora uses); the same error when
   // the stream holds less than promised, with nothing copied.

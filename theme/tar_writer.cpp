@@ -92,6 +92,14 @@ void TTarWriter::AddEntryFromSource(const TSourceFile& source, std::int64_t offs
 }
 
 void TTarWriter::WriteData(TStream& source, std::int64_t size) {
+  if (auto* memory = dynamic_cast<TMemoryStream*>(&source); memory && memory->Remaining() >= size) {
+    // Already in memory: one write of the data and one of the fill.
+    const Block zero{};
+    FStream.WriteBuffer(memory->Data() + memory->Position(), static_cast<std::size_t>(size));
+    memory->Seek(size);
+    FStream.WriteBuffer(zero, static_cast<std::size_t>(TarPaddedSize(size) - size));
+    return;
+  }
   // A short read still writes whole blocks, zero-filled, so the archive
   // keeps the layout its size field promised.
   Block block;

@@ -41,7 +41,23 @@ bool StartsBlankOrEmpty(const std::string& s) {
   return true;
 }
 
+// The name as a user knows it: decoded when it is a UTF-7 name, as read
+// (bytes that are no UTF-8 taken as Latin-1) otherwise.
+std::string ShownName(const std::string& raw) {
+  const std::string name = Utf7Decode(raw);
+  return name.empty() ? BytesToUtf8(raw) : name;
+}
+
 }  // namespace
+
+std::string_view WithoutDotSlash(std::string_view name) {
+  while (name.starts_with("./")) {
+    name.remove_prefix(2);
+    // "./" written as ".//" by some tools.
+    while (name.starts_with('/')) name.remove_prefix(1);
+  }
+  return name;
+}
 
 // --- entry -------------------------------------------------------------------
 
@@ -107,6 +123,7 @@ std::unique_ptr<TThemeFileEntry> TThemeFileEntry::Clone() const {
   copy->FRawName = FRawName;
   copy->FBlocks = FBlocks;
   copy->FCarried = FCarried;
+  copy->FDescription = FDescription;
   copy->FTypeFlag = FTypeFlag;
   copy->FLinkName = FLinkName;
   copy->FSource = FSource;
@@ -120,7 +137,8 @@ std::unique_ptr<TThemeFileEntry> TThemeFileEntry::Clone() const {
 bool TThemeFileEntry::SameAs(const TThemeFileEntry& other) const {
   return FStoredName == other.FStoredName && FOrigin == other.FOrigin && FLoaded == other.FLoaded &&
          FUtf7Name == other.FUtf7Name && FRawName == other.FRawName && Data.Bytes() == other.Data.Bytes() &&
-         FBlocks == other.FBlocks && FCarried == other.FCarried && !FSource == !other.FSource &&
+         FBlocks == other.FBlocks && FCarried == other.FCarried && FDescription == other.FDescription &&
+         !FSource == !other.FSource &&
          // The same span read is the same bytes, wherever they are now.
          (!FSource || (FSpanId == other.FSpanId && FBlocksSize == other.FBlocksSize &&
                        (FCarried || FSourceSize == other.FSourceSize)));
@@ -179,6 +197,7 @@ void TThemeFileList::Clear() {
   FItems.clear();
   FSavedAt.clear();
   FCutShortName.clear();
+  FDamagedName.clear();
   FGlobalRecords.clear();
 }
 
@@ -188,7 +207,24 @@ int TThemeFileList::IndexOfName(const std::string& name) const {
     const TThemeFileEntry& e = *FItems[static_cast<std::size_t>(i)];
     if (SameText(e.FileName(), wanted) || SameText(e.ArchiveName(), wanted)) return i;
   }
+  // A name as written matches first; then one that differs only by "./".
+  const std::string_view bare = WithoutDotSlash(wanted);
+  if (bare.empty()) return -1;
+  for (int i = 0; i < Count(); ++i) {
+    const TThemeFileEntry& e = *FItems[static_cast<std::size_t>(i)];
+    if (SameText(WithoutDotSlash(e.FileName()), bare) || SameText(WithoutDotSlash(e.ArchiveName()), bare))
+      return i;
+  }
   return -1;
+}
+
+bool TThemeFileList::IsLinkTarget(const TThemeFileEntry& entry) const {
+  const std::string name = entry.ArchiveName();
+  for (const auto& e : FItems)
+    if (e->Carried() && e->FTypeFlag == '1' && e.get() != &entry &&
+        WithoutDotSlash(e->FLinkName) == WithoutDotSlash(name))
+      return true;
+  return false;
 }
 
 TThemeFileEntry* TThemeFileList::FindByName(const std::string& name) const {
@@ -199,7 +235,7 @@ TThemeFileEntry* TThemeFileList::FindByName(const std::string& name) const {
 void TThemeFileList::SortEntries() {
   struct Key {
     std::string name, stem;
-    bool xml;
+    bool description, xml;
   };
   std::vector<std::pair<Key, std::unique_ptr<TThemeFileEntry>>> keyed;
   keyed.reserve(FItems.size());
@@ -209,11 +245,13 @@ void TThemeFileList::SortEntries() {
     const auto ext = ExtensionStart(k.name);
     k.stem = ext == std::string::npos ? k.name : k.name.substr(0, ext);
     k.xml = !item->Carried() && HasXmlExtension(k.name);
+    k.description = item->FDescription;
     keyed.emplace_back(std::move(k), std::move(item));
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
     const Key& a = x.first;
     const Key& b = y.first;
+    if (a.description != b.description) return a.description;
     if (a.xml != b.xml) return a.xml;
     if (const int c = CompareCodes(a.stem, b.stem)) return c < 0;
     return CompareCodes(a.name, b.name) < 0;
@@ -252,6 +290,7 @@ int TThemeFileList::LoadFromSource(const std::shared_ptr<TSourceFile>& source) {
 int TThemeFileList::Load(TStream& stream, const std::shared_ptr<TSourceFile>& source) {
   int added = 0;
   FCutShortName.clear();
+  FDamagedName.clear();
   std::string reading;   // the entry whose data are being read
   bool archive = false;  // a header with a good checksum was met
   try {
@@ -261,10 +300,9 @@ int TThemeFileList::Load(TStream& stream, const std::shared_ptr<TSourceFile>& so
     while (tar.Next(rec)) {
       archive = archive || rec.Header.ChecksumValid;
       auto entry = std::make_unique<TThemeFileEntry>();
-      std::string name = Utf7Decode(rec.Name);
       // A name that decodes to nothing (a '+' never closed, as in "C++ x.txt")
       // is not a UTF-7 name: the entry keeps the name as read.
-      if (name.empty()) name = BytesToUtf8(rec.Name);
+      const std::string name = ShownName(rec.Name);
       reading = name;
       entry->FCarried = rec.Carried;
       if (source && (rec.Carried || rec.DataSize > 0)) {
@@ -309,10 +347,14 @@ int TThemeFileList::Load(TStream& stream, const std::shared_ptr<TSourceFile>& so
     // data. Not so in a file of another kind read as an archive, which
     // mostly ends in a part block too.
     if (archive && !tar.CutHeaderName().empty()) {
-      const std::string name = Utf7Decode(tar.CutHeaderName());
-      FCutShortName = name.empty() ? BytesToUtf8(tar.CutHeaderName()) : name;
+      FCutShortName = ShownName(tar.CutHeaderName());
       return -1;
     }
+  } catch (const TarHeaderError& e) {
+    // Its size cannot be trusted, so neither can where the next header is:
+    // reading stops here, as at a file cut short.
+    FDamagedName = ShownName(e.Name);
+    return -1;
   } catch (const std::exception&) {
     FCutShortName = reading;
     return -1;
@@ -324,7 +366,7 @@ void TThemeFileList::ReadFrom(const std::shared_ptr<const TSourceFile>& saved) {
   if (FSavedAt.size() != FItems.size()) return;
   for (std::size_t i = 0; i < FItems.size(); ++i) {
     TThemeFileEntry& e = *FItems[i];
-    if (!e.FSource || FSavedAt[i] < 0) continue;
+    if (!e.FSource || e.FSource->InMemory() || FSavedAt[i] < 0) continue;
     e.FSource = saved;
     e.FSourceStart = FSavedAt[i];
     if (e.FCarried) e.FSourceSize = e.FBlocksSize;  // written with its zero fill
@@ -333,13 +375,18 @@ void TThemeFileList::ReadFrom(const std::shared_ptr<const TSourceFile>& saved) {
 }
 
 void TThemeFileList::CheckSave() const {
+  CheckSourcesUnchanged();
+  for (const auto& e : FItems)
+    if (!e->Carried()) TTarWriter::CheckEntry(e->ArchiveName(), e->DataSize());
+}
+
+void TThemeFileList::CheckSourcesUnchanged() const {
   std::vector<const TSourceFile*> checked;
   for (const auto& e : FItems) {
     if (e->FSource && std::find(checked.begin(), checked.end(), e->FSource.get()) == checked.end()) {
       e->FSource->CheckUnchanged();
       checked.push_back(e->FSource.get());
     }
-    if (!e->Carried()) TTarWriter::CheckEntry(e->ArchiveName(), e->DataSize());
   }
 }
 

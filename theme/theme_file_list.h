@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/date_time.h"
@@ -17,6 +18,11 @@ class TThemeFileList;
 
 // Where an entry's data came from.
 enum : std::uint8_t { kOriginMemory = 0, kOriginFile = 1, kOriginArchive = 2 };
+
+// name without its leading "./" (and any repeat of it): GNU tar and bsdtar
+// name the files of a folder packed as "." so, and they unpack where the bare
+// names would.
+std::string_view WithoutDotSlash(std::string_view name);
 
 class TThemeFileEntry {
  public:
@@ -59,6 +65,9 @@ class TThemeFileEntry {
   char TypeFlag() const { return FTypeFlag; }
   // A link's target, as the archive gives it; empty for other entries.
   const std::string& LinkName() const { return FLinkName; }
+  // The entry holding the theme description: sorted first, whatever its name.
+  bool Description() const { return FDescription; }
+  void SetDescription(bool description) { FDescription = description; }
   // The header name the entry was read under (empty for other entries or
   // once renamed).
   const std::string& RawArchiveName() const { return FRawName; }
@@ -69,7 +78,8 @@ class TThemeFileEntry {
   // carried entry, whose blocks are no file of the theme.
   std::int64_t DataSize() const { return FSource && !FCarried ? FSourceSize : Data.Size(); }
   // Whether the data (or a carried entry's blocks) are still in the file the
-  // archive was read from; Data is empty then.
+  // archive was read from, or in the copy of it read whole; Data is empty
+  // then.
   bool InSource() const { return FSource != nullptr; }
   // Reads data still in the file into Data (a carried entry's into its
   // blocks). Throws StreamError when the file no longer holds them.
@@ -95,6 +105,7 @@ class TThemeFileEntry {
   std::string FRawName;
   std::vector<std::uint8_t> FBlocks;
   bool FCarried = false;
+  bool FDescription = false;
   char FTypeFlag = '0';
   std::string FLinkName;
   // Data, or a carried entry's blocks, left in the file read: FSourceSize
@@ -128,14 +139,18 @@ class TThemeFileList {
   void Clear();
 
   // Looks for the part of name after its last backslash or colon among the
-  // entries' FileName and ArchiveName, ASCII case ignored; -1 when absent.
+  // entries' FileName and ArchiveName, ASCII case ignored; then the same
+  // without a leading "./" on either side (WithoutDotSlash). -1 when absent.
   int IndexOfName(const std::string& name) const;
   TThemeFileEntry* FindByName(const std::string& name) const;
+  // Whether a hard link of the archive names entry: entry must then stay,
+  // under the name the link gives, or the link leads nowhere.
+  bool IsLinkTarget(const TThemeFileEntry& entry) const;
 
-  // Description (.xml) files first, then by lower-cased name without and
-  // then with extension. Equal names keep their order; a hard link follows
-  // the file it names. A carried entry is never a description, whatever its
-  // name.
+  // The description entry (Description()) first, then the other .xml files,
+  // then by lower-cased name without and then with extension. Equal names
+  // keep their order; a hard link follows the file it names. A carried entry
+  // is never a description, whatever its name.
   void SortEntries();
 
   // Appends every entry of the tar archive in stream; the number read, or
@@ -148,6 +163,9 @@ class TThemeFileList {
   // The name of the file the archive ended inside during the last
   // LoadFromStream (its header or its data cut short); empty when none was.
   const std::string& CutShortName() const { return FCutShortName; }
+  // The name in the header found damaged during the last LoadFromStream (see
+  // TarHeaderError), where reading stopped; empty when none was.
+  const std::string& DamagedName() const { return FDamagedName; }
   // Writes all entries as a tar archive; the stream's size afterwards, or -1
   // for an empty list. Entries the archive cannot hold (no name, 8 GiB or
   // more) are refused with TarError before anything is written. A name over
@@ -159,11 +177,14 @@ class TThemeFileList {
   // entry the archive cannot hold, StreamError when a file that entries
   // still read from was changed or cut short since it was opened.
   void CheckSave() const;
+  // That last check alone: after a save it tells whether a file was changed
+  // while its data were copied, which may have copied a mix of old and new.
+  void CheckSourcesUnchanged() const;
   // The entries whose data are still in a file read them from `saved` from
   // now on, at the places the last SaveToStream wrote them to: saved is that
   // save's output, so the file they were read from can go (replaced, or
   // another theme's after a Save As). Nothing changes when the list is not
-  // the one that save wrote.
+  // the one that save wrote; entries of a file read whole stay in memory.
   void ReadFrom(const std::shared_ptr<const TSourceFile>& saved);
 
   // The user name of every header written; "W910" when empty.
@@ -175,6 +196,7 @@ class TThemeFileList {
 
   std::vector<std::unique_ptr<TThemeFileEntry>> FItems;
   std::string FCutShortName;
+  std::string FDamagedName;
   std::vector<std::uint8_t> FGlobalRecords;  // pax global headers, whole
   // Per entry, where the last SaveToStream put the data (a carried entry's
   // blocks) that it copied from a file; -1 for the others.

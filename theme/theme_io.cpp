@@ -22,6 +22,8 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxThemeDepth = 256;
+// Saves reach the disk in writes of this size, not block by block.
+constexpr std::size_t kSaveBufferBytes = std::size_t{1} << 20;
 
 // The part of a name after its first colon.
 std::string_view LocalPartOf(std::string_view name) {
@@ -53,15 +55,10 @@ void TTheme::LoadFromFile(const std::string& path, std::int64_t readWholeBytes) 
   }
   FLoadName = FileBaseName(path);
   try {
-    if (size <= readWholeBytes) {
-      // Read whole: the archive reader then works on memory, not on small reads.
-      TMemoryStream data;
-      data.SetSize(static_cast<std::size_t>(size));
-      file->ReadAt(0, data.Bytes().data(), data.Bytes().size());
-      LoadFromStream(data);
-    } else {
-      LoadFromSource(file);
-    }
+    // Read whole, the archive reader works on memory, not on small reads,
+    // and the files' data are kept where they were read, not copied out.
+    if (size <= readWholeBytes) file->ReadWhole();
+    LoadFromSource(file);
   } catch (...) {
     FLoadName.clear();
     FFileName = path;
@@ -69,6 +66,7 @@ void TTheme::LoadFromFile(const std::string& path, std::int64_t readWholeBytes) 
   }
   FLoadName.clear();
   FFileName = path;
+  if (FHasFile) FFileState = file->Identity();
 }
 
 void TTheme::LoadFromStream(TStream& stream) { Load(stream, nullptr); }
@@ -89,21 +87,24 @@ void TTheme::Load(TStream& stream, const std::shared_ptr<TSourceFile>& source) {
     if (!HasXmlExtension(FFiles[0].FileName()) || FFiles[0].Carried())
       return ShowLoadError(1, TarStartsWithHeader(stream) ? "it holds no .xml file" : "not a tar archive");
 
+    // The description is the first .xml file whose root is a theme's: others
+    // (an About.xml, a licence) may sort before it. When none is, the first
+    // one's fault is told.
+    std::string firstFault;
+    for (int i = 0; i < FFiles.Count() && !FFiles[i].Carried() && HasXmlExtension(FFiles[i].FileName());
+         ++i) {
+      const std::string fault = ParseDescription(FFiles[i]);
+      if (i == 0) firstFault = fault;
+      if (fault.empty()) {
+        FFiles[i].SetDescription(true);
+        break;
+      }
+    }
+    if (!FRoot) return ShowLoadError(2, firstFault);
+    if (!FFiles[0].Description()) FFiles.SortEntries();
     TThemeFileEntry& description = FFiles[0];
     // Rewritten from the tree on every save, so held in memory from here on.
     description.LoadSourceData();
-    bool parsed = FDocument.Load(description.Data.Data(), description.Data.Bytes().size());
-    // No theme nests that deep; such a tree only costs memory and time.
-    const bool tooDeep = parsed && FDocument.NestsDeeperThan(kMaxThemeDepth);
-    if (tooDeep) {
-      FDocument.Clear();
-      parsed = false;
-    }
-    FRoot = FindRoot();
-    if (!FRoot)
-      return ShowLoadError(2, description.FileName() + (parsed    ? " has no Sony_Ericsson_theme element"
-                                                        : tooDeep ? " nests elements deeper than 256 levels"
-                                                                  : " is not well-formed XML"));
     FVersion = VersionNumber();
     if (FVersion != 460 && FVersion != 470) return ShowLoadError(3);
     if (FFiles.UserName.empty()) FFiles.UserName = FVersion == 460 ? "W910" : "C902";
@@ -123,11 +124,33 @@ void TTheme::Load(TStream& stream, const std::shared_ptr<TSourceFile>& source) {
     // Told once, after what the load itself had to say about the pictures.
     if (!CutShortFile().empty())
       ShowMessage(MessageKind::Warning, CutShortMessage(FLoadName, CutShortFile()));
+    if (!DamagedFile().empty()) ShowMessage(MessageKind::Warning, DamagedMessage(FLoadName, DamagedFile()));
+    if (!DescriptionFolder().empty())
+      ShowMessage(MessageKind::Warning, FolderDescriptionMessage(description.FileName()));
   } catch (...) {
     // Whatever broke (a sink, memory), the load ends empty, never half done.
     Reset();
     throw;
   }
+}
+
+std::string TTheme::ParseDescription(TThemeFileEntry& entry) {
+  // Read for the parse only: a file that is no description stays where it is.
+  TMemoryStream scratch;
+  const TMemoryStream& data = entry.DataStream(scratch);
+  bool parsed = FDocument.Load(data.Data(), data.Bytes().size());
+  // No theme nests that deep; such a tree only costs memory and time.
+  const bool tooDeep = parsed && FDocument.LoadedDepth() > kMaxThemeDepth;
+  if (tooDeep) {
+    FDocument.Clear();
+    parsed = false;
+  }
+  FRoot = FindRoot();
+  if (FRoot) return std::string();
+  FDocument.Clear();
+  return entry.FileName() + (parsed    ? " has no Sony_Ericsson_theme element"
+                             : tooDeep ? " nests elements deeper than 256 levels"
+                                       : " is not well-formed XML");
 }
 
 void TTheme::TakeMediaItems(MediaElements& kept) {
@@ -171,16 +194,17 @@ void TTheme::TakeMediaItems(MediaElements& kept) {
           remove = true;
           const std::string source(a.ValueView());
           auto found = entryBySource.find(source);
-          if (found == entryBySource.end())
-            found = entryBySource.emplace(source, FFiles.IndexOfName(source)).first;
+          if (found == entryBySource.end()) found = entryBySource.emplace(source, SourceIndex(source)).first;
           const int k = found->second;
           if (k < 0) continue;
           TThemeFileEntry& entry = FFiles[k];
           // The UTF-7 form must fit a tar name's 100 bytes: a longer one would
           // be cut on save, match its Source no more and lose the picture on
           // the next load. Such a file keeps the name it was read under, and
-          // so does a carried entry, whose header goes back as read.
-          if (!entry.Utf7Name() && !entry.Carried() && Utf7Encode(entry.FileName()).size() <= 100) {
+          // so does a carried entry, whose header goes back as read, and a
+          // file a hard link names, which would lead nowhere otherwise.
+          if (!entry.Utf7Name() && !entry.Carried() && Utf7Encode(entry.FileName()).size() <= 100 &&
+              !FFiles.IsLinkTarget(entry)) {
             entry.SetUtf7Name(true);  // stored under the UTF-7 form from now on
             entryBySource.clear();
           }
@@ -285,6 +309,30 @@ MessageText TTheme::CutShortMessage(const std::string& themeName, const std::str
       {themeName, fileName}};
 }
 
+MessageText TTheme::DamagedMessage(const std::string& themeName, const std::string& fileName) {
+  if (themeName.empty())
+    return {
+        kMessagesContext,
+        VELMORA_TRANSLATE_NOOP("Messages",
+                               "The theme file is damaged at the file %1.\rThat file and the files after it "
+                               "could not be read and are missing from the theme."),
+        {fileName}};
+  return {
+      kMessagesContext,
+      VELMORA_TRANSLATE_NOOP("Messages",
+                             "The theme file %1 is damaged at the file %2.\rThat file and the files after it "
+                             "could not be read and are missing from the theme."),
+      {themeName, fileName}};
+}
+
+MessageText TTheme::FolderDescriptionMessage(const std::string& descriptionName) {
+  return {kMessagesContext,
+          VELMORA_TRANSLATE_NOOP("Messages",
+                                 "The theme description %1 is inside a folder of the theme file.\rA phone "
+                                 "looks for it at the top of the theme file."),
+          {descriptionName}};
+}
+
 MessageText TTheme::TooLargeMessage(const std::string& themeName, std::int64_t size) {
   return {kMessagesContext,
           VELMORA_TRANSLATE_NOOP(
@@ -292,7 +340,7 @@ MessageText TTheme::TooLargeMessage(const std::string& themeName, std::int64_t s
           {themeName, std::to_string(size)}};
 }
 
-void TTheme::SaveToFile(const std::string& path) {
+void TTheme::SaveToFile(const std::string& path, const FileIdentity* expected) {
   const bool hadFile = FHasFile;
   try {
     // Whatever can be refused is refused before the target is touched: no
@@ -300,18 +348,24 @@ void TTheme::SaveToFile(const std::string& path) {
     // cannot hold, a theme file changed since it was loaded.
     PrepareSave();
     FFiles.CheckSave();
-    // Then written straight into a temporary file that replaces path only
-    // once all of it is on disk; the files' data that are still in the theme
-    // file are copied from it, not held in memory.
+    // Then written into a temporary file that replaces path only once all of
+    // it is on disk: through a buffer, with the files' data that are still
+    // in the theme file copied from it, not held in memory.
     TAtomicFileWriter writer(path);
+    if (expected) writer.ExpectTarget(*expected);
+    writer.Stream().SetWriteBuffer(kSaveBufferBytes);
     try {
       FFiles.SaveToStream(writer.Stream());
+      if (!writer.Stream().FlushWrites()) throw StreamError("Stream write error");
     } catch (const StreamError& e) {
       // A full disk is named as such; a theme file that fails us says so itself.
       if (std::string_view(e.what()) != "Stream write error") throw;
       const int error = writer.Stream().LastError();
       throw StreamError("Cannot write file \"" + path + "\". " + std::strerror(error != 0 ? error : EIO));
     }
+    // A theme file written to while its data were copied may have given a
+    // mix of old and new: checked again now that the copy is done.
+    FFiles.CheckSourcesUnchanged();
     // From here on the files are read from the file written, so the one they
     // came from is let go: replaced, or free for others after a Save As.
     std::shared_ptr<const TSourceFile> written;
@@ -322,12 +376,17 @@ void TTheme::SaveToFile(const std::string& path) {
     }
     writer.Commit();
     if (written) FFiles.ReadFrom(written);
+    FFileState = writer.Identity();
     FHasFile = true;
   } catch (...) {
     FHasFile = hadFile;
     throw;
   }
   FFileName = path;
+}
+
+bool TTheme::FileChangedOnDisk() const {
+  return FHasFile && FFileState.Known() && FileIdentity::OfPath(FFileName) != FFileState;
 }
 
 void TTheme::PrepareSave() {

@@ -33,6 +33,7 @@ void TTheme::Reset() {
   FDocument.Clear();
   FRoot = XmlNode();
   FFileName.clear();
+  FFileState = FileIdentity();
   FHasFile = false;
   FVersion = 0;
   for (auto& extras : FColorAttributes) extras.clear();
@@ -42,6 +43,7 @@ std::string TTheme::GetFileName() const { return FHasFile ? FFileName : std::str
 
 void TTheme::SetFileName(const std::string& path) {
   FFileName = path;
+  FFileState = FileIdentity();
   FHasFile = !path.empty();
 }
 
@@ -61,6 +63,8 @@ void TTheme::NewTheme() {
   for (auto& extras : FColorAttributes) extras.clear();
   auto entry = std::make_unique<TThemeFileEntry>();
   entry->SetName("Theme.xml");
+  // First whatever else is added: a picture may be called a.xml.
+  entry->SetDescription(true);
   TThemeFileEntry& description = FFiles.Add(std::move(entry));
 
   FColors.Clear();
@@ -80,6 +84,7 @@ void TTheme::NewTheme() {
   FFiles.UserName = "W910";
   FHasFile = false;
   FFileName.clear();
+  FFileState = FileIdentity();
   FVersion = 0;
   // Its data stay empty until a save writes the document into it.
   description.SetLoaded(true);
@@ -300,9 +305,9 @@ void TTheme::WriteImageSources(const MediaElements& found) {
     const TThemeFileEntry* entry = FFiles.FindByName(n);
     if (!entry) continue;
     if (XmlNode e = found.images[i]) {
-      e.SetAttribute("Source", entry->ArchiveName());
+      e.SetAttribute("Source", SourceText(*entry));
     } else if (FRoot) {
-      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", entry->ArchiveName());
+      FRoot.AppendElement(ImageElementName(i)).SetAttribute("Source", SourceText(*entry));
     }
   }
 }
@@ -382,7 +387,8 @@ bool TTheme::ImportBackground(int imageIndex, TStream& stream, const std::string
 
 std::string TTheme::FreeBackgroundName(int imageIndex, const std::string& fileName,
                                        bool shortenLongName) const {
-  return FreeStoredName(FFiles, fileName, {ReplacedBackgroundEntry(imageIndex)}, shortenLongName);
+  return FreeStoredName(FFiles, fileName, {ReplacedBackgroundEntry(imageIndex)}, shortenLongName,
+                        DescriptionFolder());
 }
 
 TThemeFileEntry* TTheme::ReplacedBackgroundEntry(int imageIndex) const {
@@ -392,9 +398,74 @@ TThemeFileEntry* TTheme::ReplacedBackgroundEntry(int imageIndex) const {
   if (!e) return nullptr;
   const XmlAttribute source = e.Attribute("Source");
   if (!source) return nullptr;
-  TThemeFileEntry* entry = FFiles.FindByName(Utf7Decode(source.Value()));
-  if (!entry || IsSourceUsedElsewhere(entry->ArchiveName(), e)) return nullptr;
+  TThemeFileEntry* entry = SourceEntry(source.Value());
+  // A file another element shows stays, and so does one a hard link names:
+  // the link would lead nowhere without it.
+  if (!entry || EntryUsedElsewhere(*entry, e) || FFiles.IsLinkTarget(*entry)) return nullptr;
   return entry;
+}
+
+std::string TTheme::DescriptionFolder() const {
+  if (FFiles.Count() == 0 || !FFiles[0].Description()) return std::string();
+  const std::string_view name = WithoutDotSlash(FFiles[0].ArchiveName());
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(name.substr(0, slash + 1));
+}
+
+int TTheme::SourceIndex(const std::string& source) const {
+  // A description packed inside a folder names its pictures beside it.
+  const std::string folder = DescriptionFolder();
+  const std::string_view bare = WithoutDotSlash(source);
+  if (!folder.empty() && !bare.empty())
+    if (const int i = FFiles.IndexOfName(folder + std::string(bare)); i >= 0) return i;
+  return FFiles.IndexOfName(source);
+}
+
+TThemeFileEntry* TTheme::SourceEntry(const std::string& source) const {
+  int i = SourceIndex(source);
+  if (i < 0) i = SourceIndex(Utf7Decode(source));
+  return i < 0 ? nullptr : &FFiles[i];
+}
+
+std::string TTheme::SourceText(const TThemeFileEntry& entry) const {
+  const std::string archiveName = entry.ArchiveName();
+  std::string name(WithoutDotSlash(archiveName));
+  const std::string folder = DescriptionFolder();
+  if (!folder.empty() && name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0)
+    name.erase(0, folder.size());
+  // The short form only while it leads back to this entry (not to another
+  // one called so without the "./", say).
+  if (name == archiveName) return name;
+  const int back = SourceIndex(name);
+  return back >= 0 && &FFiles[back] == &entry ? name : archiveName;
+}
+
+namespace {
+// The part of a name after its last slash, backslash or colon: all a look-up
+// by name compares in the end.
+std::string_view LastPart(std::string_view name) {
+  const std::size_t slash = name.find_last_of("/\\:");
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+}  // namespace
+
+bool TTheme::EntryUsedElsewhere(const TThemeFileEntry& entry, XmlNode element) const {
+  const std::string own = element.Name();
+  const std::string file = entry.FileName(), archive = entry.ArchiveName();
+  const std::string_view fileLast = LastPart(file), archiveLast = LastPart(archive);
+  for (XmlNode c : FRoot.Children()) {
+    if (!c.IsElement() || !c.HasAttributes() || c.Name() == own) continue;
+    for (XmlAttribute a : c.Attributes()) {
+      if (!SameText(a.Name(), "Source")) continue;
+      // Only a value that ends like one of the entry's names can name it;
+      // the look-up then settles which entry it names.
+      const std::string value = a.Value(), decoded = Utf7Decode(value);
+      const bool alike = SameText(LastPart(value), fileLast) || SameText(LastPart(value), archiveLast) ||
+                         SameText(LastPart(decoded), fileLast) || SameText(LastPart(decoded), archiveLast);
+      if (alike && SourceEntry(value) == &entry) return true;
+    }
+  }
+  return false;
 }
 
 void TTheme::RemoveBackground(int imageIndex, bool removeElement) {

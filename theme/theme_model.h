@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_identity.h"
 #include "base/messages.h"
 #include "base/stream.h"
 #include "picture/bitmap32.h"
@@ -64,8 +65,22 @@ class TTheme {
   const std::string& FileName() const { return FFileName; }
   bool HasFile() const { return FHasFile; }
   // The theme belongs to path from now on, or to no file when path is empty:
-  // a recovered copy is saved where its theme came from.
+  // a recovered copy is saved where its theme came from. FileState() is
+  // forgotten (SetFileState tells it).
   void SetFileName(const std::string& path);
+
+  // The file at FileName() as this theme last read or wrote it: the file a
+  // load opened (as it was when opened), or the file a save wrote (as it was
+  // when it replaced the old one). Not Known for a new theme, after Reset,
+  // after a load from a stream and after SetFileName.
+  const FileIdentity& FileState() const { return FFileState; }
+  // For a theme taken back from a copy: the state its file had back then.
+  void SetFileState(const FileIdentity& state) { FFileState = state; }
+  // True when FileState() is Known and the file at FileName() is no longer
+  // it: removed, another file moved there, or its size or modification time
+  // changed (written by another program or another window). False without a
+  // file or a Known state. Looks at the disk on every call.
+  bool FileChangedOnDisk() const;
   int Version() const { return FVersion; }  // times 100: 460 or 470 once loaded
 
   // Where loading hands the background pictures; may be null (pictures are
@@ -156,6 +171,14 @@ class TTheme {
   const std::string& CutShortFile() const { return FFiles.CutShortName(); }
   // That message. themeName may be empty (a load from a stream).
   static MessageText CutShortMessage(const std::string& themeName, const std::string& fileName);
+  // Likewise the file whose header the last load found damaged (a checksum
+  // that does not add up, a size that is none): it and every file after it
+  // are missing. Empty when every header was whole.
+  const std::string& DamagedFile() const { return FFiles.DamagedName(); }
+  static MessageText DamagedMessage(const std::string& themeName, const std::string& fileName);
+  // What a load says of a description inside a folder of the archive (its
+  // pictures are looked for beside it first); descriptionName as stored.
+  static MessageText FolderDescriptionMessage(const std::string& descriptionName);
   // The message that refuses a theme file of size bytes.
   static MessageText TooLargeMessage(const std::string& themeName, std::int64_t size);
   // Writes through a temporary file renamed over path only once the whole
@@ -163,8 +186,12 @@ class TTheme {
   // passes on with FileName() unchanged. path may be the file the theme was
   // loaded from: the data still read from it come from the open file, which
   // the rename leaves as it was. A theme file changed by another program
-  // since the load is refused (StreamError) before path is touched.
-  void SaveToFile(const std::string& path);
+  // since the load is refused (StreamError) before path is touched, and so
+  // is one found changed once its data were copied. With `expected`, path is
+  // replaced only while the file there is still that one (FileState(), say;
+  // not Known: while there is none), checked last thing before the rename;
+  // otherwise StreamError and the file stays as it is. Sets FileState().
+  void SaveToFile(const std::string& path, const FileIdentity* expected = nullptr);
   void SaveToStream(TStream& stream);
   // SaveToStream for a copy kept aside: the theme does not count as saved.
   void SaveCopyToStream(TStream& stream);
@@ -199,6 +226,23 @@ class TTheme {
   void TakeMediaItems(MediaElements& kept);
   // source null: every entry is read from stream into memory.
   void Load(TStream& stream, const std::shared_ptr<TSourceFile>& source);
+  // Parses entry into the document; Root() is the theme's root then, and
+  // the result empty. Otherwise the document is empty and the result says
+  // what is wrong with the file.
+  std::string ParseDescription(TThemeFileEntry& entry);
+  // The folder the description stands in inside the archive ("skin/"), past
+  // any leading "./"; empty when it stands at the top.
+  std::string DescriptionFolder() const;
+  // The entry a Source value names, or -1: beside the description first when
+  // it stands in a folder, then as IndexOfName finds it.
+  int SourceIndex(const std::string& source) const;
+  // The same, trying the UTF-7 decoded value too, as removal does.
+  TThemeFileEntry* SourceEntry(const std::string& source) const;
+  // What a Source attribute says for entry: its archive name without a
+  // leading "./", and without the description's folder when it is in it.
+  std::string SourceText(const TThemeFileEntry& entry) const;
+  // Whether an element other than `element` names entry as its Source.
+  bool EntryUsedElsewhere(const TThemeFileEntry& entry, XmlNode element) const;
   // Sorts the files and writes the description into its entry; throws when
   // there is nothing to save or the description cannot be written.
   void PrepareSave();
@@ -206,6 +250,7 @@ class TTheme {
   TThemeFileList FFiles;
   TtvColorsList FColors;
   std::string FFileName;
+  FileIdentity FFileState;
   bool FHasFile = false;
   XmlDocument FDocument;
   int FVersion = 0;

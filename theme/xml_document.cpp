@@ -1,5 +1,6 @@
 #include "theme/xml_document.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -183,23 +184,30 @@ void RebuildDeclaration(pugi::xml_node doc) {
 
 // Visits every node once, without recursion: documents nest as deep as they
 // like, and a description can hold thousands of elements.
-void NormalizeTree(pugi::xml_node doc) {
+// Returns how deep elements nest (a top-level element is level 1): the walk
+// is the one pass over every node a load makes.
+int NormalizeTree(pugi::xml_node doc) {
   RebuildDeclaration(doc);
   pugi::xml_node parent = doc;
   pugi::xml_node cur = doc.first_child();
+  int depth = 0;  // of parent
+  int deepest = 0;
   for (;;) {
     if (!cur) {
-      if (parent == doc) return;
+      if (parent == doc) return deepest;
       cur = parent.next_sibling();
       parent = parent.parent();
+      --depth;
       continue;
     }
     const pugi::xml_node_type type = cur.type();
+    if (type == pugi::node_element) deepest = std::max(deepest, depth + 1);
     if (type == pugi::node_pcdata || type == pugi::node_cdata) {
       cur = NormalizeTextRun(parent, cur);
     } else if (pugi::xml_node first = type == pugi::node_element ? cur.first_child() : pugi::xml_node()) {
       parent = cur;
       cur = first;
+      ++depth;
     } else {
       cur = cur.next_sibling();
     }
@@ -406,13 +414,18 @@ void XmlNode::RemoveChildren() { node_.remove_children(); }
 XmlDocument::XmlDocument() : doc_(std::make_unique<pugi::xml_document>()) {}
 XmlDocument::~XmlDocument() = default;
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept
-    : doc_(std::exchange(other.doc_, std::make_unique<pugi::xml_document>())) {}
+    : doc_(std::exchange(other.doc_, std::make_unique<pugi::xml_document>())),
+      loadedDepth_(std::exchange(other.loadedDepth_, 0)) {}
 XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
   std::swap(doc_, other.doc_);
+  std::swap(loadedDepth_, other.loadedDepth_);
   return *this;
 }
 
-void XmlDocument::Clear() { doc_->reset(); }
+void XmlDocument::Clear() {
+  doc_->reset();
+  loadedDepth_ = 0;
+}
 
 bool XmlDocument::NestsDeeperThan(int levels) const { return TreeDeeperThan(doc_->root(), levels); }
 
@@ -486,9 +499,10 @@ bool XmlDocument::Load(const void* data, std::size_t size) {
   }
   if (!result) {
     doc_->reset();
+    loadedDepth_ = 0;
     return false;
   }
-  NormalizeTree(doc_->root());
+  loadedDepth_ = NormalizeTree(doc_->root());
   return true;
 }
 

@@ -198,6 +198,10 @@ class XmlDocument {
   // Whether elements nest more than `levels` deep (a top-level element is
   // level 1); found without recursion.
   bool NestsDeeperThan(int levels) const;
+  // How deep elements nested when the document was last loaded, as above,
+  // found by the load's own walk (0 after a failed load); changes made since
+  // do not move it.
+  int LoadedDepth() const { return loadedDepth_; }
 
   // The document node: its children are the top-level nodes in order.
   XmlNode Node() const;
@@ -217,6 +221,7 @@ class XmlDocument {
   friend std::string XmlDocumentText(const XmlDocument& doc, std::size_t expectedSize);
 
   std::unique_ptr<pugi::xml_document> doc_;
+  int loadedDepth_ = 0;
 };
 
 // Helpers shared by the reader and the writer.

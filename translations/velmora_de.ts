@@ -261,6 +261,18 @@
         <source>ERROR. A picture cannot be stored under a name ending in .xml<byte value="xd"/>%1</source>
         <translation>FEHLER. Ein Bild kann nicht unter einem Namen gespeichert werden, der auf .xml endet<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>The theme file is damaged at the file %1.<byte value="xd"/>That file and the files after it could not be read and are missing from the theme.</source>
+        <translation>Die Designdatei ist bei der Datei %1 beschädigt.<byte value="xd"/>Diese Datei und die Dateien danach konnten nicht gelesen werden und fehlen im Design.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 is damaged at the file %2.<byte value="xd"/>That file and the files after it could not be read and are missing from the theme.</source>
+        <translation>Die Designdatei %1 ist bei der Datei %2 beschädigt.<byte value="xd"/>Diese Datei und die Dateien danach konnten nicht gelesen werden und fehlen im Design.</translation>
+    </message>
+    <message>
+        <source>The theme description %1 is inside a folder of the theme file.<byte value="xd"/>A phone looks for it at the top of the theme file.</source>
+        <translation>Die Designbeschreibung %1 liegt in einem Ordner der Designdatei.<byte value="xd"/>Ein Telefon sucht sie auf der obersten Ebene der Designdatei.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>

@@ -261,6 +261,18 @@
         <source>ERROR. A picture cannot be stored under a name ending in .xml<byte value="xd"/>%1</source>
         <translation>ERROR. Una imagen no puede guardarse con un nombre que termine en .xml<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>The theme file is damaged at the file %1.<byte value="xd"/>That file and the files after it could not be read and are missing from the theme.</source>
+        <translation>El archivo de tema está dañado en el archivo %1.<byte value="xd"/>No se han podido leer ese archivo ni los siguientes y faltan en el tema.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 is damaged at the file %2.<byte value="xd"/>That file and the files after it could not be read and are missing from the theme.</source>
+        <translation>El archivo de tema %1 está dañado en el archivo %2.<byte value="xd"/>No se han podido leer ese archivo ni los siguientes y faltan en el tema.</translation>
+    </message>
+    <message>
+        <source>The theme description %1 is inside a folder of the theme file.<byte value="xd"/>A phone looks for it at the top of the theme file.</source>
+        <translation>La descripción del tema %1 está dentro de una carpeta del archivo de tema.<byte value="xd"/>Un teléfono la busca en el nivel superior del archivo de tema.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>

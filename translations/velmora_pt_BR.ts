@@ -261,6 +261,18 @@
         <source>ERROR. A picture cannot be stored under a name ending in .xml<byte value="xd"/>%1</source>
         <translation>ERRO. Uma imagem não pode ser armazenada com um nome terminado em .xml<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>The theme file is damaged at the file %1.<byte value="xd"/>That file and the files after it could not be read and are missing from the theme.</source>
+        <translation>O arquivo de tema está danificado no arquivo %1.<byte value="xd"/>Esse arquivo e os seguintes não puderam ser lidos e estão faltando no tema.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 is damaged at the file %2.<byte value="xd"/>That file and the files after it could not be read and are missing from the theme.</source>
+        <translation>O arquivo de tema %1 está danificado no arquivo %2.<byte value="xd"/>Esse arquivo e os seguintes não puderam ser lidos e estão faltando no tema.</translation>
+    </message>
+    <message>
+        <source>The theme description %1 is inside a folder of the theme file.<byte value="xd"/>A phone looks for it at the top of the theme file.</source>
+        <translation>A descrição do tema %1 está dentro de uma pasta do arquivo de tema.<byte value="xd"/>Um telefone a procura no nível superior do arquivo de tema.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>

@@ -261,6 +261,18 @@
         <source>ERROR. A picture cannot be stored under a name ending in .xml<byte value="xd"/>%1</source>
         <translation>ОШИБКА. Изображение нельзя сохранить под именем, оканчивающимся на .xml<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>The theme file is damaged at the file %1.<byte value="xd"/>That file and the files after it could not be read and are missing from the theme.</source>
+        <translation>Файл темы повреждён на файле %1.<byte value="xd"/>Этот файл и следующие за ним не удалось прочитать, и в теме их нет.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 is damaged at the file %2.<byte value="xd"/>That file and the files after it could not be read and are missing from the theme.</source>
+        <translation>Файл темы %1 повреждён на файле %2.<byte value="xd"/>Этот файл и следующие за ним не удалось прочитать, и в теме их нет.</translation>
+    </message>
+    <message>
+        <source>The theme description %1 is inside a folder of the theme file.<byte value="xd"/>A phone looks for it at the top of the theme file.</source>
+        <translation>Описание темы %1 находится в папке внутри файла темы.<byte value="xd"/>Телефон ищет его на верхнем уровне файла темы.</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>

@@ -2,6 +2,7 @@
 // an error, whichever way they travel.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -66,6 +67,76 @@ TEST(SourceFileTest, CopiesGiveEveryByteOrSayTheFileIsShorter) {
     EXPECT_THROW(source.CopyTo(none, 1, static_cast<std::int64_t>(bytes.size())), StreamError);
     EXPECT_EQ(none.Size(), 0);
   }
+}
+
+// Read whole, a file serves every read and copy from memory, whatever
+// happens to it on disk afterwards.
+TEST(SourceFileTest, FileReadWholeIsReadFromMemory) {
+  TempDir tmp("velmora_source_file_");
+  const std::string path = tmp.path() + "/source.bin";
+  const std::string bytes = Bytes(100000);
+  WriteFile(path, bytes);
+  TSourceFile source(path);
+  source.ReadWhole();
+  EXPECT_TRUE(source.InMemory());
+  WriteFile(path, "gone");
+  source.CheckUnchanged();
+  std::string part(1000, '\0');
+  source.ReadAt(5000, part.data(), part.size());
+  EXPECT_EQ(part, bytes.substr(5000, 1000));
+  TFileStream out(tmp.path() + "/copy.bin", TFileStream::Mode::Create);
+  source.CopyTo(out, 0, static_cast<std::int64_t>(bytes.size()));
+  EXPECT_EQ(ReadFile(tmp.path() + "/copy.bin"), bytes);
+  std::string all(bytes.size(), '\0');
+  source.Stream().ReadBuffer(all.data(), all.size());
+  EXPECT_EQ(all, bytes);
+  EXPECT_THROW(source.ReadAt(99999, part.data(), 2), StreamError);
+}
+
+// Buffered writes reach the file whole and in order, and a file that takes
+// less says so when the buffer is passed on.
+TEST(SourceFileTest, BufferedWritesReachTheFileInOrder) {
+  TempDir tmp("velmora_source_file_");
+  const std::string bytes = Bytes(20000);
+  TFileStream out(tmp.path() + "/out.bin", TFileStream::Mode::Create);
+  out.SetWriteBuffer(4096);
+  std::size_t at = 0;
+  for (const std::size_t n : {std::size_t{1}, std::size_t{511}, std::size_t{4000}, std::size_t{9000},
+                              std::size_t{100}, std::size_t{6388}}) {
+    out.WriteBuffer(bytes.data() + at, n);
+    at += n;
+    EXPECT_EQ(out.Position(), static_cast<std::int64_t>(at));
+    EXPECT_EQ(out.Size(), static_cast<std::int64_t>(at));
+  }
+  ASSERT_EQ(at, bytes.size());
+  // Reading and moving pass the buffer on first.
+  out.SetPosition(0);
+  std::string back(bytes.size(), '\0');
+  out.ReadBuffer(back.data(), back.size());
+  EXPECT_EQ(back, bytes);
+
+  TFileStream full("/dev/full", TFileStream::Mode::Create);
+  full.SetWriteBuffer(4096);
+  EXPECT_EQ(full.Write(bytes.data(), 100), 100u);  // buffered
+  EXPECT_FALSE(full.FlushWrites());
+  EXPECT_EQ(full.LastError(), ENOSPC);
+}
+
+TEST(FileIdentityTest, NamesTheFileAndHowItStoodAndKeepsAsText) {
+  TempDir tmp("velmora_source_file_");
+  const std::string path = tmp.path() + "/a.bin";
+  EXPECT_FALSE(FileIdentity::OfPath(path).Known());
+  WriteFile(path, "abc");
+  const FileIdentity id = FileIdentity::OfPath(path);
+  ASSERT_TRUE(id.Known());
+  EXPECT_EQ(id.size, 3);
+  std::filesystem::create_hard_link(path, tmp.path() + "/b.bin");
+  EXPECT_TRUE(id.SameFile(FileIdentity::OfPath(tmp.path() + "/b.bin")));
+  EXPECT_EQ(FileIdentity::FromText(id.Text()), id);
+  EXPECT_EQ(FileIdentity::FromText(FileIdentity().Text()), FileIdentity());
+  for (const char* junk :
+       {"", "1 2 3 4", "1 2 3 4 5 6", "1 2 -3 4 5", "a b c d e", "1  2 3 4 5", "1 2 3 4 5 "})
+    EXPECT_FALSE(FileIdentity::FromText(junk)) << junk;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(CliErrorsTest, EveryLineNamesTheCommandAndTheReason) {
       {"render empty.thm portrait x.png", 1,
        "velmora-cli render: Error in theme file empty.thm: the file is empty\n"},
       {"xml-lines 'long notes.txt'", 1,
-       "velmora-cli xml-lines: No XML in the theme file long notes.txt: not a tar archive\n"},
+       "velmora-cli xml-lines: Error in theme file long notes.txt: not a tar archive\n"},
       {"info pictures.thm", 1,
        "velmora-cli info: No XML in the theme file pictures.thm: it holds no .xml file\n"},
       {"info broken.thm", 1,

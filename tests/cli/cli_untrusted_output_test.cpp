@@ -44,6 +44,27 @@ TEST_F(CliUntrustedTest, ControlCharactersFromAThemeArePrintedEscaped) {
   }
 }
 
+// A name holding the four characters \033 prints unlike one holding ESC,
+// and bytes that are no UTF-8 print as their codes, not as whatever the
+// terminal makes of them.
+TEST_F(CliUntrustedTest, EscapesAreUnambiguous) {
+  ASSERT_EQ(Run("new t.thm").status, 0);
+  const std::string description = ArchiveMembers(ReadFile(Path("t.thm")))[0].data;
+  WriteArchiveFile(Path("names.thm"), {{"Theme.xml", description, "back\\slash"},
+                                       {"a\\033.png", "1", ""},
+                                       {"a\x1b.png", "2", ""},
+                                       {"caf\xE9.png", "3", ""},
+                                       {"caf\xC3\xA9.png", "4", ""}});
+  const RunResult list = Run("list names.thm");
+  EXPECT_EQ(list.status, 0) << list.err;
+  for (const char* line : {"a\\\\033.png\t1\traw\n", "a\\033.png\t1\traw\n", "caf\\351.png\t1\traw\n",
+                           "caf\xC3\xA9.png\t1\traw\n"})
+    EXPECT_NE(list.out.find(line), std::string::npos) << line << " in\n" << list.out;
+  const RunResult info = Run("info names.thm");
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("user\tback\\\\slash\n"), std::string::npos) << info.out;
+}
+
 TEST_F(CliUntrustedTest, ListRefusesWhatIsNoTarArchiveAsInfoDoes) {
   ASSERT_EQ(Run("new t.thm").status, 0);
   std::string random;

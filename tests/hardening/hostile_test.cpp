@@ -128,9 +128,10 @@ TEST(HostileCorpus, ThemeArchives) {
   const Case cases[] = {
       {"tar-size-beyond-file.thm", "message: Error in theme file tar-size-beyond-file.thm"},
       {"tar-negative-size.thm", "message: Error in XML file tar-negative-size.thm"},
-      {"tar-base256-negative-size.thm", "message: Error in XML file tar-base256-negative-size.thm"},
-      {"tar-garbage-octal-fields.thm", "loaded 1 files, saved and loaded again"},
-      {"tar-checksum-mismatch.thm", "loaded 1 files, saved and loaded again"},
+      // Headers that do not add up, or give a size that is none, are damaged.
+      {"tar-base256-negative-size.thm", "message: Error in theme file tar-base256-negative-size.thm"},
+      {"tar-garbage-octal-fields.thm", "message: Error in theme file tar-garbage-octal-fields.thm"},
+      {"tar-checksum-mismatch.thm", "message: Error in theme file tar-checksum-mismatch.thm"},
       {"tar-name-starts-with-nul.thm", "message: Error in theme file tar-name-starts-with-nul.thm"},
       {"tar-names-only-plus.thm", "loaded 3 files, saved and loaded again"},
       {"tar-header-cut-short.thm",

@@ -88,22 +88,40 @@ TEST(TarReader, DecodesEveryField) {
   EXPECT_FALSE(tar.ReadNextHeader(rec));
 }
 
-TEST(TarReader, ChecksumCoversBytesUpTo344Only) {
-  HeaderBytes h = Regular("a", 0);
-  h.Sum();
-  TTarDirRec rec;
+// The whole block counts, as every tar since POSIX sums it: the ustar prefix
+// and GNU's sparse map lie past byte 344.
+TEST(TarReader, ChecksumCoversTheWholeBlock) {
+  HeaderBytes withPrefix = Regular("a", 0);
+  withPrefix.Put(345, "prefix").Sum();
+  HeaderBytes signedSum = Regular("\xE9t\xE9.png", 0);  // old tars summed the bytes as signed
   {
-    TMemoryStream s = StreamOf(h.b);
-    TTarArchive tar(s);
-    ASSERT_TRUE(tar.ReadNextHeader(rec));
-    EXPECT_TRUE(rec.ChecksumValid);
+    signedSum.b.replace(148, 8, "        ");
+    int sum = 0;
+    for (char c : signedSum.b) sum += static_cast<signed char>(c);
+    char d[16];
+    std::snprintf(d, sizeof d, "%06o", sum);
+    signedSum.Put(148, std::string(d) + '\0' + ' ');
   }
-  h.Put(345, "prefix");  // ustar prefix field: counted by others, not by us
-  h.Sum();
-  TMemoryStream s = StreamOf(h.b);
-  TTarArchive tar(s);
-  ASSERT_TRUE(tar.ReadNextHeader(rec));
-  EXPECT_FALSE(rec.ChecksumValid);  // noted, not refused
+  HeaderBytes changed = Regular("a", 0);
+  changed.Sum().Put(400, "x");          // after the sum was taken
+  HeaderBytes noSum = Regular("a", 0);  // the field left empty
+  const struct {
+    const char* what;
+    std::string block;
+    bool valid;
+  } cases[] = {
+      {"a ustar prefix", withPrefix.b, true},
+      {"a signed sum", signedSum.b, true},
+      {"a byte past 344 changed", changed.b, false},
+      {"no checksum", noSum.b, false},
+  };
+  for (const auto& c : cases) {
+    TMemoryStream s = StreamOf(c.block);
+    TTarArchive tar(s);
+    TTarDirRec rec;
+    ASSERT_TRUE(tar.ReadNextHeader(rec)) << c.what;  // noted, not refused, by the reader itself
+    EXPECT_EQ(rec.ChecksumValid, c.valid) << c.what;
+  }
 }
 
 // Numeric fields: {bytes of the uid field, value read}.
@@ -119,7 +137,10 @@ TEST(TarReader, NumericFieldsReadOctalDigitsUpToTheFirstOther) {
       {"12x45", 012},                     // stops at junk
       {"98", 0},                          // not octal at all
       {"-1", 0},
-      {std::string("\x80\0\0\0\0\0\x01\x00", 8), 0},  // GNU base-256
+      {std::string("\x80\0\0\0\0\0\x01\x00", 8), 256},  // GNU base-256
+      {std::string("\x80\0\0\0\x80\0\0\0", 8), 0x80000000u},
+      {std::string(8, '\xFF'), 0},                  // base-256 -1: no id
+      {std::string("\x80\0\0\x01\0\0\0\0", 8), 0},  // past 32 bits
       {"", 0},
       {"77777777", 077777777},  // all 8 bytes, no NUL
       {"78", 07},               // '8' follows the octal digits
@@ -139,6 +160,38 @@ TEST(TarReader, NumericFieldsReadOctalDigitsUpToTheFirstOther) {
     TTarDirRec rec;
     ASSERT_TRUE(tar.ReadNextHeader(rec));
     EXPECT_EQ(rec.OwnerId, c.want) << "field \"" << c.field << "\"";
+  }
+}
+
+// GNU tar and bsdtar write sizes from 8 GiB and times before 1970 in base
+// 256; a size that is negative or too large is none (-1), and no data is
+// taken to follow it.
+TEST(TarReader, SizesAndTimesInBase256) {
+  const struct {
+    std::string size, mtime;
+    std::int64_t wantSize, wantSeconds;
+  } cases[] = {
+      {std::string("\x80\0\0\0\0\0\0\0\0\0\x02\0", 12), "00000000000", 512, 0},
+      {std::string("\x80\0\0\0\0\0\0\x02\0\0\0\0", 12), "00000000000", std::int64_t{1} << 33, 0},
+      {std::string(12, '\xFF'), "00000000000", -1, 0},                        // -1
+      {std::string("\xBF") + std::string(11, '\xFF'), "00000000000", -1, 0},  // past 63 bits
+      {"00000000001", std::string(12, '\xFF'), 1, -1},                        // a second before 1970
+      {"00000000001", std::string("\x80\0\0\0\0\0\0\x02\x18\x71\x1A\0", 12), 1, 9000000000},  // year 2255
+  };
+  for (const auto& c : cases) {
+    HeaderBytes h = Regular("n", 0);
+    h.b.replace(124, 24, std::string(24, '\0'));
+    h.Put(124, c.size).Put(136, c.mtime).Sum();
+    TMemoryStream s = StreamOf(h.b + kZeroBlock);
+    TTarArchive tar(s);
+    TTarDirRec rec;
+    ASSERT_TRUE(tar.ReadNextHeader(rec));
+    EXPECT_EQ(rec.DataSize, c.wantSize);
+    EXPECT_EQ(DateTimeToUnix(rec.ModTime), c.wantSeconds);
+    EXPECT_TRUE(rec.ChecksumValid);
+    if (c.wantSize < 0) {
+      EXPECT_FALSE(tar.ReadNextHeader(rec));  // the zero block right after it
+    }
   }
 }
 
@@ -295,7 +348,10 @@ TEST(TarReader, ReasonWhyNoEntryIsRead) {
       {"only an end block", kZeroBlock + kZeroBlock, "the archive holds no files"},
       {"a first block starting with NUL", std::string(1, '\0') + std::string(511, 'x'), "not a tar archive"},
       {"a header whose data is missing", Regular("a.txt", 5).Sum().b, "the file ends inside a.txt"},
-      {"a block that is no header", spoiled.b, "not a tar archive"},
+      {"a header that does not add up", spoiled.b, "the header of b.txt is damaged"},
+      {"a block that is no header", std::string(600, 'x'), "not a tar archive"},
+      {"a size that is none", Regular("a.txt", 0).Put(124, std::string(12, '\xFF')).Sum().b,
+       "the header of a.txt is damaged"},
       {"a first header cut after its magic", Regular("a.txt", 5).Sum().b.substr(0, 300),
        "the file ends inside a.txt"},
       // Before the magic nothing tells it from a short text.
@@ -356,8 +412,9 @@ TEST(TarFixtures, DamagedArchivesLoadWhatTheyCanAndNeverCrash) {
       {"huge-size.tar", -1, {}},
       {"dir-with-size.tar", 2, {{"images/", 0}, {"a.txt", 100}}},
       {"nul-name.tar", 0, {}},
-      {"base256-size.tar", 2, {{"big.bin", 0}, {std::string(100, 'A'), 0}}},
-      {"bad-checksum.tar", 1, {{"c.txt", 3}}},
+      {"base256-size.tar", 1, {{"big.bin", 512}}},
+      {"bad-checksum.tar", -1, {}},
+      {"bad-checksum-second.tar", -1, {{"a.txt", 100}}},  // reading stops at c.txt
       {"junk-size.tar", 1, {{"j.txt", 10}}},
       {"pax-long-name.tar", 1, {{std::string(130, 'n') + ".png", 4}}},
       {"gnu-long-link.tar", 2, {{"sym.png", 0}, {"a.txt", 100}}},

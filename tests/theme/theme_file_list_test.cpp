@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/raw_tar.h"
 #include "tests/support/theme_archives.h"
 #include "theme/tar_archive.h"
 #include "theme/tar_writer.h"
@@ -140,7 +141,6 @@ TEST(ThemeFileList, LoadsNamesAndWritesThemBackByteForByte) {
       {"caf\xE9.png", "caf\xC3\xA9.png", false},      // Latin-1 from another tool
       {"caf\xC3\xA9.png", "caf\xC3\xA9.png", false},  // UTF-8 from another tool
       {"caf+AOk-.png", "caf\xC3\xA9.png", true},
-      {"images/", "images/", true},  // a directory: an empty entry
       {"dup.png", "dup.png", true},
       {"dup.png", "dup.png", true},  // both copies kept and written
   };
@@ -261,6 +261,66 @@ TEST(ThemeFileList, ArchiveCutInsideAHeaderNamesTheFileLost) {
   TThemeFileList list;
   list.LoadFromStream(text);
   EXPECT_EQ(list.CutShortName(), "");
+}
+
+// `tar -cf x.thm -C folder .` names every file "./name"; such a name
+// answers to its bare form, after a name that matches as written.
+TEST(ThemeFileList, NamesAfterALeadingDotSlashAnswerToTheirBareNames) {
+  TMemoryStream archive = Archive({{"./Theme.xml", "", ""},
+                                   {"././bg.png", "", ""},
+                                   {".//my+AF8-bg.png", "", ""},
+                                   {"skin/c.png", "", ""},
+                                   {"./x.png", "", ""},
+                                   {"x.png", "", ""}});
+  TThemeFileList list;
+  ASSERT_EQ(list.LoadFromStream(archive), 6);
+  const struct {
+    const char* name;
+    int index;
+  } cases[] = {
+      {"Theme.xml", 0},     {"bg.png", 1}, {"./BG.png", 1}, {"my_bg.png", 2},
+      {"my+AF8-bg.png", 2}, {"x.png", 5},   // the name as written first
+      {"./x.png", 4},       {"c.png", -1},  // a real folder is no "./"
+      {"./", -1},           {".", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(list.IndexOfName(c.name), c.index) << c.name;
+  EXPECT_EQ(list[1].FileName(), "././bg.png");  // the entry keeps its own name
+}
+
+// An old archive's folder is a regular entry whose name ends in a slash:
+// written back as read, not as a file (tar would make it a folder without
+// its permissions).
+TEST(ThemeFileList, FolderOfAnOldArchiveIsWrittenBackAsRead) {
+  const std::string folder = RawTar({"skin/", '\0', "", "", false});
+  const std::string bytes = ArchiveBytes({{"Theme.xml", "<x/>", ""}});
+  const std::string archive = folder + bytes;
+  TMemoryStream in(archive.data(), archive.size());
+  TThemeFileList list;
+  ASSERT_EQ(list.LoadFromStream(in), 2);
+  EXPECT_TRUE(list[0].Carried());
+  TMemoryStream out;
+  list.SaveToStream(out);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(out.Data()), 512), folder);
+}
+
+// A header whose checksum does not add up ends the load there, naming it:
+// its size cannot be trusted, so neither can anything after it.
+TEST(ThemeFileList, DamagedHeaderEndsTheLoadAndIsNamed) {
+  const std::string good = ArchiveBytes(
+      {{"one.png", std::string(1000, '1'), ""}, {"my+AF8-bg.png", "2", ""}, {"three.png", "3", ""}});
+  for (const std::size_t at :
+       {std::size_t{136}, std::size_t{148}, std::size_t{400}}) {  // mtime, sum, past 344
+    SCOPED_TRACE(at);
+    std::string bytes = good;
+    bytes[512 + 1024 + at] ^= 1;
+    TMemoryStream in(bytes.data(), bytes.size());
+    TThemeFileList list;
+    EXPECT_EQ(list.LoadFromStream(in), -1);
+    EXPECT_EQ(list.DamagedName(), "my_bg.png");
+    EXPECT_EQ(list.CutShortName(), "");
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list[0].FileName(), "one.png");
+  }
 }
 
 TEST(ThemeFileList, SaveRefusesEntriesTheArchiveCannotHoldBeforeWriting) {

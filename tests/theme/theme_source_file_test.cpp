@@ -273,6 +273,7 @@ TEST(ThemeFileListSourceTest, ArchivesReadFromTheirFileAsFromMemory) {
     TThemeFileList inMemory, inFile;
     EXPECT_EQ(inFile.LoadFromSource(std::make_shared<TSourceFile>(path)), inMemory.LoadFromStream(stream));
     EXPECT_EQ(inFile.CutShortName(), inMemory.CutShortName());
+    EXPECT_EQ(inFile.DamagedName(), inMemory.DamagedName());
     ASSERT_EQ(inFile.Count(), inMemory.Count());
     if (inFile.Count() == 0) continue;
     for (int i = 0; i < inFile.Count(); ++i) {

@@ -271,6 +271,9 @@ TEST(XmlDocumentHostile, DeepNestingLoadsAndWrites) {
   for (int i = 0; i < kDepth; ++i) text += "</e>";
   XmlDocument doc;
   ASSERT_TRUE(doc.Load(text));
+  EXPECT_EQ(doc.LoadedDepth(), kDepth);
+  EXPECT_TRUE(doc.NestsDeeperThan(kDepth - 1));
+  EXPECT_FALSE(doc.NestsDeeperThan(kDepth));
   const std::string out = XmlDocumentText(doc);
   // Indentation stops growing at 128 spaces, so the text stays linear in the
   // depth (it would be some 20 GB otherwise).
@@ -282,6 +285,23 @@ TEST(XmlDocumentHostile, DeepNestingLoadsAndWrites) {
   XmlDocument back;
   ASSERT_TRUE(back.Load(out));
   EXPECT_EQ(XmlDocumentText(back), out);
+}
+
+TEST(XmlDocumentTree, LoadedDepthCountsElementsOnly) {
+  const struct {
+    const char* text;
+    int depth;
+  } cases[] = {
+      {"<a/>", 1},
+      {"<!-- c --><?pi x?><a>text<b><!-- c --></b><c><d/></c></a>", 3},
+      {"<a><b><c/></b></a><!-- after -->", 3},
+      {"<a", 0},  // not well-formed: nothing loaded
+  };
+  for (const auto& c : cases) {
+    XmlDocument doc;
+    doc.Load(c.text);
+    EXPECT_EQ(doc.LoadedDepth(), c.depth) << c.text;
+  }
 }
 
 TEST(XmlDocumentHostile, EntitiesAreNeverExpanded) {
