@@ -483,34 +483,42 @@
     </message>
     <message>
         <source>Create &amp;New</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Design ö&amp;ffnen ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
+        <extracomment>menu: File</extracomment>
         <translation>Design &amp;speichern</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Design speichern &amp;unter ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Eigenschaften ...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Recent &amp;Themes</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Zuletzt geöffnete Designs</translation>
     </message>
     <message>
@@ -547,6 +555,7 @@
     </message>
     <message>
         <source>&amp;Clear List</source>
+        <extracomment>menu: Recent Themes</extracomment>
         <translation>&amp;Liste leeren</translation>
     </message>
     <message>
@@ -577,6 +586,14 @@
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Die Wiederherstellungskopie von %1 konnte nicht gelesen werden.<byte value="xd"/>Sie wird als %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 &amp;wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>
@@ -590,14 +607,17 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
@@ -613,6 +633,7 @@
     </message>
     <message>
         <source>&amp;Colours</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Farben</translation>
     </message>
     <message>
@@ -733,66 +754,82 @@
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Vorschau speichern</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Hochformat-Bildschirm</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Suchbildschirm</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
+        <extracomment>menu: File</extracomment>
         <translation>Velmora &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Hochformat-Vorschau kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Querformat-Vorschau kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Such-Vorschau kopieren</translation>
     </message>
     <message>
         <source>&amp;View</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Vorschau aller Bildschirme...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Hochformat</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Querformat</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Suche</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;XML-Zeilen</translation>
     </message>
     <message>
@@ -1110,10 +1147,12 @@
     <name>velmora::XmlLinesPage</name>
     <message>
         <source>&amp;Export XML Lines ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>XML-Zeilen e&amp;xportieren ...</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;XML-Zeilen kopieren</translation>
     </message>
     <message>
@@ -1126,6 +1165,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
@@ -1138,6 +1178,7 @@
     </message>
     <message>
         <source>Save to &amp;XML</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Als &amp;XML speichern</translation>
     </message>
     <message>

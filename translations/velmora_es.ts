@@ -483,34 +483,42 @@
     </message>
     <message>
         <source>Create &amp;New</source>
+        <extracomment>menu: File</extracomment>
         <translation>Crear &amp;nuevo</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Abrir tema ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Guardar tema</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Guardar tema &amp;como ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Propiedades ...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Recent &amp;Themes</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Temas recientes</translation>
     </message>
     <message>
@@ -547,6 +555,7 @@
     </message>
     <message>
         <source>&amp;Clear List</source>
+        <extracomment>menu: Recent Themes</extracomment>
         <translation>&amp;Borrar lista</translation>
     </message>
     <message>
@@ -577,6 +586,14 @@
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>No se ha podido leer la copia de recuperación de %1.<byte value="xd"/>Se conserva como %2.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>
@@ -590,14 +607,17 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
@@ -613,6 +633,7 @@
     </message>
     <message>
         <source>&amp;Colours</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Colores</translation>
     </message>
     <message>
@@ -733,66 +754,82 @@
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
+        <extracomment>menu: File</extracomment>
         <translation>Guardar &amp;vista previa de</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Pantalla &amp;vertical</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Pantalla &amp;horizontal</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Pantalla de &amp;búsqueda</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Salir de Velmora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar vista previa &amp;vertical</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar vista previa &amp;horizontal</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar vista previa de &amp;búsqueda</translation>
     </message>
     <message>
         <source>&amp;View</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
+        <extracomment>menu: View</extracomment>
         <translation>Vista previa de &amp;todas las pantallas...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Vertical</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Búsqueda</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
+        <extracomment>menu: View</extracomment>
         <translation>Líneas &amp;XML</translation>
     </message>
     <message>
@@ -1110,10 +1147,12 @@
     <name>velmora::XmlLinesPage</name>
     <message>
         <source>&amp;Export XML Lines ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Exportar líneas XML ...</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar líneas &amp;XML</translation>
     </message>
     <message>
@@ -1126,6 +1165,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
@@ -1138,6 +1178,7 @@
     </message>
     <message>
         <source>Save to &amp;XML</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Guardar como &amp;XML</translation>
     </message>
     <message>

@@ -483,34 +483,42 @@
     </message>
     <message>
         <source>Create &amp;New</source>
+        <extracomment>menu: File</extracomment>
         <translation>Criar &amp;novo</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Carregar tema ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Salvar tema</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Salvar tema c&amp;omo ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Propriedades ...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Recent &amp;Themes</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Temas recentes</translation>
     </message>
     <message>
@@ -547,6 +555,7 @@
     </message>
     <message>
         <source>&amp;Clear List</source>
+        <extracomment>menu: Recent Themes</extracomment>
         <translation>&amp;Limpar lista</translation>
     </message>
     <message>
@@ -577,6 +586,14 @@
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Não foi possível ler a cópia de recuperação de %1.<byte value="xd"/>Ela foi mantida como %2.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>
@@ -590,14 +607,17 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>C&amp;olar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Excluir</translation>
     </message>
     <message>
@@ -613,6 +633,7 @@
     </message>
     <message>
         <source>&amp;Colours</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Cores</translation>
     </message>
     <message>
@@ -733,66 +754,82 @@
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
+        <extracomment>menu: File</extracomment>
         <translation>Salvar &amp;visualização da</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Tela &amp;retrato</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Tela &amp;paisagem</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Tela de pe&amp;squisa</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
+        <extracomment>menu: File</extracomment>
         <translation>Sai&amp;r do Velmora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar visualização re&amp;trato</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar visualização &amp;paisagem</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar visualização de pe&amp;squisa</translation>
     </message>
     <message>
         <source>&amp;View</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Visualizar todas as telas...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Retrato</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Paisagem</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
+        <extracomment>menu: View</extracomment>
         <translation>Pe&amp;squisa</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Linhas XML</translation>
     </message>
     <message>
@@ -1110,10 +1147,12 @@
     <name>velmora::XmlLinesPage</name>
     <message>
         <source>&amp;Export XML Lines ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Exportar linhas XML ...</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar &amp;linhas XML</translation>
     </message>
     <message>
@@ -1126,6 +1165,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Selecionar &amp;tudo</translation>
     </message>
     <message>
@@ -1138,6 +1178,7 @@
     </message>
     <message>
         <source>Save to &amp;XML</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Salvar como &amp;XML</translation>
     </message>
     <message>

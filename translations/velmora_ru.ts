@@ -483,34 +483,42 @@
     </message>
     <message>
         <source>Create &amp;New</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Открыть тему ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
+        <extracomment>menu: File</extracomment>
         <translation>Со&amp;хранить тему</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Сохранить тему &amp;как ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>С&amp;войства ...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Recent &amp;Themes</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Недавние темы</translation>
     </message>
     <message>
@@ -547,6 +555,7 @@
     </message>
     <message>
         <source>&amp;Clear List</source>
+        <extracomment>menu: Recent Themes</extracomment>
         <translation>&amp;Очистить список</translation>
     </message>
     <message>
@@ -577,6 +586,14 @@
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Не удалось прочитать резервную копию %1.<byte value="xd"/>Она сохранена как %2.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>
@@ -590,14 +607,17 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Вставить</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
@@ -613,6 +633,7 @@
     </message>
     <message>
         <source>&amp;Colours</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Цвета</translation>
     </message>
     <message>
@@ -733,66 +754,82 @@
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
+        <extracomment>menu: File</extracomment>
         <translation>Сохранить &amp;предпросмотр</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Вертикальный экран</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Горизонтальный экран</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Экран &amp;поиска</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
+        <extracomment>menu: File</extracomment>
         <translation>В&amp;ыход из Velmora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Копировать &amp;вертикальный экран</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Копировать &amp;горизонтальный экран</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Копировать экран по&amp;иска</translation>
     </message>
     <message>
         <source>&amp;View</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Предпросмотр всех экранов...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Вертикальный</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Горизонтальный</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
+        <extracomment>menu: View</extracomment>
         <translation>П&amp;оиск</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
+        <extracomment>menu: View</extracomment>
         <translation>Строки &amp;XML</translation>
     </message>
     <message>
@@ -1112,10 +1149,12 @@
     <name>velmora::XmlLinesPage</name>
     <message>
         <source>&amp;Export XML Lines ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Экспорт строк XML ...</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Копировать строки &amp;XML</translation>
     </message>
     <message>
@@ -1128,6 +1167,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Выделить в&amp;сё</translation>
     </message>
     <message>
@@ -1140,6 +1180,7 @@
     </message>
     <message>
         <source>Save to &amp;XML</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Сохранить в &amp;XML</translation>
     </message>
     <message>
