@@ -39,6 +39,7 @@
 #include "theme/theme_model.h"
 #include "widgets/color_panel.h"
 #include "widgets/masked_edit.h"
+#include "widgets/qt_text.h"
 
 namespace velmora {
 
@@ -499,8 +500,9 @@ void TMainForm::NameControls() {
   for (const auto& [id, texts] : screens) {
     TScreenView* view = FScreens->ScreenControl(id);
     view->setAccessibleName(texts.first);
-    view->setAccessibleDescription(texts.second + QLatin1Char('\n') +
-                                   tr("Shift+F10 or the Menu key: save or copy the screen"));
+    view->setAccessibleDescription(
+        texts.second + QLatin1Char('\n') +
+        tr("%1 or the Menu key: save or copy the screen").arg(KeyText(Qt::SHIFT | Qt::Key_F10)));
   }
 }
 

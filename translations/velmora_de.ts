@@ -8,10 +8,6 @@
         <translation>%1: %2, in keiner Vorschau sichtbar</translation>
     </message>
     <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 oder Alt+Down öffnet den Farbdialog</translation>
-    </message>
-    <message>
         <source>%1: %2, on the portrait screen</source>
         <translation>%1: %2, auf dem Hochformat-Bildschirm</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
         <translation>%1: %2, auf dem Hochformat-, dem Querformat- und dem Suchbildschirm</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 oder %2 öffnet den Farbdialog</translation>
     </message>
 </context>
 <context>
@@ -937,10 +937,6 @@
         <translation>Die Titelliste des Media Players, während eine Suche eingegeben wird, mit diesen Farben: ausgewählter Titel und Mehrbuchstaben-Suchfeld, über der Hintergrundfarbe oder dem Hintergrundbild</translation>
     </message>
     <message>
-        <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation>Shift+F10 oder Menütaste: Bildschirm speichern oder kopieren</translation>
-    </message>
-    <message>
         <source>%1: colours the portrait screen</source>
         <translation>%1: färbt den Hochformat-Bildschirm</translation>
     </message>
@@ -988,6 +984,10 @@
             <numerusform>%n Farben schwer lesbar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or the Menu key: save or copy the screen</source>
+        <translation>%1 oder Menütaste: Bildschirm speichern oder kopieren</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -1006,10 +1006,6 @@
     <message>
         <source>Save Preview...</source>
         <translation>Vorschau speichern...</translation>
-    </message>
-    <message>
-        <source>Show Images (F10)</source>
-        <translation>Bilder anzeigen (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1056,20 +1052,12 @@
         <translation>JPEG-Qualität in Prozent</translation>
     </message>
     <message>
-        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation>1 bis 100; Pfeil nach oben und Pfeil nach unten ändern den Wert um 1, Bild auf und Bild ab um 10</translation>
-    </message>
-    <message>
         <source>JPEG quality</source>
         <translation>JPEG-Qualität</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
         <translation>Farbdialog für die Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 oder Alt+Down öffnet den Farbdialog</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
@@ -1080,12 +1068,24 @@
         <translation>Designvorschau</translation>
     </message>
     <message>
-        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation>Hochformat- und Suchbildschirm nebeneinander, darunter der Querformat-Bildschirm, so wie „Vorschau speichern“ sie schreibt; Shift+F10 oder die Menütaste öffnet das Menü des Fensters</translation>
-    </message>
-    <message>
         <source>Background colour, %1</source>
         <translation>Hintergrundfarbe, %1</translation>
+    </message>
+    <message>
+        <source>1 to 100; %1 and %2 change it by 1, %3 and %4 by 10</source>
+        <translation>1 bis 100; %1 und %2 ändern den Wert um 1, %3 und %4 um 10</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 oder %2 öffnet den Farbdialog</translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; %1 or the Menu key opens the window&apos;s menu</source>
+        <translation>Hochformat- und Suchbildschirm nebeneinander, darunter der Querformat-Bildschirm, so wie „Vorschau speichern“ sie schreibt; %1 oder die Menütaste öffnet das Menü des Fensters</translation>
+    </message>
+    <message>
+        <source>Show Images (%1)</source>
+        <translation>Bilder anzeigen (%1)</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>%1: %2, no se muestra en las vistas previas</translation>
     </message>
     <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 o Alt+Down abre el cuadro de diálogo de color</translation>
-    </message>
-    <message>
         <source>%1: %2, on the portrait screen</source>
         <translation>%1: %2, en la pantalla vertical</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
         <translation>%1: %2, en las pantallas vertical, horizontal y de búsqueda</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 o %2 abre el cuadro de diálogo de color</translation>
     </message>
 </context>
 <context>
@@ -937,10 +937,6 @@
         <translation>La lista de pistas del reproductor multimedia mientras el usuario escribe una búsqueda, con estos colores: pista seleccionada y cuadro de búsqueda por varias letras, sobre el color o la imagen de fondo</translation>
     </message>
     <message>
-        <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation>Shift+F10 o la tecla Menú: guardar o copiar la pantalla</translation>
-    </message>
-    <message>
         <source>%1: colours the portrait screen</source>
         <translation>%1: colorea la pantalla vertical</translation>
     </message>
@@ -988,6 +984,10 @@
             <numerusform>%n colores difíciles de leer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or the Menu key: save or copy the screen</source>
+        <translation>%1 o la tecla Menú: guardar o copiar la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -1006,10 +1006,6 @@
     <message>
         <source>Save Preview...</source>
         <translation>Guardar vista previa...</translation>
-    </message>
-    <message>
-        <source>Show Images (F10)</source>
-        <translation>Mostrar imágenes (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1056,20 +1052,12 @@
         <translation>Calidad de JPEG en porcentaje</translation>
     </message>
     <message>
-        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation>De 1 a 100; Flecha arriba y Flecha abajo la cambian de 1 en 1; Re Pág y Av Pág, de 10 en 10</translation>
-    </message>
-    <message>
         <source>JPEG quality</source>
         <translation>Calidad de JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
         <translation>Cuadro de diálogo de color para el color de fondo</translation>
-    </message>
-    <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 o Alt+Down abre el cuadro de diálogo de color</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
@@ -1080,12 +1068,24 @@
         <translation>Vista previa del tema</translation>
     </message>
     <message>
-        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation>Las pantallas vertical y de búsqueda una junto a otra y la pantalla horizontal debajo, tal como las escribe Guardar vista previa; Shift+F10 o la tecla Menú abre el menú de la ventana</translation>
-    </message>
-    <message>
         <source>Background colour, %1</source>
         <translation>Color de fondo, %1</translation>
+    </message>
+    <message>
+        <source>1 to 100; %1 and %2 change it by 1, %3 and %4 by 10</source>
+        <translation>De 1 a 100; %1 y %2 la cambian de 1 en 1; %3 y %4, de 10 en 10</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 o %2 abre el cuadro de diálogo de color</translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; %1 or the Menu key opens the window&apos;s menu</source>
+        <translation>Las pantallas vertical y de búsqueda una junto a otra y la pantalla horizontal debajo, tal como las escribe Guardar vista previa; %1 o la tecla Menú abre el menú de la ventana</translation>
+    </message>
+    <message>
+        <source>Show Images (%1)</source>
+        <translation>Mostrar imágenes (%1)</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>%1: %2, não aparece nas visualizações</translation>
     </message>
     <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 ou Alt+Down abre a caixa de diálogo de cor</translation>
-    </message>
-    <message>
         <source>%1: %2, on the portrait screen</source>
         <translation>%1: %2, na tela retrato</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
         <translation>%1: %2, nas telas retrato, paisagem e de pesquisa</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 ou %2 abre a caixa de diálogo de cor</translation>
     </message>
 </context>
 <context>
@@ -937,10 +937,6 @@
         <translation>A lista de faixas do player de mídia enquanto o usuário digita uma pesquisa, com estas cores: a faixa selecionada e a caixa de pesquisa por várias letras, sobre a cor ou imagem de fundo</translation>
     </message>
     <message>
-        <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation>Shift+F10 ou a tecla Menu: salvar ou copiar a tela</translation>
-    </message>
-    <message>
         <source>%1: colours the portrait screen</source>
         <translation>%1: colore a tela retrato</translation>
     </message>
@@ -988,6 +984,10 @@
             <numerusform>%n cores difíceis de ler</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or the Menu key: save or copy the screen</source>
+        <translation>%1 ou a tecla Menu: salvar ou copiar a tela</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -1006,10 +1006,6 @@
     <message>
         <source>Save Preview...</source>
         <translation>Salvar visualização...</translation>
-    </message>
-    <message>
-        <source>Show Images (F10)</source>
-        <translation>Mostrar imagens (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1056,20 +1052,12 @@
         <translation>Qualidade JPEG em porcentagem</translation>
     </message>
     <message>
-        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation>De 1 a 100; as setas para cima e para baixo alteram de 1 em 1, Page Up e Page Down de 10 em 10</translation>
-    </message>
-    <message>
         <source>JPEG quality</source>
         <translation>Qualidade JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
         <translation>Caixa de diálogo de cor para a cor de fundo</translation>
-    </message>
-    <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 ou Alt+Down abre a caixa de diálogo de cor</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
@@ -1080,12 +1068,24 @@
         <translation>Visualização do tema</translation>
     </message>
     <message>
-        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation>As telas retrato e de pesquisa lado a lado e a tela paisagem abaixo delas, como Salvar visualização as grava; Shift+F10 ou a tecla Menu abre o menu da janela</translation>
-    </message>
-    <message>
         <source>Background colour, %1</source>
         <translation>Cor de fundo, %1</translation>
+    </message>
+    <message>
+        <source>1 to 100; %1 and %2 change it by 1, %3 and %4 by 10</source>
+        <translation>De 1 a 100; %1 e %2 alteram de 1 em 1, %3 e %4 de 10 em 10</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 ou %2 abre a caixa de diálogo de cor</translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; %1 or the Menu key opens the window&apos;s menu</source>
+        <translation>As telas retrato e de pesquisa lado a lado e a tela paisagem abaixo delas, como Salvar visualização as grava; %1 ou a tecla Menu abre o menu da janela</translation>
+    </message>
+    <message>
+        <source>Show Images (%1)</source>
+        <translation>Mostrar imagens (%1)</translation>
     </message>
 </context>
 <context>

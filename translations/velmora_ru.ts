@@ -8,10 +8,6 @@
         <translation>%1: %2, не отображается в предпросмотре</translation>
     </message>
     <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 или Alt+Down открывает диалог выбора цвета</translation>
-    </message>
-    <message>
         <source>%1: %2, on the portrait screen</source>
         <translation>%1: %2, на вертикальном экране</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
         <translation>%1: %2, на вертикальном и горизонтальном экранах и экране поиска</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 или %2 открывает диалог выбора цвета</translation>
     </message>
 </context>
 <context>
@@ -937,10 +937,6 @@
         <translation>Список треков медиаплеера, пока пользователь вводит поисковый запрос, с этими цветами: выбранный трек и поле поиска по нескольким буквам — поверх цвета или изображения фона</translation>
     </message>
     <message>
-        <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation>Shift+F10 или клавиша контекстного меню: сохранить или скопировать экран</translation>
-    </message>
-    <message>
         <source>%1: colours the portrait screen</source>
         <translation>%1: окрашивает вертикальный экран</translation>
     </message>
@@ -990,6 +986,10 @@
             <numerusform>%n трудночитаемых цветов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or the Menu key: save or copy the screen</source>
+        <translation>%1 или клавиша контекстного меню: сохранить или скопировать экран</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -1008,10 +1008,6 @@
     <message>
         <source>Save Preview...</source>
         <translation>Сохранить предпросмотр...</translation>
-    </message>
-    <message>
-        <source>Show Images (F10)</source>
-        <translation>Показывать изображения (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1058,20 +1054,12 @@
         <translation>Качество JPEG в процентах</translation>
     </message>
     <message>
-        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation>От 1 до 100; клавиши Up и Down изменяют значение на 1, Page Up и Page Down — на 10</translation>
-    </message>
-    <message>
         <source>JPEG quality</source>
         <translation>Качество JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
         <translation>Диалог выбора цвета фона</translation>
-    </message>
-    <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 или Alt+Down открывает диалог выбора цвета</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
@@ -1082,12 +1070,24 @@
         <translation>Предпросмотр темы</translation>
     </message>
     <message>
-        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation>Вертикальный экран и экран поиска рядом, а под ними горизонтальный экран — так, как их записывает команда «Сохранить предпросмотр»; Shift+F10 или клавиша контекстного меню открывает меню окна</translation>
-    </message>
-    <message>
         <source>Background colour, %1</source>
         <translation>Цвет фона, %1</translation>
+    </message>
+    <message>
+        <source>1 to 100; %1 and %2 change it by 1, %3 and %4 by 10</source>
+        <translation>От 1 до 100; клавиши %1 и %2 изменяют значение на 1, %3 и %4 — на 10</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 или %2 открывает диалог выбора цвета</translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; %1 or the Menu key opens the window&apos;s menu</source>
+        <translation>Вертикальный экран и экран поиска рядом, а под ними горизонтальный экран — так, как их записывает команда «Сохранить предпросмотр»; %1 или клавиша контекстного меню открывает меню окна</translation>
+    </message>
+    <message>
+        <source>Show Images (%1)</source>
+        <translation>Показывать изображения (%1)</translation>
     </message>
 </context>
 <context>
