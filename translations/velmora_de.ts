@@ -1142,6 +1142,10 @@
         <source>Total size:</source>
         <translation>Gesamtgröße:</translation>
     </message>
+    <message>
+        <source>Files in the theme</source>
+        <translation>Dateien im Thema</translation>
+    </message>
 </context>
 <context>
     <name>velmora::XmlLinesPage</name>

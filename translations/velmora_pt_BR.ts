@@ -1142,6 +1142,10 @@
         <source>Total size:</source>
         <translation>Tamanho total:</translation>
     </message>
+    <message>
+        <source>Files in the theme</source>
+        <translation>Arquivos do tema</translation>
+    </message>
 </context>
 <context>
     <name>velmora::XmlLinesPage</name>

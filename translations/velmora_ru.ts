@@ -1144,6 +1144,10 @@
         <source>Total size:</source>
         <translation>Общий размер:</translation>
     </message>
+    <message>
+        <source>Files in the theme</source>
+        <translation>Файлы темы</translation>
+    </message>
 </context>
 <context>
     <name>velmora::XmlLinesPage</name>
