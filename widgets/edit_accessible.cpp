@@ -194,7 +194,7 @@ QRect EditAccessible::characterRect(int offset) const {
   if (offset < 0 || offset >= shown.size()) return {};
   // Measured from the caret, which already counts margins and scrolling.
   const QFontMetrics metrics = Edit()->fontMetrics();
-  const QRect caret = Edit()->cursorRect();
+  const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   const int caretX = metrics.horizontalAdvance(shown.left(Edit()->cursorPosition()));
   const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) - caretX;
   const QRect local(x, caret.top(), metrics.horizontalAdvance(shown[offset]), caret.height());
