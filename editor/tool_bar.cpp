@@ -93,8 +93,6 @@ TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractBut
   setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::ArrowCursor);
   setCheckable(true);
-  // One view at a time, as radio buttons are.
-  setAutoExclusive(true);
   static const bool radioRole = [] {
     QAccessible::installFactory(ViewButtonFactory);
     return true;
