@@ -7,6 +7,7 @@
 #include "widgets/color_panel.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
+#include "widgets/qt_text.h"
 
 namespace velmora {
 
@@ -67,7 +68,8 @@ QString ColorSubject(const QString& caption, const QString& label, int element) 
 }
 
 QString ColorDialogKeysTip() {
-  return QCoreApplication::translate("ColorTips", "F4 or Alt+Down opens the colour dialog");
+  return QCoreApplication::translate("ColorTips", "%1 or %2 opens the colour dialog")
+      .arg(KeyText(Qt::Key_F4), KeyText(Qt::ALT | Qt::Key_Down));
 }
 
 void ApplyColorTips(TColorPanel* panel) {

@@ -102,11 +102,16 @@ DocumentActions::DocumentActions(ThemeSession& session, Dialogs& dialogs, HeldMe
 }
 
 void DocumentActions::CreateActions(QWidget* window) {
+  //: menu: File
   mfNew = AddAction(window, "mfNew", tr("Create &New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  //: menu: File
   mfLoad = AddAction(window, "mfLoad", tr("&Load Theme ..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+  //: menu: File
   mfSave = AddAction(window, "mfSave", tr("&Save Theme"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  mfSaveAs =
-      AddAction(window, "mfSaveAs", tr("Save Theme &As ..."), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
+  mfSaveAs = AddAction(window, "mfSaveAs",
+                       //: menu: File
+                       tr("Save Theme &As ..."), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
+  //: menu: File
   Properties1 = AddAction(window, "Properties1", tr("&Properties ..."));
   const std::pair<QAction*, void (DocumentActions::*)()> commands[] = {
       {mfNew, &DocumentActions::mfNewClick},
@@ -118,19 +123,35 @@ void DocumentActions::CreateActions(QWidget* window) {
     connect(action, &QAction::triggered, this, Guarded(dialogs_, [this, run = handler] { (this->*run)(); }));
 
   QUndoStack* history = session_.UndoStack();
-  // Captions "Undo" / "Undo <step>" and the enabled state follow the stack.
-  meUndo = history->createUndoAction(window, tr("&Undo"));
+  // Our own actions rather than the stack's, whose captions glue "Undo" to
+  // the step's text: each language says it as one sentence.
+  //: menu: Edit
+  meUndo = new QAction(tr("&Undo"), window);
   meUndo->setObjectName(QStringLiteral("meUndo"));
   meUndo->setShortcuts(kUndoKeys);
-  meRedo = history->createRedoAction(window, tr("&Redo"));
+  //: menu: Edit
+  meRedo = new QAction(tr("&Redo"), window);
   meRedo->setObjectName(QStringLiteral("meRedo"));
   meRedo->setShortcuts(kRedoKeys);
-  // The stack's own connections run undo() unguarded; a step that fails must
-  // be reported like any command.
-  for (QAction* action : {meUndo, meRedo}) disconnect(action, &QAction::triggered, history, nullptr);
+  const auto follow = [this, history] {
+    const QString undo = history->undoText(), redo = history->redoText();
+    meUndo->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+    meRedo->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
+    meUndo->setEnabled(history->canUndo());
+    meRedo->setEnabled(history->canRedo());
+  };
+  follow();
+  connect(history, &QUndoStack::indexChanged, this, follow);
+  connect(history, &QUndoStack::cleanChanged, this, follow);
+  connect(history, &QUndoStack::canUndoChanged, this, follow);
+  connect(history, &QUndoStack::canRedoChanged, this, follow);
+  connect(history, &QUndoStack::undoTextChanged, this, follow);
+  connect(history, &QUndoStack::redoTextChanged, this, follow);
+  // A step that fails is reported like any command.
   connect(meUndo, &QAction::triggered, this, Guarded(dialogs_, [history] { history->undo(); }));
   connect(meRedo, &QAction::triggered, this, Guarded(dialogs_, [history] { history->redo(); }));
 
+  //: menu: File
   mfRecent = new QMenu(tr("Recent &Themes"), window);
   mfRecent->setObjectName(QStringLiteral("mfRecent"));
   mfRecent->setToolTipsVisible(true);
@@ -254,6 +275,7 @@ void DocumentActions::RebuildRecentThemes() {
             Guarded(dialogs_, [this, path = list[i]] { RecentThemeClick(path); }));
   }
   mfRecent->addSeparator();
+  //: menu: Recent Themes
   mfClearRecent = mfRecent->addAction(tr("&Clear List"));
   mfClearRecent->setObjectName(QStringLiteral("mfClearRecent"));
   mfClearRecent->setEnabled(!list.isEmpty());

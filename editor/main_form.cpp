@@ -39,6 +39,7 @@
 #include "theme/theme_model.h"
 #include "widgets/color_panel.h"
 #include "widgets/masked_edit.h"
+#include "widgets/qt_text.h"
 
 namespace velmora {
 
@@ -209,6 +210,7 @@ void TMainForm::CreateMenus() {
     connect(action, &QAction::triggered, this, Guarded(FDialogs, std::move(handler)));
   };
 
+  //: menu: Menu Bar
   mFile = MainMenu1->addMenu(tr("&File"));
   mFile->setObjectName(QStringLiteral("mFile"));
   mFile->addAction(FDocuments->NewAction());
@@ -220,6 +222,7 @@ void TMainForm::CreateMenus() {
   AddSeparator(mFile, "ms2");
   mFile->addAction(FDocuments->PropertiesAction());
   AddSeparator(mFile, "N3");
+  //: menu: File
   QMenu* mfExport = mFile->addMenu(tr("Save Pre&view of"));
   mfExport->setObjectName(QStringLiteral("mfExport"));
   const struct {
@@ -227,18 +230,29 @@ void TMainForm::CreateMenus() {
     const char *save, *copy;
     QString saveCaption, copyCaption;
     Qt::Key copyKey;
-  } screens[] = {{ScreenId::Portrait, "mfExportPortrait", "CBCopyPortrait", tr("&Portrait Screen"),
+  } screens[] = {{ScreenId::Portrait, "mfExportPortrait", "CBCopyPortrait",
+                  //: menu: Save Preview of
+                  tr("&Portrait Screen"),
+                  //: menu: Edit
                   tr("Copy &Portrait Preview"), Qt::Key_F5},
-                 {ScreenId::Landscape, "mfExportLandscape", "CBCopyLandscape", tr("&Landscape Screen"),
+                 {ScreenId::Landscape, "mfExportLandscape", "CBCopyLandscape",
+                  //: menu: Save Preview of
+                  tr("&Landscape Screen"),
+                  //: menu: Edit
                   tr("Copy &Landscape Preview"), Qt::Key_F6},
-                 {ScreenId::Search, "mfExportSearch", "CBCopySearch", tr("&Search Screen"),
+                 {ScreenId::Search, "mfExportSearch", "CBCopySearch",
+                  //: menu: Save Preview of
+                  tr("&Search Screen"),
+                  //: menu: Edit
                   tr("Copy &Search Preview"), Qt::Key_F7}};
   for (const auto& s : screens)
     guarded(AddItem(mfExport, s.save, s.saveCaption), [this, id = s.screen] { FScreens->SaveScreen(id); });
   mFile->addAction(FXmlLines->ExportAction());
   AddSeparator(mFile, "ms3");
+  //: menu: File
   guarded(AddItem(mFile, "mfExit", tr("E&xit Velmora")), [this] { mfExitClick(); });
 
+  //: menu: Menu Bar
   mEdit = MainMenu1->addMenu(tr("&Edit"));
   mEdit->setObjectName(QStringLiteral("mEdit"));
   mEdit->addAction(FDocuments->UndoAction());
@@ -250,10 +264,12 @@ void TMainForm::CreateMenus() {
   AddSeparator(mEdit, "ms5");
   mEdit->addAction(FXmlLines->CopyAction());
 
+  //: menu: Menu Bar
   mView = MainMenu1->addMenu(tr("&View"));
   mView->setObjectName(QStringLiteral("mView"));
   mView->addAction(FScreens->ShowImagesAction());
   AddSeparator(mView, "ms6");
+  //: menu: View
   mvPreview = AddItem(mView, "mvPreview", tr("Preview &All Screens..."), QKeySequence(Qt::CTRL | Qt::Key_P));
   guarded(mvPreview, [this] { mvPreviewClick(); });
   AddSeparator(mView, "ms7");
@@ -264,10 +280,18 @@ void TMainForm::CreateMenus() {
     QString caption;
     Qt::Key key;
     TToolButton* button;
-  } views[] = {{"mvPortrait", tr("P&ortrait"), Qt::Key_F5, btnPortrait},
-               {"mvLandscape", tr("La&ndscape"), Qt::Key_F6, btnLandscape},
-               {"mvSearch", tr("Sea&rch"), Qt::Key_F7, btnSearch},
-               {"mvXML", tr("X&ML Lines"), Qt::Key_F8, btnXML}};
+  } views[] = {{"mvPortrait",
+                //: menu: View
+                tr("P&ortrait"), Qt::Key_F5, btnPortrait},
+               {"mvLandscape",
+                //: menu: View
+                tr("La&ndscape"), Qt::Key_F6, btnLandscape},
+               {"mvSearch",
+                //: menu: View
+                tr("Sea&rch"), Qt::Key_F7, btnSearch},
+               {"mvXML",
+                //: menu: View
+                tr("X&ML Lines"), Qt::Key_F8, btnXML}};
   for (const auto& v : views)
     connect(AddItem(mView, v.name, v.caption, QKeySequence(v.key)), &QAction::triggered, v.button,
             &QAbstractButton::click);
@@ -487,8 +511,9 @@ void TMainForm::NameControls() {
   for (const auto& [id, texts] : screens) {
     TScreenView* view = FScreens->ScreenControl(id);
     view->setAccessibleName(texts.first);
-    view->setAccessibleDescription(texts.second + QLatin1Char('\n') +
-                                   tr("Shift+F10 or the Menu key: save or copy the screen"));
+    view->setAccessibleDescription(
+        texts.second + QLatin1Char('\n') +
+        tr("%1 or the Menu key: save or copy the screen").arg(KeyText(Qt::SHIFT | Qt::Key_F10)));
   }
 }
 

@@ -41,6 +41,7 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
 
   lvEntries = new QTreeWidget(this);
   lvEntries->setObjectName(QStringLiteral("lvEntries"));
+  lvEntries->setAccessibleName(tr("Files in the theme"));
   lvEntries->setRootIsDecorated(false);
   lvEntries->setHeaderLabels({tr("File"), tr("Size"), tr("Used by")});
   for (const ThemeEntryProperties& e : p.entries) {

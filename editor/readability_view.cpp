@@ -68,6 +68,7 @@ ReadabilityView::ReadabilityView(ThemeSession& session, ScreenArea& screens, Col
   new AfterFirstPaint(window, [this] { RunCommand(dialogs_, [this] { Update(); }); });
   connect(&screens_, &ScreenArea::screensChanged, this, [this] { Schedule(); });
 
+  //: menu: Menu Bar
   mColours = new QMenu(tr("&Colours"), window);
   mColours->setObjectName(QStringLiteral("mColours"));
   mcSchemeFromBackground = mColours->addAction(tr("&Scheme From Background"));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPen>
 
@@ -11,6 +13,42 @@
 namespace velmora {
 
 namespace {
+
+// The view buttons are one choice among four: a screen reader announces each
+// as a radio button, checked for the view on show.
+class ViewButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit ViewButtonAccessible(QAbstractButton* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton) {
+    addControllingSignal(QLatin1String("toggled(bool)"));
+  }
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Button()->accessibleName().isEmpty()) return Button()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Button()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction())
+      Button()->click();
+    else
+      QAccessibleWidget::doAction(name);
+  }
+};
+
+QAccessibleInterface* ViewButtonFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(velmora::TToolButton::staticMetaObject.className()))
+    if (auto* button = qobject_cast<velmora::TToolButton*>(object)) return new ViewButtonAccessible(button);
+  return nullptr;
+}
 
 QImage LoadToolBarImage(int index) {
   const std::string name = "toolbar" + std::to_string(index);
@@ -55,6 +93,11 @@ TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractBut
   setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::ArrowCursor);
   setCheckable(true);
+  static const bool radioRole = [] {
+    QAccessible::installFactory(ViewButtonFactory);
+    return true;
+  }();
+  static_cast<void>(radioRole);
 }
 
 void TToolButton::SetPressed(bool pressed) {

@@ -35,9 +35,11 @@ constexpr int kMemoTop = 36;
 
 XmlLinesPage::XmlLinesPage(ThemeSession& session, Dialogs& dialogs, QWidget* page, QWidget* window)
     : QObject(window), session_(session), dialogs_(dialogs), tsXML(page) {
+  //: menu: File
   mfExportXML = new QAction(tr("&Export XML Lines ..."), window);
   mfExportXML->setObjectName(QStringLiteral("mfExportXML"));
   connect(mfExportXML, &QAction::triggered, this, Guarded(dialogs_, [this] { mfExportXMLClick(); }));
+  //: menu: Edit
   CBCopyXML = new QAction(tr("Copy &XML Lines"), window);
   CBCopyXML->setObjectName(QStringLiteral("CBCopyXML"));
   CBCopyXML->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F8));
@@ -68,6 +70,7 @@ XmlLinesPage::XmlLinesPage(ThemeSession& session, Dialogs& dialogs, QWidget* pag
 
   PopupMenu1 = new QMenu(Memo1);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  //: menu: XML Lines Context
   SelectText = PopupMenu1->addAction(tr("Select &All"));
   SelectText->setObjectName(QStringLiteral("SelectText"));
   SelectText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -80,6 +83,7 @@ XmlLinesPage::XmlLinesPage(ThemeSession& session, Dialogs& dialogs, QWidget* pag
   CopyAllText->setObjectName(QStringLiteral("CopyAllText"));
   CopyAllText->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C));
   PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+  //: menu: XML Lines Context
   ExportXML = PopupMenu1->addAction(tr("Save to &XML"));
   ExportXML->setObjectName(QStringLiteral("ExportXML"));
   // The menu's shortcuts act while the memo has the focus, in place of the

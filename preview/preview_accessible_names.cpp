@@ -14,6 +14,7 @@
 #include "widgets/color_swatch.h"
 #include "widgets/color_text_edit.h"
 #include "widgets/masked_edit.h"
+#include "widgets/qt_text.h"
 
 namespace velmora {
 
@@ -35,10 +36,13 @@ void TPreviewForm::NameControls() {
   lbColor->setBuddy(clEdit);
   ftCombo->setAccessibleName(tr("Image format"));
   Edit1->setAccessibleName(tr("JPEG quality in percent"));
-  Edit1->setAccessibleDescription(tr("1 to 100; Up and Down change it by 1, Page Up and Page Down by 10"));
+  Edit1->setAccessibleDescription(tr("1 to 100; %1 and %2 change it by 1, %3 and %4 by 10")
+                                      .arg(KeyText(Qt::Key_Up), KeyText(Qt::Key_Down),
+                                           KeyText(Qt::Key_PageUp), KeyText(Qt::Key_PageDown)));
   TrackBar1->setAccessibleName(tr("JPEG quality"));
   clPanel->setAccessibleName(tr("Colour dialog for the background colour"));
-  const QString keys = tr("F4 or Alt+Down opens the colour dialog");
+  const QString keys =
+      tr("%1 or %2 opens the colour dialog").arg(KeyText(Qt::Key_F4), KeyText(Qt::ALT | Qt::Key_Down));
   clEdit->setToolTip(keys);
   clEdit->setAccessibleDescription(tr("The colour under the screens of a picture without transparency") +
                                    QLatin1Char('\n') + keys);
@@ -48,7 +52,8 @@ void TPreviewForm::NameControls() {
   PreviewImg->setAccessibleName(tr("Skin preview"));
   PreviewImg->setAccessibleDescription(
       tr("The portrait and search screens side by side and the landscape screen below them, as Save "
-         "Preview writes them; Shift+F10 or the Menu key opens the window's menu"));
+         "Preview writes them; %1 or the Menu key opens the window's menu")
+          .arg(KeyText(Qt::SHIFT | Qt::Key_F10)));
   DescribeBGColor();
 }
 

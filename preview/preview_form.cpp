@@ -22,6 +22,7 @@
 #include "velmora_version.h"
 #include "widgets/masked_edit.h"
 #include "widgets/qt_color.h"
+#include "widgets/qt_text.h"
 
 namespace velmora {
 
@@ -88,7 +89,7 @@ void TPreviewForm::CreateControls() {
   btnSave->setObjectName(QStringLiteral("btnSave"));
   btnSave->setGeometry(kPanelBorder + 8, kPanelBorder + 10, 215, 30);
   btnSave->setAutoDefault(false);
-  cbImages = new QCheckBox(tr("Show Images (F10)"), ActionsPanel);
+  cbImages = new QCheckBox(tr("Show Images (%1)").arg(KeyText(Qt::Key_F10)), ActionsPanel);
   cbImages->setObjectName(QStringLiteral("cbImages"));
   cbImages->setGeometry(kPanelBorder + 8, kPanelBorder + 48, 217, 17);
 

@@ -270,7 +270,8 @@ bool TPreviewForm::Edit1KeyDown(const QKeyEvent* event) {
   } else if (mods == Qt::ControlModifier) {
     step = (key == Qt::Key_PageUp || key == Qt::Key_PageDown) ? TrackBar1->maximum() / 2 : 10;
   }
-  if (key == Qt::Key_PageUp || key == Qt::Key_Up) step = -step;
+  // Up raises the quality, as it does in the slider.
+  if (key == Qt::Key_PageDown || key == Qt::Key_Down) step = -step;
   // The slider holds itself to 1..100 and reports the move.
   if (step != 0) TrackBar1->setValue(TrackBar1->value() + step);
   // Consumed even when nothing moved, so the column does not scroll instead.

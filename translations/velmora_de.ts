@@ -8,10 +8,6 @@
         <translation>%1: %2, in keiner Vorschau sichtbar</translation>
     </message>
     <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 oder Alt+Down öffnet den Farbdialog</translation>
-    </message>
-    <message>
         <source>%1: %2, on the portrait screen</source>
         <translation>%1: %2, auf dem Hochformat-Bildschirm</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
         <translation>%1: %2, auf dem Hochformat-, dem Querformat- und dem Suchbildschirm</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 oder %2 öffnet den Farbdialog</translation>
     </message>
 </context>
 <context>
@@ -495,34 +495,42 @@
     </message>
     <message>
         <source>Create &amp;New</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Design ö&amp;ffnen ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
+        <extracomment>menu: File</extracomment>
         <translation>Design &amp;speichern</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Design speichern &amp;unter ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Eigenschaften ...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Recent &amp;Themes</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Zuletzt geöffnete Designs</translation>
     </message>
     <message>
@@ -559,6 +567,7 @@
     </message>
     <message>
         <source>&amp;Clear List</source>
+        <extracomment>menu: Recent Themes</extracomment>
         <translation>&amp;Liste leeren</translation>
     </message>
     <message>
@@ -589,6 +598,14 @@
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Die Wiederherstellungskopie von %1 konnte nicht gelesen werden.<byte value="xd"/>Sie wird als %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 &amp;wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>
@@ -602,14 +619,17 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
@@ -625,6 +645,7 @@
     </message>
     <message>
         <source>&amp;Colours</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Farben</translation>
     </message>
     <message>
@@ -753,66 +774,82 @@
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Vorschau speichern</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Hochformat-Bildschirm</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Querformat-Bildschirm</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Suchbildschirm</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
+        <extracomment>menu: File</extracomment>
         <translation>Velmora &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Hochformat-Vorschau kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Querformat-Vorschau kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Such-Vorschau kopieren</translation>
     </message>
     <message>
         <source>&amp;View</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Vorschau aller Bildschirme...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Hochformat</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Querformat</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Suche</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;XML-Zeilen</translation>
     </message>
     <message>
@@ -916,10 +953,6 @@
         <translation>Die Titelliste des Media Players, während eine Suche eingegeben wird, mit diesen Farben: ausgewählter Titel und Mehrbuchstaben-Suchfeld, über der Hintergrundfarbe oder dem Hintergrundbild</translation>
     </message>
     <message>
-        <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation>Shift+F10 oder Menütaste: Bildschirm speichern oder kopieren</translation>
-    </message>
-    <message>
         <source>%1: colours the portrait screen</source>
         <translation>%1: färbt den Hochformat-Bildschirm</translation>
     </message>
@@ -967,6 +1000,10 @@
             <numerusform>%n Farben schwer lesbar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or the Menu key: save or copy the screen</source>
+        <translation>%1 oder Menütaste: Bildschirm speichern oder kopieren</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -985,10 +1022,6 @@
     <message>
         <source>Save Preview...</source>
         <translation>Vorschau speichern...</translation>
-    </message>
-    <message>
-        <source>Show Images (F10)</source>
-        <translation>Bilder anzeigen (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1035,20 +1068,12 @@
         <translation>JPEG-Qualität in Prozent</translation>
     </message>
     <message>
-        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation>1 bis 100; Pfeil nach oben und Pfeil nach unten ändern den Wert um 1, Bild auf und Bild ab um 10</translation>
-    </message>
-    <message>
         <source>JPEG quality</source>
         <translation>JPEG-Qualität</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
         <translation>Farbdialog für die Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 oder Alt+Down öffnet den Farbdialog</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
@@ -1059,12 +1084,24 @@
         <translation>Designvorschau</translation>
     </message>
     <message>
-        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation>Hochformat- und Suchbildschirm nebeneinander, darunter der Querformat-Bildschirm, so wie „Vorschau speichern“ sie schreibt; Shift+F10 oder die Menütaste öffnet das Menü des Fensters</translation>
-    </message>
-    <message>
         <source>Background colour, %1</source>
         <translation>Hintergrundfarbe, %1</translation>
+    </message>
+    <message>
+        <source>1 to 100; %1 and %2 change it by 1, %3 and %4 by 10</source>
+        <translation>1 bis 100; %1 und %2 ändern den Wert um 1, %3 und %4 um 10</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 oder %2 öffnet den Farbdialog</translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; %1 or the Menu key opens the window&apos;s menu</source>
+        <translation>Hochformat- und Suchbildschirm nebeneinander, darunter der Querformat-Bildschirm, so wie „Vorschau speichern“ sie schreibt; %1 oder die Menütaste öffnet das Menü des Fensters</translation>
+    </message>
+    <message>
+        <source>Show Images (%1)</source>
+        <translation>Bilder anzeigen (%1)</translation>
     </message>
 </context>
 <context>
@@ -1121,15 +1158,21 @@
         <source>Total size:</source>
         <translation>Gesamtgröße:</translation>
     </message>
+    <message>
+        <source>Files in the theme</source>
+        <translation>Dateien im Thema</translation>
+    </message>
 </context>
 <context>
     <name>velmora::XmlLinesPage</name>
     <message>
         <source>&amp;Export XML Lines ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>XML-Zeilen e&amp;xportieren ...</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;XML-Zeilen kopieren</translation>
     </message>
     <message>
@@ -1142,6 +1185,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
@@ -1154,6 +1198,7 @@
     </message>
     <message>
         <source>Save to &amp;XML</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Als &amp;XML speichern</translation>
     </message>
     <message>

@@ -8,10 +8,6 @@
         <translation>%1: %2, no se muestra en las vistas previas</translation>
     </message>
     <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 o Alt+Down abre el cuadro de diálogo de color</translation>
-    </message>
-    <message>
         <source>%1: %2, on the portrait screen</source>
         <translation>%1: %2, en la pantalla vertical</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
         <translation>%1: %2, en las pantallas vertical, horizontal y de búsqueda</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 o %2 abre el cuadro de diálogo de color</translation>
     </message>
 </context>
 <context>
@@ -495,34 +495,42 @@
     </message>
     <message>
         <source>Create &amp;New</source>
+        <extracomment>menu: File</extracomment>
         <translation>Crear &amp;nuevo</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Abrir tema ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Guardar tema</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Guardar tema &amp;como ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Propiedades ...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Recent &amp;Themes</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Temas recientes</translation>
     </message>
     <message>
@@ -559,6 +567,7 @@
     </message>
     <message>
         <source>&amp;Clear List</source>
+        <extracomment>menu: Recent Themes</extracomment>
         <translation>&amp;Borrar lista</translation>
     </message>
     <message>
@@ -589,6 +598,14 @@
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>No se ha podido leer la copia de recuperación de %1.<byte value="xd"/>Se conserva como %2.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>
@@ -602,14 +619,17 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
@@ -625,6 +645,7 @@
     </message>
     <message>
         <source>&amp;Colours</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Colores</translation>
     </message>
     <message>
@@ -753,66 +774,82 @@
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
+        <extracomment>menu: File</extracomment>
         <translation>Guardar &amp;vista previa de</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Pantalla &amp;vertical</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Pantalla &amp;horizontal</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Pantalla de &amp;búsqueda</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Salir de Velmora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar vista previa &amp;vertical</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar vista previa &amp;horizontal</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar vista previa de &amp;búsqueda</translation>
     </message>
     <message>
         <source>&amp;View</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
+        <extracomment>menu: View</extracomment>
         <translation>Vista previa de &amp;todas las pantallas...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Vertical</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Búsqueda</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
+        <extracomment>menu: View</extracomment>
         <translation>Líneas &amp;XML</translation>
     </message>
     <message>
@@ -916,10 +953,6 @@
         <translation>La lista de pistas del reproductor multimedia mientras el usuario escribe una búsqueda, con estos colores: pista seleccionada y cuadro de búsqueda por varias letras, sobre el color o la imagen de fondo</translation>
     </message>
     <message>
-        <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation>Shift+F10 o la tecla Menú: guardar o copiar la pantalla</translation>
-    </message>
-    <message>
         <source>%1: colours the portrait screen</source>
         <translation>%1: colorea la pantalla vertical</translation>
     </message>
@@ -967,6 +1000,10 @@
             <numerusform>%n colores difíciles de leer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or the Menu key: save or copy the screen</source>
+        <translation>%1 o la tecla Menú: guardar o copiar la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -985,10 +1022,6 @@
     <message>
         <source>Save Preview...</source>
         <translation>Guardar vista previa...</translation>
-    </message>
-    <message>
-        <source>Show Images (F10)</source>
-        <translation>Mostrar imágenes (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1035,20 +1068,12 @@
         <translation>Calidad de JPEG en porcentaje</translation>
     </message>
     <message>
-        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation>De 1 a 100; Flecha arriba y Flecha abajo la cambian de 1 en 1; Re Pág y Av Pág, de 10 en 10</translation>
-    </message>
-    <message>
         <source>JPEG quality</source>
         <translation>Calidad de JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
         <translation>Cuadro de diálogo de color para el color de fondo</translation>
-    </message>
-    <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 o Alt+Down abre el cuadro de diálogo de color</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
@@ -1059,12 +1084,24 @@
         <translation>Vista previa del tema</translation>
     </message>
     <message>
-        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation>Las pantallas vertical y de búsqueda una junto a otra y la pantalla horizontal debajo, tal como las escribe Guardar vista previa; Shift+F10 o la tecla Menú abre el menú de la ventana</translation>
-    </message>
-    <message>
         <source>Background colour, %1</source>
         <translation>Color de fondo, %1</translation>
+    </message>
+    <message>
+        <source>1 to 100; %1 and %2 change it by 1, %3 and %4 by 10</source>
+        <translation>De 1 a 100; %1 y %2 la cambian de 1 en 1; %3 y %4, de 10 en 10</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 o %2 abre el cuadro de diálogo de color</translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; %1 or the Menu key opens the window&apos;s menu</source>
+        <translation>Las pantallas vertical y de búsqueda una junto a otra y la pantalla horizontal debajo, tal como las escribe Guardar vista previa; %1 o la tecla Menú abre el menú de la ventana</translation>
+    </message>
+    <message>
+        <source>Show Images (%1)</source>
+        <translation>Mostrar imágenes (%1)</translation>
     </message>
 </context>
 <context>
@@ -1121,15 +1158,21 @@
         <source>Total size:</source>
         <translation>Tamaño total:</translation>
     </message>
+    <message>
+        <source>Files in the theme</source>
+        <translation>Archivos del tema</translation>
+    </message>
 </context>
 <context>
     <name>velmora::XmlLinesPage</name>
     <message>
         <source>&amp;Export XML Lines ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Exportar líneas XML ...</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar líneas &amp;XML</translation>
     </message>
     <message>
@@ -1142,6 +1185,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
@@ -1154,6 +1198,7 @@
     </message>
     <message>
         <source>Save to &amp;XML</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Guardar como &amp;XML</translation>
     </message>
     <message>

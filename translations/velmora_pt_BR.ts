@@ -8,10 +8,6 @@
         <translation>%1: %2, não aparece nas visualizações</translation>
     </message>
     <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 ou Alt+Down abre a caixa de diálogo de cor</translation>
-    </message>
-    <message>
         <source>%1: %2, on the portrait screen</source>
         <translation>%1: %2, na tela retrato</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
         <translation>%1: %2, nas telas retrato, paisagem e de pesquisa</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 ou %2 abre a caixa de diálogo de cor</translation>
     </message>
 </context>
 <context>
@@ -495,34 +495,42 @@
     </message>
     <message>
         <source>Create &amp;New</source>
+        <extracomment>menu: File</extracomment>
         <translation>Criar &amp;novo</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Carregar tema ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Salvar tema</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Salvar tema c&amp;omo ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Propriedades ...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Recent &amp;Themes</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Temas recentes</translation>
     </message>
     <message>
@@ -559,6 +567,7 @@
     </message>
     <message>
         <source>&amp;Clear List</source>
+        <extracomment>menu: Recent Themes</extracomment>
         <translation>&amp;Limpar lista</translation>
     </message>
     <message>
@@ -589,6 +598,14 @@
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Não foi possível ler a cópia de recuperação de %1.<byte value="xd"/>Ela foi mantida como %2.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>
@@ -602,14 +619,17 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>C&amp;olar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Excluir</translation>
     </message>
     <message>
@@ -625,6 +645,7 @@
     </message>
     <message>
         <source>&amp;Colours</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Cores</translation>
     </message>
     <message>
@@ -753,66 +774,82 @@
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
+        <extracomment>menu: File</extracomment>
         <translation>Salvar &amp;visualização da</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Tela &amp;retrato</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Tela &amp;paisagem</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Tela de pe&amp;squisa</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
+        <extracomment>menu: File</extracomment>
         <translation>Sai&amp;r do Velmora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar visualização re&amp;trato</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar visualização &amp;paisagem</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar visualização de pe&amp;squisa</translation>
     </message>
     <message>
         <source>&amp;View</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Visualizar todas as telas...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Retrato</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Paisagem</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
+        <extracomment>menu: View</extracomment>
         <translation>Pe&amp;squisa</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Linhas XML</translation>
     </message>
     <message>
@@ -916,10 +953,6 @@
         <translation>A lista de faixas do player de mídia enquanto o usuário digita uma pesquisa, com estas cores: a faixa selecionada e a caixa de pesquisa por várias letras, sobre a cor ou imagem de fundo</translation>
     </message>
     <message>
-        <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation>Shift+F10 ou a tecla Menu: salvar ou copiar a tela</translation>
-    </message>
-    <message>
         <source>%1: colours the portrait screen</source>
         <translation>%1: colore a tela retrato</translation>
     </message>
@@ -967,6 +1000,10 @@
             <numerusform>%n cores difíceis de ler</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or the Menu key: save or copy the screen</source>
+        <translation>%1 ou a tecla Menu: salvar ou copiar a tela</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -985,10 +1022,6 @@
     <message>
         <source>Save Preview...</source>
         <translation>Salvar visualização...</translation>
-    </message>
-    <message>
-        <source>Show Images (F10)</source>
-        <translation>Mostrar imagens (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1035,20 +1068,12 @@
         <translation>Qualidade JPEG em porcentagem</translation>
     </message>
     <message>
-        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation>De 1 a 100; as setas para cima e para baixo alteram de 1 em 1, Page Up e Page Down de 10 em 10</translation>
-    </message>
-    <message>
         <source>JPEG quality</source>
         <translation>Qualidade JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
         <translation>Caixa de diálogo de cor para a cor de fundo</translation>
-    </message>
-    <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 ou Alt+Down abre a caixa de diálogo de cor</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
@@ -1059,12 +1084,24 @@
         <translation>Visualização do tema</translation>
     </message>
     <message>
-        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation>As telas retrato e de pesquisa lado a lado e a tela paisagem abaixo delas, como Salvar visualização as grava; Shift+F10 ou a tecla Menu abre o menu da janela</translation>
-    </message>
-    <message>
         <source>Background colour, %1</source>
         <translation>Cor de fundo, %1</translation>
+    </message>
+    <message>
+        <source>1 to 100; %1 and %2 change it by 1, %3 and %4 by 10</source>
+        <translation>De 1 a 100; %1 e %2 alteram de 1 em 1, %3 e %4 de 10 em 10</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 ou %2 abre a caixa de diálogo de cor</translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; %1 or the Menu key opens the window&apos;s menu</source>
+        <translation>As telas retrato e de pesquisa lado a lado e a tela paisagem abaixo delas, como Salvar visualização as grava; %1 ou a tecla Menu abre o menu da janela</translation>
+    </message>
+    <message>
+        <source>Show Images (%1)</source>
+        <translation>Mostrar imagens (%1)</translation>
     </message>
 </context>
 <context>
@@ -1121,15 +1158,21 @@
         <source>Total size:</source>
         <translation>Tamanho total:</translation>
     </message>
+    <message>
+        <source>Files in the theme</source>
+        <translation>Arquivos do tema</translation>
+    </message>
 </context>
 <context>
     <name>velmora::XmlLinesPage</name>
     <message>
         <source>&amp;Export XML Lines ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Exportar linhas XML ...</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Copiar &amp;linhas XML</translation>
     </message>
     <message>
@@ -1142,6 +1185,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Selecionar &amp;tudo</translation>
     </message>
     <message>
@@ -1154,6 +1198,7 @@
     </message>
     <message>
         <source>Save to &amp;XML</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Salvar como &amp;XML</translation>
     </message>
     <message>

@@ -8,10 +8,6 @@
         <translation>%1: %2, не отображается в предпросмотре</translation>
     </message>
     <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 или Alt+Down открывает диалог выбора цвета</translation>
-    </message>
-    <message>
         <source>%1: %2, on the portrait screen</source>
         <translation>%1: %2, на вертикальном экране</translation>
     </message>
@@ -38,6 +34,10 @@
     <message>
         <source>%1: %2, on the portrait, landscape and search screens</source>
         <translation>%1: %2, на вертикальном и горизонтальном экранах и экране поиска</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 или %2 открывает диалог выбора цвета</translation>
     </message>
 </context>
 <context>
@@ -495,34 +495,42 @@
     </message>
     <message>
         <source>Create &amp;New</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Создать</translation>
     </message>
     <message>
         <source>&amp;Load Theme ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Открыть тему ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
+        <extracomment>menu: File</extracomment>
         <translation>Со&amp;хранить тему</translation>
     </message>
     <message>
         <source>Save Theme &amp;As ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>Сохранить тему &amp;как ...</translation>
     </message>
     <message>
         <source>&amp;Properties ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>С&amp;войства ...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>Recent &amp;Themes</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Недавние темы</translation>
     </message>
     <message>
@@ -559,6 +567,7 @@
     </message>
     <message>
         <source>&amp;Clear List</source>
+        <extracomment>menu: Recent Themes</extracomment>
         <translation>&amp;Очистить список</translation>
     </message>
     <message>
@@ -589,6 +598,14 @@
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Не удалось прочитать резервную копию %1.<byte value="xd"/>Она сохранена как %2.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>
@@ -602,14 +619,17 @@
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Вставить</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
+        <extracomment>menu: Edit Context</extracomment>
         <translation>&amp;Удалить</translation>
     </message>
     <message>
@@ -625,6 +645,7 @@
     </message>
     <message>
         <source>&amp;Colours</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Цвета</translation>
     </message>
     <message>
@@ -753,66 +774,82 @@
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Save Pre&amp;view of</source>
+        <extracomment>menu: File</extracomment>
         <translation>Сохранить &amp;предпросмотр</translation>
     </message>
     <message>
         <source>&amp;Portrait Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Вертикальный экран</translation>
     </message>
     <message>
         <source>&amp;Landscape Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>&amp;Горизонтальный экран</translation>
     </message>
     <message>
         <source>&amp;Search Screen</source>
+        <extracomment>menu: Save Preview of</extracomment>
         <translation>Экран &amp;поиска</translation>
     </message>
     <message>
         <source>E&amp;xit Velmora</source>
+        <extracomment>menu: File</extracomment>
         <translation>В&amp;ыход из Velmora</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>Copy &amp;Portrait Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Копировать &amp;вертикальный экран</translation>
     </message>
     <message>
         <source>Copy &amp;Landscape Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Копировать &amp;горизонтальный экран</translation>
     </message>
     <message>
         <source>Copy &amp;Search Preview</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Копировать экран по&amp;иска</translation>
     </message>
     <message>
         <source>&amp;View</source>
+        <extracomment>menu: Menu Bar</extracomment>
         <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>Preview &amp;All Screens...</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Предпросмотр всех экранов...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Вертикальный</translation>
     </message>
     <message>
         <source>La&amp;ndscape</source>
+        <extracomment>menu: View</extracomment>
         <translation>&amp;Горизонтальный</translation>
     </message>
     <message>
         <source>Sea&amp;rch</source>
+        <extracomment>menu: View</extracomment>
         <translation>П&amp;оиск</translation>
     </message>
     <message>
         <source>X&amp;ML Lines</source>
+        <extracomment>menu: View</extracomment>
         <translation>Строки &amp;XML</translation>
     </message>
     <message>
@@ -916,10 +953,6 @@
         <translation>Список треков медиаплеера, пока пользователь вводит поисковый запрос, с этими цветами: выбранный трек и поле поиска по нескольким буквам — поверх цвета или изображения фона</translation>
     </message>
     <message>
-        <source>Shift+F10 or the Menu key: save or copy the screen</source>
-        <translation>Shift+F10 или клавиша контекстного меню: сохранить или скопировать экран</translation>
-    </message>
-    <message>
         <source>%1: colours the portrait screen</source>
         <translation>%1: окрашивает вертикальный экран</translation>
     </message>
@@ -969,6 +1002,10 @@
             <numerusform>%n трудночитаемых цветов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 or the Menu key: save or copy the screen</source>
+        <translation>%1 или клавиша контекстного меню: сохранить или скопировать экран</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPreviewForm</name>
@@ -987,10 +1024,6 @@
     <message>
         <source>Save Preview...</source>
         <translation>Сохранить предпросмотр...</translation>
-    </message>
-    <message>
-        <source>Show Images (F10)</source>
-        <translation>Показывать изображения (F10)</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1037,20 +1070,12 @@
         <translation>Качество JPEG в процентах</translation>
     </message>
     <message>
-        <source>1 to 100; Up and Down change it by 1, Page Up and Page Down by 10</source>
-        <translation>От 1 до 100; клавиши Up и Down изменяют значение на 1, Page Up и Page Down — на 10</translation>
-    </message>
-    <message>
         <source>JPEG quality</source>
         <translation>Качество JPEG</translation>
     </message>
     <message>
         <source>Colour dialog for the background colour</source>
         <translation>Диалог выбора цвета фона</translation>
-    </message>
-    <message>
-        <source>F4 or Alt+Down opens the colour dialog</source>
-        <translation>F4 или Alt+Down открывает диалог выбора цвета</translation>
     </message>
     <message>
         <source>The colour under the screens of a picture without transparency</source>
@@ -1061,12 +1086,24 @@
         <translation>Предпросмотр темы</translation>
     </message>
     <message>
-        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; Shift+F10 or the Menu key opens the window&apos;s menu</source>
-        <translation>Вертикальный экран и экран поиска рядом, а под ними горизонтальный экран — так, как их записывает команда «Сохранить предпросмотр»; Shift+F10 или клавиша контекстного меню открывает меню окна</translation>
-    </message>
-    <message>
         <source>Background colour, %1</source>
         <translation>Цвет фона, %1</translation>
+    </message>
+    <message>
+        <source>1 to 100; %1 and %2 change it by 1, %3 and %4 by 10</source>
+        <translation>От 1 до 100; клавиши %1 и %2 изменяют значение на 1, %3 и %4 — на 10</translation>
+    </message>
+    <message>
+        <source>%1 or %2 opens the colour dialog</source>
+        <translation>%1 или %2 открывает диалог выбора цвета</translation>
+    </message>
+    <message>
+        <source>The portrait and search screens side by side and the landscape screen below them, as Save Preview writes them; %1 or the Menu key opens the window&apos;s menu</source>
+        <translation>Вертикальный экран и экран поиска рядом, а под ними горизонтальный экран — так, как их записывает команда «Сохранить предпросмотр»; %1 или клавиша контекстного меню открывает меню окна</translation>
+    </message>
+    <message>
+        <source>Show Images (%1)</source>
+        <translation>Показывать изображения (%1)</translation>
     </message>
 </context>
 <context>
@@ -1123,15 +1160,21 @@
         <source>Total size:</source>
         <translation>Общий размер:</translation>
     </message>
+    <message>
+        <source>Files in the theme</source>
+        <translation>Файлы темы</translation>
+    </message>
 </context>
 <context>
     <name>velmora::XmlLinesPage</name>
     <message>
         <source>&amp;Export XML Lines ...</source>
+        <extracomment>menu: File</extracomment>
         <translation>&amp;Экспорт строк XML ...</translation>
     </message>
     <message>
         <source>Copy &amp;XML Lines</source>
+        <extracomment>menu: Edit</extracomment>
         <translation>Копировать строки &amp;XML</translation>
     </message>
     <message>
@@ -1144,6 +1187,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Выделить в&amp;сё</translation>
     </message>
     <message>
@@ -1156,6 +1200,7 @@
     </message>
     <message>
         <source>Save to &amp;XML</source>
+        <extracomment>menu: XML Lines Context</extracomment>
         <translation>Сохранить в &amp;XML</translation>
     </message>
     <message>

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "shell/dialogs.h"
+#include "widgets/edit_accessible.h"
 
 namespace velmora {
 
@@ -71,6 +72,7 @@ QChar KeyCharacter(const QKeyEvent* e) {
 const QString MaskedEdit::kInvalidInputMessage = QString::fromLatin1(kInvalidInput);
 
 MaskedEdit::MaskedEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent), dialogs_(dialogs) {
+  EditAccessible::Install();
   // Drops and input methods would bypass the mask; typing and pasting go
   // through it instead.
   setAcceptDrops(false);
@@ -479,9 +481,12 @@ void MaskedEdit::contextMenuEvent(QContextMenuEvent* e) {
   QMenu menu(this);
   const bool editable = !isReadOnly();
   menu.addAction(tr("Cu&t"), this, [this] { CutSelection(); })->setEnabled(editable && hasSelectedText());
+  //: menu: Edit Context
   menu.addAction(tr("&Copy"), this, [this] { CopySelection(); })->setEnabled(hasSelectedText());
+  //: menu: Edit Context
   menu.addAction(tr("&Paste"), this, [this] { PasteText(QApplication::clipboard()->text()); })
       ->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
+  //: menu: Edit Context
   menu.addAction(tr("&Delete"), this, [this] { BlankSelection(); })
       ->setEnabled(editable && hasSelectedText() && Masked());
   menu.addSeparator();

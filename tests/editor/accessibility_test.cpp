@@ -149,6 +149,10 @@ class AccessibilityTest : public QObject, private FreshEditor {
           .checked;
     };
     QVERIFY(checked("btnPortrait") && !checked("btnSearch"));
+    // One view of four: radio buttons, not check boxes.
+    for (const char* name : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML"})
+      QCOMPARE(QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(QLatin1String(name)))->role(),
+               QAccessible::RadioButton);
     // Every way to the view switch: a click on the shown view's button too.
     for (const char* name : {"btnSearch", "btnSearch", "btnXML", "btnPortrait"}) {
       QTest::mouseClick(form.findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);

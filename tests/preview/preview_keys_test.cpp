@@ -102,16 +102,17 @@ class PreviewKeysTest : public QObject, private PreviewParts {
     QTest::addColumn<int>("quality");
 
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
-    QTest::newRow("Page Up") << 75 << int(Qt::Key_PageUp) << none << 65;
-    QTest::newRow("Page Down") << 75 << int(Qt::Key_PageDown) << none << 85;
-    QTest::newRow("Up lowers") << 75 << int(Qt::Key_Up) << none << 74;
-    QTest::newRow("Down raises") << 75 << int(Qt::Key_Down) << none << 76;
-    QTest::newRow("Ctrl+Page Up") << 75 << int(Qt::Key_PageUp) << ctrl << 25;
-    QTest::newRow("Ctrl+Page Down at 75 stops at 100") << 75 << int(Qt::Key_PageDown) << ctrl << 100;
-    QTest::newRow("Ctrl+Up at 5 stops at 1") << 5 << int(Qt::Key_Up) << ctrl << 1;
-    QTest::newRow("Ctrl+Down") << 75 << int(Qt::Key_Down) << ctrl << 85;
-    QTest::newRow("Up at 1 stays") << 1 << int(Qt::Key_Up) << none << 1;
-    QTest::newRow("keypad Down") << 75 << int(Qt::Key_Down) << int(Qt::KeypadModifier) << 76;
+    // As in the slider: Up and Page Up raise the quality.
+    QTest::newRow("Page Up") << 75 << int(Qt::Key_PageUp) << none << 85;
+    QTest::newRow("Page Down") << 75 << int(Qt::Key_PageDown) << none << 65;
+    QTest::newRow("Up raises") << 75 << int(Qt::Key_Up) << none << 76;
+    QTest::newRow("Down lowers") << 75 << int(Qt::Key_Down) << none << 74;
+    QTest::newRow("Ctrl+Page Down") << 75 << int(Qt::Key_PageDown) << ctrl << 25;
+    QTest::newRow("Ctrl+Page Up at 75 stops at 100") << 75 << int(Qt::Key_PageUp) << ctrl << 100;
+    QTest::newRow("Ctrl+Down at 5 stops at 1") << 5 << int(Qt::Key_Down) << ctrl << 1;
+    QTest::newRow("Ctrl+Up") << 75 << int(Qt::Key_Up) << ctrl << 85;
+    QTest::newRow("Down at 1 stays") << 1 << int(Qt::Key_Down) << none << 1;
+    QTest::newRow("keypad Up") << 75 << int(Qt::Key_Up) << int(Qt::KeypadModifier) << 76;
     QTest::newRow("Shift+Up does nothing") << 75 << int(Qt::Key_Up) << int(Qt::ShiftModifier) << 75;
     QTest::newRow("Ctrl+Shift+Page Down does nothing")
         << 75 << int(Qt::Key_PageDown) << int(Qt::ControlModifier | Qt::ShiftModifier) << 75;
