@@ -22,7 +22,19 @@ void DialogsMessageSink::ShowMessageText(MessageKind kind, const MessageText& te
   dialogs_.ShowMessage(kind, TranslatedMessage(text));
 }
 
-void HeldMessagesQt::Run(const std::function<void()>& operation) {
+namespace {
+
+// The reason alone: the one-line form is the English text, ": ", the reason.
+QString ReasonOf(const HeldMessage& m) {
+  const std::string prefix = m.text + ": ";
+  if (m.line.compare(0, prefix.size(), prefix) == 0)
+    return QString::fromStdString(m.line.substr(prefix.size()));
+  return QString::fromStdString(m.line);
+}
+
+}  // namespace
+
+void HeldMessagesQt::Run(const std::function<void()>& operation, bool reasons) {
   if (hold_) {
     operation();
     return;
@@ -40,8 +52,11 @@ void HeldMessagesQt::Run(const std::function<void()>& operation) {
     hold_ = nullptr;
     held = hold.Take();
   }
-  for (const HeldMessage& m : held)
-    dialogs_.ShowMessage(m.kind, m.form ? TranslatedMessage(*m.form) : QString::fromStdString(m.text));
+  for (const HeldMessage& m : held) {
+    QString text = m.form ? TranslatedMessage(*m.form) : QString::fromStdString(m.text);
+    if (reasons && !m.line.empty()) text += QLatin1Char('\r') + ReasonOf(m);
+    dialogs_.ShowMessage(m.kind, text);
+  }
   if (error) std::rethrow_exception(error);
 }
 

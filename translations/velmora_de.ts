@@ -468,6 +468,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::CropDialog</name>
+    <message>
+        <source>Choose the part of the picture</source>
+        <translation>Den Bildausschnitt wählen</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
+        <translation>Den Rahmen ziehen oder mit den Pfeiltasten verschieben (Umschalt: um zehn), mit dem Mausrad oder + und - die Größe ändern; Eingabe übernimmt, Escape bricht ab</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DocumentActions</name>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -576,6 +587,10 @@
     <message>
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Die Wiederherstellungskopie von %1 konnte nicht gelesen werden.<byte value="xd"/>Sie wird als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -950,6 +965,10 @@
             <numerusform>%n Farbe schwer lesbar</numerusform>
             <numerusform>%n Farben schwer lesbar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Die Seite ist:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::CropDialog</name>
+    <message>
+        <source>Choose the part of the picture</source>
+        <translation>Elegir la parte de la imagen</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
+        <translation>Arrastre el marco o muévalo con las flechas (Mayús: de diez en diez), cambie su tamaño con la rueda o con + y -; Intro lo acepta, Escape cancela</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DocumentActions</name>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -576,6 +587,10 @@
     <message>
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>No se ha podido leer la copia de recuperación de %1.<byte value="xd"/>Se conserva como %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
     </message>
 </context>
 <context>
@@ -950,6 +965,10 @@
             <numerusform>%n color difícil de leer</numerusform>
             <numerusform>%n colores difíciles de leer</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
+        <translation>No se pudo abrir ningún navegador web. La página es:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::CropDialog</name>
+    <message>
+        <source>Choose the part of the picture</source>
+        <translation>Escolher a parte da imagem</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
+        <translation>Arraste a moldura ou mova-a com as setas (Shift: de dez em dez), mude o tamanho com a roda ou com + e -; Enter aceita, Esc cancela</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DocumentActions</name>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -576,6 +587,10 @@
     <message>
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Não foi possível ler a cópia de recuperação de %1.<byte value="xd"/>Ela foi mantida como %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
     </message>
 </context>
 <context>
@@ -950,6 +965,10 @@
             <numerusform>%n cor difícil de ler</numerusform>
             <numerusform>%n cores difíceis de ler</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
+        <translation>Nenhum navegador pôde ser aberto. A página é:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

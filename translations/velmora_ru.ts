@@ -468,6 +468,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::CropDialog</name>
+    <message>
+        <source>Choose the part of the picture</source>
+        <translation>Выбор части изображения</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
+        <translation>Перетащите рамку или двигайте её стрелками (Shift: по десять), колесом или + и - меняйте размер; Enter — принять, Escape — отменить</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DocumentActions</name>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -576,6 +587,10 @@
     <message>
         <source>The recovery copy of %1 could not be read.<byte value="xd"/>It is kept as %2.</source>
         <translation>Не удалось прочитать резервную копию %1.<byte value="xd"/>Она сохранена как %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
     </message>
 </context>
 <context>
@@ -952,6 +967,10 @@
             <numerusform>%n трудночитаемых цвета</numerusform>
             <numerusform>%n трудночитаемых цветов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
+        <translation>Не удалось открыть веб-браузер. Адрес страницы:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
