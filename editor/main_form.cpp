@@ -162,6 +162,9 @@ void TMainForm::CreateControls() {
   FClientScroll->setObjectName(QStringLiteral("MainFormScroll"));
   FClientScroll->setFrameShape(QFrame::NoFrame);
   FClientScroll->setWidgetResizable(true);
+  // Not a Tab stop of its own: the controls scroll into view as they take
+  // the focus.
+  FClientScroll->setFocusPolicy(Qt::NoFocus);
   FClient = new QWidget;
   FClient->setObjectName(QStringLiteral("MainFormClient"));
   FClientScroll->setWidget(FClient);

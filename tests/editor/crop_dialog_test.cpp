@@ -32,7 +32,7 @@ std::string GradientPng(int width, int height) {
 }
 
 // The picture shown at full size (a display step of one picture pixel).
-DisplayPicture Display(const std::string& bytes) {
+DisplayPicture ShownAtFullSize(const std::string& bytes) {
   return *LoadDisplayPicture(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), "p.png",
                              {4000, 4000}, 0);
 }
@@ -49,7 +49,7 @@ class CropDialogTest : public QObject, private FreshEditor {
 
   void frameMovesAndResizesWithinItsLimits() {
     // 1920x1080 for the portrait screen: the plain fit keeps 810x1080 in the middle.
-    CropDialog dialog(Display(GradientPng(1920, 1080)), kPortrait);
+    CropDialog dialog(ShownAtFullSize(GradientPng(1920, 1080)), kPortrait);
     dialog.show();
     QCOMPARE(dialog.Area(), (PictureArea{555, 0, 810, 1080}));
     QCOMPARE(dialog.Step(), 1);
@@ -111,7 +111,7 @@ class CropDialogTest : public QObject, private FreshEditor {
   void enterTakesAndEscapeCancels() {
     QFETCH(int, key);
     QFETCH(int, result);
-    CropDialog dialog(Display(GradientPng(400, 400)), kPortrait);
+    CropDialog dialog(ShownAtFullSize(GradientPng(400, 400)), kPortrait);
     QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, static_cast<Qt::Key>(key)); });
     QCOMPARE(dialog.exec(), result);
   }
