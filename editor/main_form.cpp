@@ -433,7 +433,7 @@ void TMainForm::ZoomChanged() {
   // at 100 % the window takes the size it had at 100 %.
   const int zoom = FScreens->Zoom();
   const QSize need = FScreens->NeededSize(PageControl1->geometry().right() + 1);
-  FClient->setMinimumSize(zoom > 1 ? need : QSize());
+  FClient->setMinimumSize(zoom > 1 ? need : QSize(0, 0));
   if (isMaximized() || isFullScreen() || !isVisible()) {
     FLastZoom = zoom;
     FormResize();

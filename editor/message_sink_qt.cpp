@@ -24,12 +24,14 @@ void DialogsMessageSink::ShowMessageText(MessageKind kind, const MessageText& te
 
 namespace {
 
-// The reason alone: the one-line form is the English text, ": ", the reason.
+// The reason alone, where the one-line form is the English text, ": ", the
+// reason (a theme file's); empty for other forms (a refused picture's box
+// keeps its fixed words).
 QString ReasonOf(const HeldMessage& m) {
   const std::string prefix = m.text + ": ";
-  if (m.line.compare(0, prefix.size(), prefix) == 0)
+  if (m.line.size() > prefix.size() && m.line.compare(0, prefix.size(), prefix) == 0)
     return QString::fromStdString(m.line.substr(prefix.size()));
-  return QString::fromStdString(m.line);
+  return {};
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ void HeldMessagesQt::Run(const std::function<void()>& operation, bool reasons) {
   }
   for (const HeldMessage& m : held) {
     QString text = m.form ? TranslatedMessage(*m.form) : QString::fromStdString(m.text);
-    if (reasons && !m.line.empty()) text += QLatin1Char('\r') + ReasonOf(m);
+    if (const QString reason = reasons ? ReasonOf(m) : QString(); !reason.isEmpty())
+      text += QLatin1Char('\r') + reason;
     dialogs_.ShowMessage(m.kind, text);
   }
   if (error) std::rethrow_exception(error);
