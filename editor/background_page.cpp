@@ -1,18 +1,25 @@
 #include "editor/background_page.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "editor/message_sink_qt.h"
 #include "editor/picture_view.h"
 #include "editor/theme_session.h"
+#include "picture/image_check.h"
+#include "picture/image_file_info.h"
+#include "picture/picture_fit.h"
 #include "shell/command_guard.h"
 #include "shell/fit_to_text.h"
+#include "theme/element_catalogue.h"
 #include "widgets/qt_color.h"
 
 namespace velmora {
@@ -44,6 +51,9 @@ const std::array<Layout, 2> kLayouts = {
 // Import and Fit sits beside Remove, which keeps its place next to Import.
 constexpr int kFitLeft = 197;
 constexpr int kFitWidth = 140;
+
+// Larger files are left to the import, which refuses them without reading.
+constexpr qint64 kMaxShownFileBytes = qint64{256} << 20;
 
 QLabel* AddLabel(QWidget* box, const char* name, const QString& text, int x, int y, bool grey) {
   auto* label = new QLabel(text, box);
@@ -137,16 +147,45 @@ void BackgroundPage::RemoveClick() { session_.RemoveBackground(index_); }
 bool BackgroundPage::Import(const QString& path) {
   bool imported = false;
   messages_.Run([&] { imported = session_.ImportBackground(index_, QFile::encodeName(path).toStdString()); });
+  // A picture taken as it is has no note: an earlier fit's note goes.
+  if (imported) emit statusNote(QString());
   return imported;
 }
 
+std::optional<DisplayPicture> BackgroundPage::DisplayFor(const QString& path) const {
+  QFile file(path);
+  if (file.size() > kMaxShownFileBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  const PictureSize screen = BackgroundSize(index_);
+  const std::optional<PictureSize> upright = UprightPictureSize(data, static_cast<std::size_t>(bytes.size()));
+  if (!upright || (upright->width == screen.width && upright->height == screen.height)) return std::nullopt;
+  // The dialog fits the screen it opens on, its margins and title aside.
+  QSize room(1024, 768);
+  if (const QScreen* on = import_->screen()) room = on->availableGeometry().size() * 4 / 5;
+  const PictureSize most{std::max(1, room.width()), std::max(1, room.height())};
+  try {
+    return LoadDisplayPicture(data, static_cast<std::size_t>(bytes.size()),
+                              QFileInfo(path).fileName().toStdString(), most, GetElementColor(0));
+  } catch (const ImageError&) {
+    return std::nullopt;  // the import says what is wrong with it
+  }
+}
+
 bool BackgroundPage::ImportFitted(const QString& path) {
+  std::optional<PictureArea> area;
+  if (chooser_) {
+    if (const std::optional<DisplayPicture> display = DisplayFor(path)) {
+      area = chooser_(*display, BackgroundSize(index_), import_->window());
+      if (!area) return false;
+    }
+  }
   std::string note;
   bool imported = false;
   messages_.Run([&] {
-    imported = session_.ImportFittedBackground(index_, QFile::encodeName(path).toStdString(), note);
+    imported = session_.ImportFittedBackground(index_, QFile::encodeName(path).toStdString(), note, area);
   });
-  // The note stays until the next fit that imports replaces or clears it.
+  // The note stays until the next import, New or another theme.
   if (!note.empty() || imported) emit statusNote(QString::fromStdString(note));
   return imported;
 }

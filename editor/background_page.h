@@ -4,10 +4,13 @@
 // describes its file, and Import, Remove and Import and Fit. It shows what
 // the session holds and follows its changes.
 #include <optional>
+#include <utility>
 
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include "editor/crop_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -44,7 +47,10 @@ class BackgroundPage : public QObject {
   // shown once the page shows the result; a damaged picture throws,
   // changing nothing. True when the picture was taken.
   bool Import(const QString& path);
+  // With an area chooser set, the picture is shown first for the user to
+  // choose its part (CropDialog); cancelling there changes nothing.
   bool ImportFitted(const QString& path);
+  void SetAreaChooser(FitAreaChooser chooser) { chooser_ = std::move(chooser); }
 
  signals:
   // A note for the status bar ("... it may look blurred."); empty clears it.
@@ -55,6 +61,10 @@ class BackgroundPage : public QObject {
   std::optional<QString> ChooseFile();
   // The page shows the session's picture; screen readers hear its file line.
   void Show();
+  // The picture at path for the crop dialog; nothing when there is nothing
+  // to choose (not a picture, damaged, too large to read, or already the
+  // screen's size): the fit then goes on as without a chooser.
+  std::optional<DisplayPicture> DisplayFor(const QString& path) const;
 
   int index_;
   ThemeSession& session_;
@@ -66,6 +76,7 @@ class BackgroundPage : public QObject {
   QPushButton* import_ = nullptr;
   QPushButton* remove_ = nullptr;
   QPushButton* importFit_ = nullptr;
+  FitAreaChooser chooser_;
 };
 
 }  // namespace velmora

@@ -204,17 +204,19 @@ void DocumentActions::mfLoadClick() {
 void DocumentActions::LoadThemeFile(const QString& path) {
   if (!ConfirmOpenHere(path)) return;
   session_.themeFolder = FolderOf(path);
-  messages_.Run([&] {
-    // A file that cannot be read is told like any load error; either way the
-    // open theme stays as it was.
-    bool loaded = false;
-    try {
-      loaded = session_.Load(LocalPath(path));
-    } catch (...) {
-      messages_.Show(MessageKind::Error, CommandErrorText(std::current_exception()));
-    }
-    if (loaded) RememberRecentTheme();
-  });
+  messages_.Run(
+      [&] {
+        // A file that cannot be read is told like any load error; either way the
+        // open theme stays as it was.
+        bool loaded = false;
+        try {
+          loaded = session_.Load(LocalPath(path));
+        } catch (...) {
+          messages_.Show(MessageKind::Error, CommandErrorText(std::current_exception()));
+        }
+        if (loaded) RememberRecentTheme();
+      },
+      true);
 }
 
 void DocumentActions::OpenThemeFile(const QString& path) {
@@ -228,6 +230,7 @@ void DocumentActions::mfSaveClick() {
   if (session_.Theme().HasFile() && !session_.Theme().GetFileName().empty()) {
     session_.Save();
     RememberRecentTheme();
+    TellSaved();
   } else {
     mfSaveAs->trigger();
   }
@@ -256,6 +259,11 @@ void DocumentActions::mfSaveAsClick() {
   session_.themeFolder = FolderOf(path);
   session_.SaveAs(LocalPath(path));
   RememberRecentTheme();
+  TellSaved();
+}
+
+void DocumentActions::TellSaved() {
+  emit statusNote(tr("Saved %1").arg(QFileInfo(session_.FilePath()).fileName()));
 }
 
 void DocumentActions::Properties1Click() {

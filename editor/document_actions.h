@@ -72,8 +72,13 @@ class DocumentActions : public QObject {
   // is set aside and the user told where. True when restored.
   bool RestoreRecoveryCopy(std::unique_ptr<RecoveryCopy> copy);
 
+ signals:
+  // A line for the status bar ("Saved NAME").
+  void statusNote(const QString& text);
+
  private:
   void CreateActions(QWidget* window);
+  void TellSaved();
   // Asks before opening a theme another editor has open; true to go on.
   bool ConfirmOpenHere(const QString& path);
   void UpdateStates();

@@ -98,6 +98,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(&mainForm, &TMainForm::previewRequested, &preview, &TPreviewForm::mvPreviewClick);
     TAboutForm about(&mainForm);
     mainForm.SetAboutForm(&about);
+    mainForm.SetFitAreaChooser(ChooseFitArea);
     // Once the window is up: what a crash left unsaved is offered first.
     QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.OfferRecoveryCopies(); });
     QString note;

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QUrl>
@@ -50,6 +51,10 @@ constexpr QSize kDesignSize(888, 685);
 // keeps this distance from the client area's bottom.
 constexpr QRect kPageControlRect(8, 58, 393, 564);
 constexpr int kPageControlBottomGap = 41;
+// The author's site, for "Tessaly on the Web".
+constexpr char kTessalyWebPage[] = "https://www.tessaly.com/";
+// How far each further editor window opens right and down of the one before.
+constexpr int kWindowOffset = 30;
 
 QWidget* MakePage(QStackedWidget* pages, const char* name) {
   auto* page = new QWidget;
@@ -117,7 +122,7 @@ bool CanCopy(const QDropEvent* event) { return event->possibleActions() & Qt::Co
 }  // namespace
 
 TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* parent)
-    : QMainWindow(parent), FDialogs(dialogs), FStore(store) {
+    : QMainWindow(parent), FDialogs(dialogs), FStore(store), FSlot(store.WindowSlotFolder()) {
   setObjectName(QStringLiteral("MainForm"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   CreateControls();
@@ -136,7 +141,8 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
 TMainForm::~TMainForm() {
   FormDestroy();
   // The views go before the document they show.
-  delete FClient;
+  delete FClientScroll;
+  FClientScroll = nullptr;
   FClient = nullptr;
   for (QObject* part : std::initializer_list<QObject*>{FScreens, FReadability, FXmlLines, FDocuments})
     delete part;
@@ -151,9 +157,19 @@ void TMainForm::CreateControls() {
   palette.setColor(QPalette::Window, QColor(kWindowColor));
   setPalette(palette);
 
-  FClient = new QWidget(this);
+  // The client scrolls when the zoomed screens need more room than the
+  // screen gives the window.
+  FClientScroll = new QScrollArea(this);
+  FClientScroll->setObjectName(QStringLiteral("MainFormScroll"));
+  FClientScroll->setFrameShape(QFrame::NoFrame);
+  FClientScroll->setWidgetResizable(true);
+  // Not a Tab stop of its own: the controls scroll into view as they take
+  // the focus.
+  FClientScroll->setFocusPolicy(Qt::NoFocus);
+  FClient = new QWidget;
   FClient->setObjectName(QStringLiteral("MainFormClient"));
-  setCentralWidget(FClient);
+  FClientScroll->setWidget(FClient);
+  setCentralWidget(FClientScroll);
   FClient->installEventFilter(this);  // FormPaint, FormResize
 
   CoolBar1 = new TCoolBar(FClient);
@@ -302,6 +318,7 @@ void TMainForm::CreateMenus() {
   mHelp = MainMenu1->addMenu(QStringLiteral("   ?   "));
   mHelp->setObjectName(QStringLiteral("mHelp"));
   mhTessaly = AddItem(mHelp, "mhTessaly", tr("Tessaly on the Web"));
+  guarded(mhTessaly, [this] { mhTessalyClick(); });
   AddSeparator(mHelp, "ms8");
   guarded(AddItem(mHelp, "mhAbout", tr("About ...")), [this] { mhAboutClick(); });
 }
@@ -319,13 +336,21 @@ void TMainForm::ConnectParts() {
       FMessages.Show(MessageKind::Information, tr("Please check the \"Show Images\" item at the View menu \r"
                                                   "to see selected image on the display preview."));
   });
+  // A fit's note stands only for the picture it was given for: another
+  // import, New or another theme takes it away; other notes are left.
   for (BackgroundPage* page : FBackgrounds)
     connect(page, &BackgroundPage::statusNote, this, [this](const QString& note) {
-      if (note.isEmpty())
-        statusBar()->clearMessage();
-      else
+      ClearFitNote();
+      if (!note.isEmpty()) {
+        FFitNote = note;
         ShowStatusNote(note);
+      }
     });
+  connect(FSession.get(), &ThemeSession::documentReplaced, this, [this] { ClearFitNote(); });
+  connect(FDocuments, &DocumentActions::statusNote, this, [this](const QString& note) {
+    FFitNote.clear();
+    ShowStatusNote(note);
+  });
   connect(FScreens, &ScreenArea::zoomChanged, this, [this] { ZoomChanged(); });
   connect(FReadability, &ReadabilityView::showEditRequested, this, [this](QWidget* edit) {
     // The page that holds the edit comes to the front, then the edit takes the focus.
@@ -344,15 +369,19 @@ void TMainForm::ConnectParts() {
 void TMainForm::FormCreate() {
   // A settings store that cannot be written is reported (once) and the
   // window comes up all the same, in its default place.
-  RunCommand(FDialogs,
-             [this] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos), false); });
+  // A second window opens offset from the first: they share one placement.
+  const PlacementAdjust offset = OffsetBy(kWindowOffset * FSlot.Index());
+  RunCommand(FDialogs, [this, &offset] {
+    RestoreFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos), false, offset);
+  });
   CoolBar1->SetBackground(ToolBarImage(4));
   if (const QImage& normal = ToolBarImage(0); !normal.isNull()) ToolBar1->SetButtonWidth(normal.width());
   FScreens->SetZoom(FStore.Read(kZoom));
   FScreens->RedrawScreens();
   ToolBtnClick(btnPortrait);
-  RunCommand(FDialogs,
-             [this] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos), true); });
+  RunCommand(FDialogs, [this, &offset] {
+    RestoreFormPlacement(FStore, *this, QString::fromLatin1(kMainFormPos), true, offset);
+  });
   UpdateTitle();
 }
 
@@ -394,11 +423,27 @@ void TMainForm::mhAboutClick() {
 
 void TMainForm::mvPreviewClick() { emit previewRequested(); }
 
+void TMainForm::mhTessalyClick() {
+  const QString page = QString::fromLatin1(kTessalyWebPage);
+  if (!FDialogs.OpenWebPage(page))
+    FDialogs.ShowMessage(MessageKind::Information,
+                         tr("No web browser could be opened. The page is:\r%1").arg(page));
+}
+
 void TMainForm::OfferRecoveryCopies() { FDocuments->OfferRecoveryCopies(); }
 
 void TMainForm::OpenThemeFile(const QString& path) { FDocuments->OpenThemeFile(path); }
 
+void TMainForm::SetFitAreaChooser(const FitAreaChooser& chooser) {
+  for (BackgroundPage* page : FBackgrounds) page->SetAreaChooser(chooser);
+}
+
 void TMainForm::ShowStatusNote(const QString& text) { statusBar()->showMessage(text); }
+
+void TMainForm::ClearFitNote() {
+  if (!FFitNote.isEmpty() && statusBar()->currentMessage() == FFitNote) statusBar()->clearMessage();
+  FFitNote.clear();
+}
 
 // --- the view switch -------------------------------------------------------------------
 
@@ -418,14 +463,43 @@ void TMainForm::ToolBtnClick(QObject* sender) {
 // --- layout and painting -----------------------------------------------------------------
 
 void TMainForm::ZoomChanged() {
-  // Room for the frame right of the pages, as far as the desktop allows.
+  // The client needs the zoomed frame's room; the window grows toward it
+  // only as far as the screen's available area, and scrolls the rest. Back
+  // at 100 % the window takes the size it had at 100 %.
+  const int zoom = FScreens->Zoom();
   const QSize need = FScreens->NeededSize(PageControl1->geometry().right() + 1);
-  const QSize client = centralWidget()->size();
-  const QSize grow(std::max(0, need.width() - client.width()), std::max(0, need.height() - client.height()));
-  if (!grow.isNull() && !isMaximized() && !isFullScreen()) {
-    QSize size = this->size() + grow;
-    if (const QScreen* on = screen()) size = size.boundedTo(on->availableGeometry().size());
-    resize(size.expandedTo(minimumSize()));
+  FClient->setMinimumSize(zoom > 1 ? need : QSize(0, 0));
+  if (isMaximized() || isFullScreen() || !isVisible()) {
+    FLastZoom = zoom;
+    FormResize();
+    return;
+  }
+  if (FLastZoom == 1 && zoom > 1) FPlainSize = size();
+  QSize target = size();
+  if (zoom == 1) {
+    // Opened zoomed, the window never had a 100 % size: the design's.
+    target = FPlainSize.isValid() ? FPlainSize : kDesignSize;
+  } else {
+    const QSize view = FClientScroll->viewport()->size();
+    target += QSize(std::max(0, need.width() - view.width()), std::max(0, need.height() - view.height()));
+  }
+  FLastZoom = zoom;
+  target = target.expandedTo(minimumSize());
+  if (const QScreen* on = screen()) {
+    const QRect room = on->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    target = target.boundedTo(room.size() - frame);
+    resize(target);
+    // Moved back inside the available area where the larger window would
+    // leave it.
+    QRect placed(pos(), target + frame);
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+    placed.moveLeft(std::max(placed.left(), room.left()));
+    placed.moveTop(std::max(placed.top(), room.top()));
+    if (placed.topLeft() != pos()) move(placed.topLeft());
+  } else {
+    resize(target);
   }
   FormResize();
 }

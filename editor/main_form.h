@@ -15,13 +15,16 @@
 
 #include <QMainWindow>
 
+#include "editor/crop_dialog.h"
 #include "editor/message_sink_qt.h"
 #include "render/screen_stack.h"
 #include "shell/dialogs.h"
+#include "shell/window_slot.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 
 namespace velmora {
@@ -78,11 +81,16 @@ class TMainForm : public QMainWindow {
   void ToolBtnClick(QObject* sender);
   void mvPreviewClick();
   void mhAboutClick();
+  // Opens the author's site; says so when no browser can.
+  void mhTessalyClick();
   void mfExitClick();
   // At start: the recovery copies left behind, then the theme named on the
   // command line (main()).
   void OfferRecoveryCopies();
   void OpenThemeFile(const QString& path);
+  // Import and Fit asks it for the part of the picture (the crop dialog);
+  // unset, the fit keeps the middle.
+  void SetFitAreaChooser(const FitAreaChooser& chooser);
 
  signals:
   // "Preview All Screens..." (Ctrl+P): the preview window, made after this
@@ -111,6 +119,8 @@ class TMainForm : public QMainWindow {
   void OrderFocus();
   void NameControls();
   void ShowStatusNote(const QString& text);
+  // Takes the last Import and Fit note off the status bar, if it is there.
+  void ClearFitNote();
   // The image index of the page or screen under `at`; -1 over anything else.
   int DropImageIndexAt(const QPoint& at) const;
   // The window makes room for the screens at the new zoom.
@@ -146,8 +156,15 @@ class TMainForm : public QMainWindow {
   Dialogs& FDialogs;
   HeldMessagesQt FMessages{FDialogs};
   const SettingsStore& FStore;
+  // Which of the running editor windows this is, for its offset.
+  WindowSlot FSlot;
+  QScrollArea* FClientScroll = nullptr;
   QWidget* FClient = nullptr;
+  // The window's size at 100 %, taken when a zoom first grows it.
+  QSize FPlainSize;
+  int FLastZoom = 1;
   TAboutForm* FAboutForm = nullptr;
+  QString FFitNote;  // the Import and Fit note on the status bar, if any
   // The document goes last, after every view that listens to it.
   std::unique_ptr<ThemeSession> FSession;
   ScreenArea* FScreens = nullptr;

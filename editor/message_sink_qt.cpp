@@ -22,7 +22,21 @@ void DialogsMessageSink::ShowMessageText(MessageKind kind, const MessageText& te
   dialogs_.ShowMessage(kind, TranslatedMessage(text));
 }
 
-void HeldMessagesQt::Run(const std::function<void()>& operation) {
+namespace {
+
+// The reason alone, where the one-line form is the English text, ": ", the
+// reason (a theme file's); empty for other forms (a refused picture's box
+// keeps its fixed words).
+QString ReasonOf(const HeldMessage& m) {
+  const std::string prefix = m.text + ": ";
+  if (m.line.size() > prefix.size() && m.line.compare(0, prefix.size(), prefix) == 0)
+    return QString::fromStdString(m.line.substr(prefix.size()));
+  return {};
+}
+
+}  // namespace
+
+void HeldMessagesQt::Run(const std::function<void()>& operation, bool reasons) {
   if (hold_) {
     operation();
     return;
@@ -40,8 +54,12 @@ void HeldMessagesQt::Run(const std::function<void()>& operation) {
     hold_ = nullptr;
     held = hold.Take();
   }
-  for (const HeldMessage& m : held)
-    dialogs_.ShowMessage(m.kind, m.form ? TranslatedMessage(*m.form) : QString::fromStdString(m.text));
+  for (const HeldMessage& m : held) {
+    QString text = m.form ? TranslatedMessage(*m.form) : QString::fromStdString(m.text);
+    if (const QString reason = reasons ? ReasonOf(m) : QString(); !reason.isEmpty())
+      text += QLatin1Char('\r') + reason;
+    dialogs_.ShowMessage(m.kind, text);
+  }
   if (error) std::rethrow_exception(error);
 }
 

@@ -38,8 +38,10 @@ class HeldMessagesQt {
   // Runs operation with the core's messages, and those given to Show, held;
   // then shows them through the dialogs in the order they came. An exception
   // that leaves operation passes on after them. Inside a running operation
-  // it simply runs, its messages joining the outer ones.
-  void Run(const std::function<void()>& operation);
+  // it simply runs, its messages joining the outer ones. With `reasons`, a
+  // message whose reason the core knows gets it as a second line (a load
+  // says why the file is no theme).
+  void Run(const std::function<void()>& operation, bool reasons = false);
   // Shows a message of the window's own: now, or after the running operation.
   void Show(MessageKind kind, const QString& text);
   bool Holding() const { return hold_ != nullptr; }

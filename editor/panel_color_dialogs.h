@@ -44,6 +44,7 @@ class PanelColorDialogs : public Dialogs {
   }
   std::vector<std::uint32_t> CustomColorRow(int row) const override { return dialogs_.CustomColorRow(row); }
   void Beep() override { dialogs_.Beep(); }
+  bool OpenWebPage(const QString& url) override { return dialogs_.OpenWebPage(url); }
 
  private:
   Dialogs& dialogs_;

@@ -236,17 +236,18 @@ bool ThemeSession::ImportBackground(int imageIndex, const std::string& path) {
       });
 }
 
-bool ThemeSession::ImportFittedBackground(int imageIndex, const std::string& path, std::string& note) {
-  return PushBackgroundChange(imageIndex, BackgroundStepText(imageIndex, true, true),
-                              [&](BackgroundPicture& after) {
-                                // Transparency is flattened onto the background colour the user sees now.
-                                if (!theme_->ImportFittedBackgroundFile(imageIndex, path, GetElementColor(0),
-                                                                        after.fileName, after.picture, note))
-                                  return false;
-                                after.present = true;
-                                emit backgroundArrived(imageIndex);
-                                return true;
-                              });
+bool ThemeSession::ImportFittedBackground(int imageIndex, const std::string& path, std::string& note,
+                                          const std::optional<PictureArea>& area) {
+  return PushBackgroundChange(
+      imageIndex, BackgroundStepText(imageIndex, true, true), [&](BackgroundPicture& after) {
+        // Transparency is flattened onto the background colour the user sees now.
+        if (!theme_->ImportFittedBackgroundFile(imageIndex, path, GetElementColor(0), after.fileName,
+                                                after.picture, note, area))
+          return false;
+        after.present = true;
+        emit backgroundArrived(imageIndex);
+        return true;
+      });
 }
 
 void ThemeSession::RemoveBackground(int imageIndex) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QObject>
@@ -19,6 +20,7 @@
 
 #include "base/color_value.h"
 #include "picture/bitmap32.h"
+#include "picture/picture_area.h"
 #include "shell/dialogs.h"
 #include "theme/background_sink.h"
 
@@ -90,7 +92,10 @@ class ThemeSession : public QObject, public BackgroundSink {
   bool ImportBackground(int imageIndex, const std::string& path);
   // Import and Fit: scaled and cropped to fill the screen, flattened onto
   // the current Media_background colour. `note` receives the fit's note.
-  bool ImportFittedBackground(int imageIndex, const std::string& path, std::string& note);
+  // `area`: the part of the upright picture chosen to fill the screen; none
+  // keeps the middle.
+  bool ImportFittedBackground(int imageIndex, const std::string& path, std::string& note,
+                              const std::optional<PictureArea>& area = std::nullopt);
   void RemoveBackground(int imageIndex);
 
   // --- what the undo steps call --------------------------------------------

@@ -229,7 +229,9 @@ void TPreviewForm::PrepareOpen() {
     cbImages->setChecked(on);  // the switch draws
   else
     Guard([this] { DrawBitmap(); });
-  Guard([this] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kPreviewFormPos), false); });
+  // Beside the main window where the screen has room, not over it.
+  const PlacementAdjust beside = parentWidget() ? BesideOf(*parentWidget()->window()) : PlacementAdjust();
+  Guard([&] { RestoreFormPlacement(FStore, *this, QString::fromLatin1(kPreviewFormPos), false, beside); });
 }
 
 void TPreviewForm::mvPreviewClick() {

@@ -1,5 +1,8 @@
 #include "shell/dialogs.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 namespace velmora {
 
 void Dialogs::SetCustomColorRows(const std::vector<std::uint32_t>& first,
@@ -12,5 +15,7 @@ void Dialogs::SetCustomColorRows(const std::vector<std::uint32_t>& first,
 }
 
 std::vector<std::uint32_t> Dialogs::CustomColorRow(int) const { return {}; }
+
+bool Dialogs::OpenWebPage(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 }  // namespace velmora

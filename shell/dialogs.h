@@ -64,6 +64,9 @@ class Dialogs {
   virtual std::vector<std::uint32_t> CustomColorRow(int row) const;
   // The system's default beep, used for refused keys.
   virtual void Beep() = 0;
+  // Shows the web page at url in the user's browser; false when none could
+  // be opened.
+  virtual bool OpenWebPage(const QString& url);
 };
 
 }  // namespace velmora

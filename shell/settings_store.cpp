@@ -1,6 +1,7 @@
 #include "shell/settings_store.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <span>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -99,8 +101,12 @@ class PlaceWhenFramed : public QObject {
 
   // `stored` is nothing for a default placement; `written` is then the
   // default as stored.
-  PlaceWhenFramed(QWidget& form, std::optional<QByteArray> stored, QByteArray written)
-      : QObject(&form), form_(form), stored_(std::move(stored)), written_(std::move(written)) {
+  PlaceWhenFramed(QWidget& form, std::optional<QByteArray> stored, QByteArray written, PlacementAdjust adjust)
+      : QObject(&form),
+        form_(form),
+        stored_(std::move(stored)),
+        written_(std::move(written)),
+        adjust_(std::move(adjust)) {
     setObjectName(kName);
     form.windowHandle()->installEventFilter(this);
   }
@@ -120,9 +126,10 @@ class PlaceWhenFramed : public QObject {
     if (Known(frame) && !(form_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
       std::optional<std::span<const std::uint8_t>> bytes;
       if (stored_) bytes = Bytes(*stored_);
+      const TWorkArea work = WorkAreaFor(bytes);
       const TPlacementChoice choice =
-          ChoosePlacement(bytes, WorkAreaFor(bytes), form_.minimumWidth(), form_.minimumHeight(), frame);
-      const TPlacementRect& r = choice.record.normal;
+          ChoosePlacement(bytes, work, form_.minimumWidth(), form_.minimumHeight(), frame);
+      const TPlacementRect r = adjust_ ? adjust_(choice.record.normal, work, frame) : choice.record.normal;
       form_.setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     }
     watched->removeEventFilter(this);
@@ -134,6 +141,7 @@ class PlaceWhenFramed : public QObject {
   QWidget& form_;
   std::optional<QByteArray> stored_;
   QByteArray written_;
+  PlacementAdjust adjust_;
 };
 
 }  // namespace
@@ -215,6 +223,13 @@ std::unique_ptr<QSettings> SettingsStore::Open() const {
   return settings;
 }
 
+QString SettingsStore::WindowSlotFolder() const {
+  const QString base = iniPath_.isEmpty()
+                           ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                           : QFileInfo(iniPath_).absolutePath();
+  return base + QStringLiteral("/windows");
+}
+
 QString SettingsStore::Trouble() const {
   if (!trouble_) Open();
   return *trouble_;
@@ -243,13 +258,15 @@ void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QS
   store.WriteValue(valueName, ToByteArray(EncodePlacement(record)));
 }
 
-void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName, bool show) {
+void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName, bool show,
+                          const PlacementAdjust& adjust) {
   const std::optional<QByteArray> stored = store.ReadValue(valueName);
   std::optional<std::span<const std::uint8_t>> bytes;
   if (stored) bytes = Bytes(*stored);
   const TFrameMargins frame = FrameMarginsOf(form);
+  const TWorkArea work = WorkAreaFor(bytes);
   const TPlacementChoice choice =
-      ChoosePlacement(bytes, WorkAreaFor(bytes), form.minimumWidth(), form.minimumHeight(), frame);
+      ChoosePlacement(bytes, work, form.minimumWidth(), form.minimumHeight(), frame);
   // A store that refuses the default must not keep the window from its place.
   std::exception_ptr refused;
   const QByteArray value = ToByteArray(EncodePlacement(choice.record));
@@ -261,7 +278,9 @@ void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QStri
     }
   }
 
-  Place(form, choice.record);
+  TWindowPlacementRecord placed = choice.record;
+  if (adjust) placed.normal = adjust(placed.normal, work, frame);
+  Place(form, placed);
   if (!Known(frame)) {
     auto* pending = dynamic_cast<PlaceWhenFramed*>(
         form.findChild<QObject*>(PlaceWhenFramed::kName, Qt::FindDirectChildrenOnly));
@@ -269,13 +288,47 @@ void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QStri
       delete pending;
       (void)form.winId();  // a native window to watch, shown or not
       if (choice.isDefault)
-        new PlaceWhenFramed(form, std::nullopt, value);
+        new PlaceWhenFramed(form, std::nullopt, value, adjust);
       else
-        new PlaceWhenFramed(form, stored, {});
+        new PlaceWhenFramed(form, stored, {}, adjust);
     }
   }
   form.setVisible(show);
   if (refused) std::rethrow_exception(refused);
+}
+
+PlacementAdjust OffsetBy(int offset) {
+  return [offset](const TPlacementRect& from, const TWorkArea& work, const TFrameMargins& frame) {
+    TPlacementRect r = from;
+    if (offset <= 0) return r;
+    const int dx = std::max(0, std::min(offset, work.left + work.width - frame.right - r.right));
+    const int dy = std::max(0, std::min(offset, work.top + work.height - frame.bottom - r.bottom));
+    r.left += dx;
+    r.right += dx;
+    r.top += dy;
+    r.bottom += dy;
+    return r;
+  };
+}
+
+PlacementAdjust BesideOf(const QWidget& other) {
+  return [&other](const TPlacementRect& from, const TWorkArea& work, const TFrameMargins& frame) {
+    const QRect o = other.frameGeometry();
+    const QRect own(QPoint(from.left - frame.left, from.top - frame.top),
+                    QPoint(from.right - 1 + frame.right, from.bottom - 1 + frame.bottom));
+    const QRect room(work.left, work.top, work.width, work.height);
+    if (!other.isVisible() || !own.intersects(o)) return from;
+    // Level with the other window's top, kept on the work area.
+    const int top = std::clamp(o.top(), room.top(), std::max(room.top(), room.bottom() + 1 - own.height()));
+    for (const int left : {o.right() + 1, o.left() - own.width()}) {
+      const QRect at(QPoint(left, top), own.size());
+      if (!room.contains(at)) continue;
+      const int dx = at.left() - own.left();
+      const int dy = at.top() - own.top();
+      return TPlacementRect{from.left + dx, from.top + dy, from.right + dx, from.bottom + dy};
+    }
+    return from;
+  };
 }
 
 std::optional<TPreviewOptions> LoadPreviewOptions(const SettingsStore& store) {

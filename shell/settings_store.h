@@ -7,6 +7,7 @@
 // Tests must not touch the real user's settings: construct the store on a
 // file in a temporary folder, or redirect the default store for the whole
 // process with QSettings::setPath (see tests/support/temp_settings.h).
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,9 @@ class SettingsStore {
   // when all was well. A store that could not be read stays so once the
   // defaults are written over what was left.
   QString Trouble() const;
+  // Where the running windows note their places (window_slot.h): beside an
+  // INI file given, else in the user's own data folder.
+  QString WindowSlotFolder() const;
 
   // The typed settings above; a missing or unusable value reads as the
   // default. Writes throw like WriteList.
@@ -95,7 +99,18 @@ void SaveFormPlacement(const SettingsStore& store, const QWidget& form, const QS
 // (the primary one for the default). Until the window manager has framed
 // the window the frame counts as nothing; once it is shown and framed, the
 // placement is chosen once more with the real frame.
-void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName, bool show);
+// `adjust`, when given, moves the chosen normal rectangle (client area, in
+// the work area, with the frame's margins) before it is applied, both times.
+using PlacementAdjust =
+    std::function<TPlacementRect(const TPlacementRect&, const TWorkArea&, const TFrameMargins&)>;
+void RestoreFormPlacement(const SettingsStore& store, QWidget& form, const QString& valueName, bool show,
+                          const PlacementAdjust& adjust = {});
+// `offset` pixels right and down, as far as the work area allows: a second
+// editor window over the first.
+PlacementAdjust OffsetBy(int offset);
+// Right of `other` (else left of it) where the work area has room and the
+// window would cover it; else where it was.
+PlacementAdjust BesideOf(const QWidget& other);
 
 // The raw options value; nothing when it is absent or unusable, and then the
 // preview window applies its defaults and stores them with SavePreviewOptions.

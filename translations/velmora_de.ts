@@ -480,6 +480,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::CropDialog</name>
+    <message>
+        <source>Choose the part of the picture</source>
+        <translation>Den Bildausschnitt wählen</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
+        <translation>Den Rahmen ziehen oder mit den Pfeiltasten verschieben (Umschalt: um zehn), mit dem Mausrad oder + und - die Größe ändern; Eingabe übernimmt, Escape bricht ab</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DocumentActions</name>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -605,6 +616,10 @@
     <message>
         <source>&amp;Redo %1</source>
         <translation>%1 &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1018,10 @@
     <message>
         <source>%1 or the Menu key: save or copy the screen</source>
         <translation>%1 oder Menütaste: Bildschirm speichern oder kopieren</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Die Seite ist:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::CropDialog</name>
+    <message>
+        <source>Choose the part of the picture</source>
+        <translation>Elegir la parte de la imagen</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
+        <translation>Arrastre el marco o muévalo con las flechas (Mayús: de diez en diez), cambie su tamaño con la rueda o con + y -; Intro lo acepta, Escape cancela</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DocumentActions</name>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -605,6 +616,10 @@
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1018,10 @@
     <message>
         <source>%1 or the Menu key: save or copy the screen</source>
         <translation>%1 o la tecla Menú: guardar o copiar la pantalla</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
+        <translation>No se pudo abrir ningún navegador web. La página es:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

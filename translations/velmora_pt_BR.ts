@@ -480,6 +480,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::CropDialog</name>
+    <message>
+        <source>Choose the part of the picture</source>
+        <translation>Escolher a parte da imagem</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
+        <translation>Arraste a moldura ou mova-a com as setas (Shift: de dez em dez), mude o tamanho com a roda ou com + e -; Enter aceita, Esc cancela</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DocumentActions</name>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -605,6 +616,10 @@
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1018,10 @@
     <message>
         <source>%1 or the Menu key: save or copy the screen</source>
         <translation>%1 ou a tecla Menu: salvar ou copiar a tela</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
+        <translation>Nenhum navegador pôde ser aberto. A página é:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

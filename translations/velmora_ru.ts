@@ -480,6 +480,17 @@
     </message>
 </context>
 <context>
+    <name>velmora::CropDialog</name>
+    <message>
+        <source>Choose the part of the picture</source>
+        <translation>Выбор части изображения</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
+        <translation>Перетащите рамку или двигайте её стрелками (Shift: по десять), колесом или + и - меняйте размер; Enter — принять, Escape — отменить</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DocumentActions</name>
     <message>
         <source>Sony Ericsson themes (*.thm)|*.thm</source>
@@ -605,6 +616,10 @@
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1020,10 @@
     <message>
         <source>%1 or the Menu key: save or copy the screen</source>
         <translation>%1 или клавиша контекстного меню: сохранить или скопировать экран</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
+        <translation>Не удалось открыть веб-браузер. Адрес страницы:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>

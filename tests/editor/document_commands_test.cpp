@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "tests/editor/editor_fixture.h"
@@ -134,8 +135,15 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
                                      QStringLiteral(
                                          "The Velmora supports themes ver 4.6 and ver 4.7 only. "));
     QTest::newRow("no description") << QByteArray("noxml")
-                                    << QStringLiteral("No XML in the theme file Bad.thm");
-    QTest::newRow("empty file") << QByteArray("empty") << QStringLiteral("Error in theme file Bad.thm");
+                                    << (QStringLiteral("No XML in the theme file Bad.thm") + kCr +
+                                        QStringLiteral("it holds no .xml file"));
+    // The first line as ever, then why, as the command line says it.
+    QTest::newRow("empty file") << QByteArray("empty")
+                                << (QStringLiteral("Error in theme file Bad.thm") + kCr +
+                                    QStringLiteral("the file is empty"));
+    QTest::newRow("not an archive") << QByteArray("text")
+                                    << (QStringLiteral("Error in theme file Bad.thm") + kCr +
+                                        QStringLiteral("not a tar archive"));
     QTest::newRow("cannot be read") << QByteArray("missing") << QString();
   }
 
@@ -151,6 +159,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
       bad = f_->WriteTheme(QStringLiteral("Bad.thm"), {{"Theme.xml", EditorFixture::Description("", "4.5")}});
     if (kind == "noxml") bad = f_->WriteTheme(QStringLiteral("Bad.thm"), {{"readme.txt", "no description"}});
     if (kind == "empty") bad = f_->WriteFile(QStringLiteral("Bad.thm"), std::string());
+    if (kind == "text") bad = f_->WriteFile(QStringLiteral("Bad.thm"), std::string("just some words"));
     Dialogs().Clear();
     Dialogs().yesNoAnswers = {true};
     Dialogs().fileAnswers = {bad};
@@ -203,8 +212,10 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QVERIFY(!Control<QAction>(form, "mfSave")->isEnabled());
     QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
     QVERIFY(Contains(EditorFixture::SavedDescription(target), "<Media_background Color=\"0x563412\"/>"));
+    QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("Saved Mine.thm"));
 
     Edit(form, 0x654321);
+    form.statusBar()->clearMessage();
     QCOMPARE(form.windowTitle(), QStringLiteral("* Mine * - Velmora"));
     Dialogs().Clear();
     Control<QAction>(form, "mfSave")->trigger();
@@ -212,6 +223,7 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QVERIFY(!form.Session().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("Mine - Velmora"));
     QVERIFY(Contains(EditorFixture::SavedDescription(target), "<Media_background Color=\"0x214365\"/>"));
+    QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("Saved Mine.thm"));
   }
 
   void saveAsAppendsThmUnlessTheNameEndsWithIt() {

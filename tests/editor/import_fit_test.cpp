@@ -181,6 +181,58 @@ class ImportFitTest : public QObject, private FreshEditor {
     QCOMPARE(form.statusBar()->currentMessage(), QString());
   }
 
+  // The enlarge note goes once it no longer applies: after a plain import
+  // (either page), after New and after another theme is opened; a refused
+  // import leaves it.
+  void enlargeNoteGoesWhenItNoLongerApplies_data() {
+    QTest::addColumn<int>("then");  // 0 refused import, 1 plain import, 2 landscape import, 3 New, 4 Load
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("refused import") << 0 << true;
+    QTest::newRow("plain import") << 1 << false;
+    QTest::newRow("import on the other page") << 2 << false;
+    QTest::newRow("New") << 3 << false;
+    QTest::newRow("another theme") << 4 << false;
+  }
+
+  void enlargeNoteGoesWhenItNoLongerApplies() {
+    QFETCH(int, then);
+    QFETCH(bool, stays);
+    TMainForm& form = Open();
+    Dialogs().fileAnswers = {
+        f_->WriteFile(QStringLiteral("tiny.png"), EditorFixture::Png(60, 80, 0xFF102030))};
+    Control<QPushButton>(form, "btnPortraitImportFit")->click();
+    const QString note = form.statusBar()->currentMessage();
+    QVERIFY(note.startsWith(QStringLiteral("tiny.png is 60x80 pixels")));
+    Dialogs().yesNoAnswers = {true};
+    switch (then) {
+      case 0:
+        Dialogs().fileAnswers = {
+            f_->WriteFile(QStringLiteral("wrong.png"), EditorFixture::Png(10, 10, 0xFF000000))};
+        Control<QPushButton>(form, "btnPortraitImport")->click();
+        break;
+      case 1:
+        Dialogs().fileAnswers = {
+            f_->WriteFile(QStringLiteral("p.png"), EditorFixture::Png(240, 320, 0xFF000000))};
+        Control<QPushButton>(form, "btnPortraitImport")->click();
+        break;
+      case 2:
+        Dialogs().fileAnswers = {
+            f_->WriteFile(QStringLiteral("l.png"), EditorFixture::Png(320, 240, 0xFF000000))};
+        Control<QPushButton>(form, "btnLandscapeImport")->click();
+        break;
+      case 3:
+        Control<QAction>(form, "mfNew")->trigger();
+        break;
+      default:
+        Dialogs().fileAnswers = {
+            f_->WriteTheme(QStringLiteral("Other.thm"), {{"Theme.xml", EditorFixture::Description("")}})};
+        Control<QAction>(form, "mfLoad")->trigger();
+        QCOMPARE(form.Session().BaseName(), QStringLiteral("Other"));
+        break;
+    }
+    QCOMPARE(form.statusBar()->currentMessage(), stays ? note : QString());
+  }
+
   void fittedImportIsOneStepThatUndoTakesBack() {
     TMainForm& form = Open();
     Dialogs().fileAnswers = {

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
@@ -178,6 +180,77 @@ class MainFormTest : public QObject {
     QCOMPARE(Control<TScreenView>(again, "sPreview")->size(), QSize(480, 640));
     Control<QAction>(again, "mvZoom100")->trigger();  // the other cases share the settings
     QCOMPARE(h_.store.Read(kZoom), 1);
+  }
+
+  // Each zoom keeps the window inside the screen's available area, scrolls
+  // what does not fit, and 100 % gives back the size the window had there.
+  void zoomKeepsTheWindowOnTheScreenAndComesBackToItsSize() {
+    TMainForm& form = h_.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect room = form.screen()->availableGeometry();
+    const QSize plain = form.size();
+    auto* scroll = Control<QScrollArea>(form, "MainFormScroll");
+    QVERIFY(scroll);
+    for (const char* zoom : {"mvZoom200", "mvZoom300", "mvZoom200"}) {
+      Control<QAction>(form, zoom)->trigger();
+      QApplication::processEvents();
+      QVERIFY2(room.contains(form.frameGeometry()), zoom);
+      // The frame and the screens can all be scrolled to.
+      const QWidget* client = scroll->widget();
+      const QRect frame = Control<TFrameView>(form, "Shadow")->geometry();
+      QVERIFY2(client->width() >= frame.right() + 1 && client->height() >= frame.bottom() + 1, zoom);
+      QCOMPARE(scroll->horizontalScrollBar()->maximum(),
+               std::max(0, client->width() - scroll->viewport()->width()));
+      QCOMPARE(scroll->verticalScrollBar()->maximum(),
+               std::max(0, client->height() - scroll->viewport()->height()));
+    }
+    // The screen is smaller than 300 % needs: some of it scrolls.
+    Control<QAction>(form, "mvZoom300")->trigger();
+    QApplication::processEvents();
+    if (room.width() < 1600)
+      QVERIFY(scroll->horizontalScrollBar()->maximum() > 0 || scroll->verticalScrollBar()->maximum() > 0);
+    Control<QAction>(form, "mvZoom100")->trigger();
+    QApplication::processEvents();
+    QCOMPARE(form.size(), plain);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(Control<TFrameView>(form, "Shadow")->size(), QSize(360, 360));
+  }
+
+  // A second editor window opens offset from the first, not on top of it;
+  // once the first is gone the next one takes its place again.
+  void aSecondWindowOpensOffsetFromTheFirst() {
+    TMainForm& first = h_.Open();
+    const QRect room = first.screen()->availableGeometry();
+    first.setGeometry(room.x() + 7, room.y() + 9, 781, 503);
+    h_.Close();
+    TMainForm& reopened = h_.Open();
+    const QRect firstPlace = reopened.geometry();
+    {
+      FakeDialogs otherDialogs;
+      TMainForm second(otherDialogs, h_.store);
+      QVERIFY(second.x() > firstPlace.x());
+      QVERIFY(second.y() > firstPlace.y());
+      QVERIFY(room.contains(second.frameGeometry()));
+      QCOMPARE(second.size(), firstPlace.size());
+    }
+    h_.Close();
+    QCOMPARE(h_.Open().geometry().topLeft(), firstPlace.topLeft());
+  }
+
+  // "Tessaly on the Web" opens the page; with no browser it says so.
+  void tessalyOnTheWebOpensThePageOrSaysItCannot() {
+    TMainForm& form = h_.Open();
+    h_.dialogs.browserOpens = true;
+    Control<QAction>(form, "mhTessaly")->trigger();
+    QCOMPARE(h_.dialogs.webPages.size(), std::size_t{1});
+    QVERIFY(h_.dialogs.webPages.front().startsWith(QStringLiteral("https://")));
+    QVERIFY(h_.dialogs.shown.empty());
+    h_.dialogs.browserOpens = false;
+    Control<QAction>(form, "mhTessaly")->trigger();
+    QCOMPARE(h_.dialogs.shown.size(), std::size_t{1});
+    QVERIFY(h_.dialogs.shown.front().text.contains(h_.dialogs.webPages.front()));
+    h_.dialogs.webPages.clear();
   }
 
   void viewsSwitchByKeyMenuAndButton_data() {

@@ -99,6 +99,13 @@ class FakeDialogs : public Dialogs {
   }
 
   void Beep() override { ++beeps; }
+  // The pages asked for; whether a browser opens them.
+  std::vector<QString> webPages;
+  bool browserOpens = false;
+  bool OpenWebPage(const QString& url) override {
+    webPages.push_back(url);
+    return browserOpens;
+  }
 
   // Convenience for assertions.
   int Count(Kind kind) const {
@@ -111,6 +118,8 @@ class FakeDialogs : public Dialogs {
     shown.clear();
     beeps = 0;
     unanswered = 0;
+    webPages.clear();
+    browserOpens = false;
   }
 
  private:

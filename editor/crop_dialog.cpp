@@ -1,0 +1,168 @@
+#include "editor/crop_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "shell/screen_view.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMargin = 8;
+
+}  // namespace
+
+CropDialog::CropDialog(const DisplayPicture& display, PictureSize screen, QWidget* parent)
+    : QDialog(parent), image_(BitmapView(display.image).copy()), picture_(display.size), screen_(screen) {
+  setObjectName(QStringLiteral("CropDialog"));
+  setWindowTitle(tr("Choose the part of the picture"));
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(
+      tr("Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to "
+         "resize it; Enter takes it, Escape cancels"));
+  setFocusPolicy(Qt::StrongFocus);
+  const PictureArea whole = DefaultFitArea(picture_, screen_);
+  maxWidth_ = whole.width;
+  // Not below the screen's own size, unless the picture is smaller still.
+  minWidth_ = std::min(maxWidth_, std::max(1, screen_.width));
+  area_ = whole;
+  setFixedSize(image_.width() + 2 * kMargin, image_.height() + 2 * kMargin);
+}
+
+double CropDialog::Scale() const {
+  return picture_.width > 0 ? static_cast<double>(image_.width()) / picture_.width : 1.0;
+}
+
+int CropDialog::Step() const { return std::max(1, static_cast<int>(std::lround(1.0 / Scale()))); }
+
+QRect CropDialog::PictureRect() const { return {kMargin, kMargin, image_.width(), image_.height()}; }
+
+void CropDialog::PlaceFrame(double centreX, double centreY, int width) {
+  const PictureArea whole = DefaultFitArea(picture_, screen_);
+  int w = std::clamp(width, minWidth_, maxWidth_);
+  int h = whole.height;
+  if (w < whole.width) {
+    const std::int64_t sw = std::max(screen_.width, 1);
+    h = static_cast<int>(
+        std::clamp<std::int64_t>((std::int64_t{w} * screen_.height + sw / 2) / sw, 1, whole.height));
+  } else {
+    w = whole.width;
+  }
+  const int x = static_cast<int>(std::lround(centreX - w / 2.0));
+  const int y = static_cast<int>(std::lround(centreY - h / 2.0));
+  area_ = {std::clamp(x, 0, picture_.width - w), std::clamp(y, 0, picture_.height - h), w, h};
+  update();
+}
+
+void CropDialog::SetArea(const PictureArea& area) {
+  PlaceFrame(area.x + area.width / 2.0, area.y + area.height / 2.0, area.width);
+  // A frame that was only moved keeps its place to the pixel.
+  if (area_.width == area.width && area_.height == area.height) {
+    area_.x = std::clamp(area.x, 0, picture_.width - area_.width);
+    area_.y = std::clamp(area.y, 0, picture_.height - area_.height);
+  }
+}
+
+void CropDialog::Resize(int steps) {
+  const int by = std::max(1, area_.width / 10);
+  PlaceFrame(area_.x + area_.width / 2.0, area_.y + area_.height / 2.0, area_.width + steps * by);
+}
+
+QRect CropDialog::FrameOnDisplay() const {
+  const double s = Scale();
+  const QRect at = PictureRect();
+  return QRect(at.x() + static_cast<int>(std::lround(area_.x * s)),
+               at.y() + static_cast<int>(std::lround(area_.y * s)),
+               std::max(1, static_cast<int>(std::lround(area_.width * s))),
+               std::max(1, static_cast<int>(std::lround(area_.height * s))));
+}
+
+void CropDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  const QRect picture = PictureRect();
+  painter.drawImage(picture.topLeft(), image_);
+  // What the fit leaves out is dimmed; the frame is drawn twice so it shows
+  // on light and dark photos alike.
+  const QRect frame = FrameOnDisplay();
+  QRegion outside = QRegion(picture).subtracted(frame);
+  painter.setClipRegion(outside);
+  painter.fillRect(picture, QColor(0, 0, 0, 128));
+  painter.setClipping(false);
+  painter.setPen(QPen(Qt::black, 3));
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
+void CropDialog::keyPressEvent(QKeyEvent* event) {
+  const int step = Step() * (event->modifiers() & Qt::ShiftModifier ? 10 : 1);
+  PictureArea moved = area_;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      moved.x -= step;
+      break;
+    case Qt::Key_Right:
+      moved.x += step;
+      break;
+    case Qt::Key_Up:
+      moved.y -= step;
+      break;
+    case Qt::Key_Down:
+      moved.y += step;
+      break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      Resize(1);
+      return;
+    case Qt::Key_Minus:
+      Resize(-1);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);  // Escape cancels
+      return;
+  }
+  SetArea(moved);
+}
+
+void CropDialog::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / 120;
+  if (notches != 0) Resize(notches);
+  event->accept();
+}
+
+void CropDialog::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !FrameOnDisplay().contains(event->position().toPoint())) return;
+  grab_ = event->position().toPoint();
+  grabbedArea_ = area_;
+}
+
+void CropDialog::mouseMoveEvent(QMouseEvent* event) {
+  if (!grab_) return;
+  const QPoint by = event->position().toPoint() - *grab_;
+  const double s = Scale();
+  PictureArea moved = grabbedArea_;
+  moved.x += static_cast<int>(std::lround(by.x() / s));
+  moved.y += static_cast<int>(std::lround(by.y() / s));
+  SetArea(moved);
+}
+
+void CropDialog::mouseReleaseEvent(QMouseEvent*) { grab_.reset(); }
+
+std::optional<PictureArea> ChooseFitArea(const DisplayPicture& display, PictureSize screen, QWidget* parent) {
+  CropDialog dialog(display, screen, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Area();
+}
+
+}  // namespace velmora
