@@ -228,7 +228,21 @@ void DocumentActions::OpenThemeFile(const QString& path) {
 
 void DocumentActions::mfSaveClick() {
   if (session_.Theme().HasFile() && !session_.Theme().GetFileName().empty()) {
-    session_.Save();
+    bool replaceChanged = false;
+    if (session_.FileChangedOnDisk()) {
+      // Another program (or window) saved there since: its work is not
+      // overwritten without asking.
+      const QChar cr(13);
+      const int answer = dialogs_.AskChoice(MessageKind::Warning,
+                                            tr("%1 was changed by another program after it was opened.")
+                                                    .arg(QFileInfo(session_.FilePath()).fileName()) +
+                                                cr + tr("Replacing it loses what the other program saved."),
+                                            {tr("Replace"), tr("Save As ..."), tr("Cancel")});
+      if (answer == 1) mfSaveAs->trigger();
+      if (answer != 0) return;
+      replaceChanged = true;
+    }
+    session_.Save(replaceChanged);
     RememberRecentTheme();
     TellSaved();
   } else {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QUndoStack>
 
+#include "base/file_identity.h"
 #include "editor/session_changes.h"
 #include "shell/recovery_keeper.h"
 #include "shell/recovery_store.h"
@@ -187,8 +188,13 @@ void ThemeSession::ClearHistory() {
   undo_->setClean();
 }
 
-void ThemeSession::Save() {
-  theme_->SaveToFile(theme_->GetFileName());
+bool ThemeSession::FileChangedOnDisk() const { return theme_->HasFile() && theme_->FileChangedOnDisk(); }
+
+void ThemeSession::Save(bool replaceChanged) {
+  const std::string path = theme_->GetFileName();
+  FileIdentity expected = theme_->FileState();
+  if (replaceChanged || !expected.Known()) expected = FileIdentity::OfPath(path);
+  theme_->SaveToFile(path, &expected);
   undo_->setClean();
   Settle();
 }

@@ -73,8 +73,14 @@ class ThemeSession : public QObject, public BackgroundSink {
   // open theme, its edits, history and pictures stay. A file that cannot be
   // read throws, likewise changing nothing.
   bool Load(const std::string& path);
+  // Whether another program replaced, changed or removed the theme's file
+  // since it was loaded or saved.
+  bool FileChangedOnDisk() const;
   // Writes the theme to its own file, or to path (Save As); then unmodified.
-  void Save();
+  // Save replaces the file only while it is the one loaded, or, with
+  // replaceChanged, the one on disk now (the user agreed to replace it); a
+  // file changed meanwhile is refused (StreamError) and stays.
+  void Save(bool replaceChanged = false);
   void SaveAs(const std::string& path);
   // Opens a recovery copy as the unsaved theme it was, named after its own
   // theme file; the copy becomes this session's. False (nothing changed)

@@ -621,6 +621,26 @@
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program after it was opened.</source>
+        <translation>%1 wurde nach dem Öffnen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Replacing it loses what the other program saved.</source>
+        <translation>Beim Ersetzen geht verloren, was das andere Programm gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Speichern unter ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>

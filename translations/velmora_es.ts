@@ -621,6 +621,26 @@
         <source>Saved %1</source>
         <translation>Guardado %1</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program after it was opened.</source>
+        <translation>Otro programa modificó %1 después de abrirlo.</translation>
+    </message>
+    <message>
+        <source>Replacing it loses what the other program saved.</source>
+        <translation>Si lo reemplaza, se pierde lo que guardó el otro programa.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Guardar como ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>

@@ -621,6 +621,26 @@
         <source>Saved %1</source>
         <translation>%1 salvo</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program after it was opened.</source>
+        <translation>%1 foi alterado por outro programa depois de aberto.</translation>
+    </message>
+    <message>
+        <source>Replacing it loses what the other program saved.</source>
+        <translation>Ao substituí-lo, perde-se o que o outro programa salvou.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Salvar como ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>

@@ -621,6 +621,26 @@
         <source>Saved %1</source>
         <translation>Сохранено: %1</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program after it was opened.</source>
+        <translation>Файл %1 был изменён другой программой после открытия.</translation>
+    </message>
+    <message>
+        <source>Replacing it loses what the other program saved.</source>
+        <translation>При замене будет потеряно то, что сохранила другая программа.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Save As ...</source>
+        <translation>Сохранить как ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MaskedEdit</name>

@@ -46,6 +46,39 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
   }
 
  private slots:
+  void saveAsksBeforeReplacingAFileChangedSinceItWasOpened() {
+    TMainForm& form = Open();
+    const QString path = GoodTheme();
+    Dialogs().fileAnswers = {path};
+    Control<QAction>(form, "mfLoad")->trigger();
+    Edit(form);
+    // Another program saves its own theme there (written aside, renamed over).
+    const QString other = f_->WriteTheme(
+        QStringLiteral("Other.thm"), {{"Theme.xml", EditorFixture::Description("")}, {"new.txt", "theirs"}});
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(other, path));
+    Dialogs().Clear();
+
+    Dialogs().choiceAnswers = {2};  // Cancel
+    Control<QAction>(form, "mfSave")->trigger();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Choice), 1);
+    QVERIFY(Dialogs().Last()->text.startsWith(QStringLiteral("Good.thm was changed by another program")));
+    QVERIFY(form.Session().Modified());
+    QVERIFY(EditorFixture::SavedDescription(path).find("0x0000ff") == std::string::npos);
+
+    Dialogs().choiceAnswers = {0};  // Replace
+    Control<QAction>(form, "mfSave")->trigger();
+    QVERIFY(!form.Session().Modified());
+    QVERIFY(EditorFixture::SavedDescription(path).find("Media_background") != std::string::npos);
+
+    // Saved by this window: the next Save asks nothing.
+    Edit(form, 0x0000FF);
+    Dialogs().Clear();
+    Control<QAction>(form, "mfSave")->trigger();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Choice), 0);
+    QVERIFY(!form.Session().Modified());
+  }
+
   void cleanup() { f_.reset(); }
 
   void discardQuestionGuardsNewLoadAndClose_data() {
