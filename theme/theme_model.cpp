@@ -407,7 +407,9 @@ TThemeFileEntry* TTheme::ReplacedBackgroundEntry(int imageIndex) const {
 
 std::string TTheme::DescriptionFolder() const {
   if (FFiles.Count() == 0 || !FFiles[0].Description()) return std::string();
-  const std::string_view name = WithoutDotSlash(FFiles[0].ArchiveName());
+  // The view must not outlive the name it looks into.
+  const std::string archiveName = FFiles[0].ArchiveName();
+  const std::string_view name = WithoutDotSlash(archiveName);
   const std::size_t slash = name.rfind('/');
   return slash == std::string_view::npos ? std::string() : std::string(name.substr(0, slash + 1));
 }
