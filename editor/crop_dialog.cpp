@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,9 @@ namespace velmora {
 namespace {
 
 constexpr int kMargin = 8;
+// Allowed to enlarge, a frame still covers an eighth of the screen's width:
+// a part enlarged further shows nothing but blocks.
+constexpr int kMostEnlarged = 8;
 
 }  // namespace
 
@@ -31,8 +35,24 @@ CropDialog::CropDialog(const DisplayPicture& display, PictureSize screen, QWidge
   maxWidth_ = whole.width;
   // Not below the screen's own size, unless the picture is smaller still.
   minWidth_ = std::min(maxWidth_, std::max(1, screen_.width));
+  enlargedMinWidth_ = std::min(maxWidth_, std::max(1, screen_.width / kMostEnlarged));
   area_ = whole;
-  setFixedSize(image_.width() + 2 * kMargin, image_.height() + 2 * kMargin);
+  //: crop dialog: lets the frame be smaller than the screen
+  allowEnlarging_ = new QCheckBox(tr("Allow &enlarging"), this);
+  allowEnlarging_->setObjectName(QStringLiteral("cbAllowEnlarging"));
+  // The keys belong to the frame; Alt+E still ticks it.
+  allowEnlarging_->setFocusPolicy(Qt::NoFocus);
+  const QSize box = allowEnlarging_->sizeHint();
+  allowEnlarging_->setGeometry(kMargin, image_.height() + 2 * kMargin, box.width(), box.height());
+  connect(allowEnlarging_, &QCheckBox::toggled, this, [this](bool on) { SetEnlargingAllowed(on); });
+  setFixedSize(std::max(image_.width(), box.width()) + 2 * kMargin,
+               image_.height() + box.height() + 3 * kMargin);
+}
+
+void CropDialog::SetEnlargingAllowed(bool allowed) {
+  enlarging_ = allowed;
+  if (allowEnlarging_->isChecked() != allowed) allowEnlarging_->setChecked(allowed);
+  PlaceFrame(area_.x + area_.width / 2.0, area_.y + area_.height / 2.0, area_.width);
 }
 
 double CropDialog::Scale() const {
@@ -45,7 +65,7 @@ QRect CropDialog::PictureRect() const { return {kMargin, kMargin, image_.width()
 
 void CropDialog::PlaceFrame(double centreX, double centreY, int width) {
   const PictureArea whole = DefaultFitArea(picture_, screen_);
-  int w = std::clamp(width, minWidth_, maxWidth_);
+  int w = std::clamp(width, MinWidth(), maxWidth_);
   int h = whole.height;
   if (w < whole.width) {
     const std::int64_t sw = std::max(screen_.width, 1);

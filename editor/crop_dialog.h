@@ -2,14 +2,16 @@
 // CropDialog: Import and Fit's choice of the part of a picture. It shows the
 // picture upright, scaled for display, with a frame of the screen's shape
 // over it, opened on the part a plain fit keeps. Dragging moves the frame,
-// the wheel or +/- resize it (never below the screen's size in picture
-// pixels, nor past the picture), the arrow keys nudge it (Shift: by ten),
-// Enter takes it and Escape cancels.
+// the wheel or +/- resize it (never past the picture, nor below the screen's
+// size in picture pixels unless the user allows enlarging), the arrow keys
+// nudge it (Shift: by ten), Enter takes it and Escape cancels.
 #include <functional>
 #include <optional>
 
 #include <QDialog>
 #include <QImage>
+
+class QCheckBox;
 
 #include "picture/image_check.h"
 #include "picture/picture_area.h"
@@ -30,13 +32,18 @@ class CropDialog : public QDialog {
   // Puts the frame on area, brought to the screen's shape and the limits.
   void SetArea(const PictureArea& area);
   // The smallest and largest frame widths allowed.
-  int MinWidth() const { return minWidth_; }
+  int MinWidth() const { return enlarging_ ? enlargedMinWidth_ : minWidth_; }
   int MaxWidth() const { return maxWidth_; }
   // One arrow key's move in picture pixels: one pixel of the display.
   int Step() const;
   // Grows (steps > 0) or shrinks the frame around its centre, a tenth of its
   // width a step.
   void Resize(int steps);
+  // Whether the frame may be smaller than the screen, so the part chosen is
+  // enlarged to fill it (the check box "Allow enlarging"). Turned off, a
+  // smaller frame grows back to the limit.
+  bool EnlargingAllowed() const { return enlarging_; }
+  void SetEnlargingAllowed(bool allowed);
 
   // Where the picture is drawn in the dialog, for mouse positions.
   QRect PictureRect() const;
@@ -61,7 +68,10 @@ class CropDialog : public QDialog {
   PictureSize screen_;
   PictureArea area_;
   int minWidth_ = 1;
+  int enlargedMinWidth_ = 1;
   int maxWidth_ = 1;
+  bool enlarging_ = false;
+  QCheckBox* allowEnlarging_ = nullptr;
   std::optional<QPoint> grab_;  // where the drag took the frame, in picture pixels
   PictureArea grabbedArea_;
 };

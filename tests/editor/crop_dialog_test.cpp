@@ -3,7 +3,9 @@
 // Enter takes and Escape cancels; the picture stored from a chosen area is
 // the core's fit of that area, and a cancelled choice changes nothing.
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
@@ -98,6 +100,59 @@ class CropDialogTest : public QObject, private FreshEditor {
     QTest::mouseMove(&dialog, start + QPoint(300, 40));
     QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, start + QPoint(300, 40));
     QCOMPARE(dialog.Area(), (PictureArea{300, 0, 810, 1080}));
+  }
+
+  // Allowed to enlarge, the frame goes below the screen's size (down to an
+  // eighth of it), also on a picture smaller than the screen; taken back, a
+  // smaller frame grows to the screen's size again around its centre.
+  void enlargingLetsTheFrameShrinkBelowTheScreen() {
+    CropDialog dialog(ShownAtFullSize(GradientPng(1920, 1080)), kPortrait);
+    dialog.show();
+    auto* allow = dialog.findChild<QCheckBox*>(QStringLiteral("cbAllowEnlarging"));
+    QVERIFY(allow);
+    QVERIFY(!allow->isChecked());
+    for (int i = 0; i < 40; ++i) QTest::keyClick(&dialog, Qt::Key_Minus);
+    QCOMPARE(dialog.Area().width, 240);
+
+    allow->click();
+    QVERIFY(dialog.EnlargingAllowed());
+    for (int i = 0; i < 60; ++i) QTest::keyClick(&dialog, Qt::Key_Minus);
+    QCOMPARE(dialog.Area().width, 30);
+    QCOMPARE(dialog.Area().height, 40);
+    const PictureArea small = dialog.Area();
+    // The frame keeps the keys: the arrows still move it.
+    QTest::keyClick(&dialog, Qt::Key_Right);
+    QCOMPARE(dialog.Area().x, small.x + 1);
+
+    allow->click();
+    QVERIFY(!dialog.EnlargingAllowed());
+    QCOMPARE(dialog.Area().width, 240);
+    QCOMPARE(dialog.Area().height, 320);
+    QVERIFY(std::abs((dialog.Area().x + 120) - (small.x + 1 + 15)) <= 1);
+
+    // A picture narrower than the screen: fixed to the whole of it unless allowed.
+    CropDialog tiny(ShownAtFullSize(GradientPng(200, 150)), kPortrait);
+    const PictureArea whole = tiny.Area();
+    QCOMPARE(whole.height, 150);
+    QTest::keyClick(&tiny, Qt::Key_Minus);
+    QCOMPARE(tiny.Area(), whole);
+    tiny.SetEnlargingAllowed(true);
+    QVERIFY(tiny.findChild<QCheckBox*>(QStringLiteral("cbAllowEnlarging"))->isChecked());
+    QTest::keyClick(&tiny, Qt::Key_Minus);
+    QVERIFY(tiny.Area().width < whole.width);
+  }
+
+  // A part smaller than the screen is stored enlarged, with the fit's note.
+  void enlargedPartCarriesTheNote() {
+    TMainForm& form = Open();
+    form.SetFitAreaChooser([&](const DisplayPicture&, PictureSize, QWidget*) {
+      return std::optional<PictureArea>(PictureArea{900, 400, 60, 80});
+    });
+    Dialogs().fileAnswers = {f_->WriteFile(QStringLiteral("wide.png"), GradientPng(1920, 1080))};
+    Control<QPushButton>(form, "btnPortraitImportFit")->click();
+    QCOMPARE(form.Session().UndoStack()->count(), 1);
+    const QString note = form.statusBar()->currentMessage();
+    QVERIFY2(note.contains(QStringLiteral("enlarged 4")), qPrintable(note));
   }
 
   void enterTakesAndEscapeCancels_data() {
