@@ -279,7 +279,7 @@ void TSourceFile::ReadWhole() {
 }
 
 void TSourceFile::ThrowShort() const {
-  throw StreamError("Cannot read file \"" + Path() + "\". It is shorter than when it was opened");
+  throw SourceChangedError("Cannot read file \"" + Path() + "\". It is shorter than when it was opened");
 }
 
 void TSourceFile::CheckUnchanged() const {
@@ -288,8 +288,8 @@ void TSourceFile::CheckUnchanged() const {
   if (!now.Known()) throw StreamError("Cannot read file \"" + Path() + "\". " + SystemReason());
   if (now.size < size_) ThrowShort();
   if (now != identity_)
-    throw StreamError("Cannot read file \"" + Path() +
-                      "\". It was changed by another program after it was opened");
+    throw SourceChangedError("Cannot read file \"" + Path() +
+                             "\". It was changed by another program after it was opened");
 }
 
 void TSourceFile::ReadAt(std::int64_t offset, void* buffer, std::size_t count) const {

@@ -22,6 +22,12 @@ struct StreamError : std::runtime_error, TranslatableError {
       : std::runtime_error(form.English()), TranslatableError(form) {}
 };
 
+// A file read on demand was rewritten or cut short by another program after
+// it was opened: what is still in it can no longer be copied.
+struct SourceChangedError : StreamError {
+  using StreamError::StreamError;
+};
+
 class TStream {
  public:
   virtual ~TStream() = default;

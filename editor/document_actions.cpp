@@ -242,7 +242,7 @@ void DocumentActions::mfSaveClick() {
       if (answer != 0) return;
       replaceChanged = true;
     }
-    session_.Save(replaceChanged);
+    if (!SaveOrExplain([&] { session_.Save(replaceChanged); })) return;
     RememberRecentTheme();
     TellSaved();
   } else {
@@ -271,9 +271,23 @@ void DocumentActions::mfSaveAsClick() {
     return;
   dialog.fileName = path;
   session_.themeFolder = FolderOf(path);
-  session_.SaveAs(LocalPath(path));
+  if (!SaveOrExplain([&] { session_.SaveAs(LocalPath(path)); })) return;
   RememberRecentTheme();
   TellSaved();
+}
+
+bool DocumentActions::SaveOrExplain(const std::function<void()>& save) {
+  try {
+    save();
+    return true;
+  } catch (const SourceChangedError&) {
+    dialogs_.ShowMessage(
+        MessageKind::Error,
+        CommandErrorText(std::current_exception()) + QChar(13) +
+            tr("The theme can no longer be saved whole, but your colours are kept in this window: load "
+               "the file again and set them there; XML Lines shows them to copy or export."));
+    return false;
+  }
 }
 
 void DocumentActions::TellSaved() {

@@ -4,6 +4,7 @@
 // the recovery copies offered at start, and the warnings that protect
 // unsaved edits and themes open in another editor. It owns their actions;
 // the window puts them in its menus.
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -79,6 +80,10 @@ class DocumentActions : public QObject {
  private:
   void CreateActions(QWidget* window);
   void TellSaved();
+  // Runs a save; false when it failed because the theme's own file was
+  // rewritten in place under data still read from it, which is then told
+  // with what the user can still do. Other failures pass on.
+  bool SaveOrExplain(const std::function<void()>& save);
   // Asks before opening a theme another editor has open; true to go on.
   bool ConfirmOpenHere(const QString& path);
   void UpdateStates();

@@ -1,5 +1,9 @@
 #include "editor/theme_session.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
 #include <QFile>
 #include <QUndoStack>
 
@@ -10,11 +14,15 @@
 #include "shell/theme_lock.h"
 #include "theme/element_catalogue.h"
 #include "theme/theme_document.h"
+#include "theme/theme_file_list.h"
 #include "theme/theme_model.h"
 
 namespace velmora {
 
 namespace {
+
+// Writes of a recovery copy gather in this much before they reach the disk.
+constexpr std::size_t kCopyBufferBytes = std::size_t{1} << 20;
 
 // The picture controls' own background colour, RGB(235,241,252).
 constexpr std::uint32_t kPictureBackground = ColorToPixel(0xFCF1EB);
@@ -77,6 +85,28 @@ ThemeSession::ThemeSession(const QString& stateFolder, QObject* parent)
   RecoveryKeeper::Document document;
   document.save = [this](TStream& stream) { theme_->SaveCopyToStream(stream); };
   document.themePath = [this] { return FilePath(); };
+  document.fileState = [this] { return theme_->FileState(); };
+  document.detach = [this]() -> RecoveryKeeper::Writer {
+    // A theme read whole is written at once; one whose data are still in its
+    // file would hold the window for as long as copying them takes.
+    if (!theme_->Files().ReadsOnDemand()) return nullptr;
+    std::shared_ptr<TThemeFileList> files = theme_->CopyFilesForSaving();
+    return [files](TStream& stream) {
+      auto* file = dynamic_cast<TFileStream*>(&stream);
+      if (file) file->SetWriteBuffer(kCopyBufferBytes);
+      try {
+        files->SaveToStream(stream);
+        if (file && !file->FlushWrites()) throw StreamError("Stream write error");
+      } catch (const StreamError& e) {
+        // A full disk is named as such.
+        if (!file || std::string_view(e.what()) != "Stream write error") throw;
+        const int error = file->LastError() != 0 ? file->LastError() : EIO;
+        throw StreamError("Cannot write file \"" + file->Path() + "\". " + std::strerror(error));
+      }
+      // A theme file written to meanwhile may have given a mix of old and new.
+      files->CheckSourcesUnchanged();
+    };
+  };
   recovery_ = std::make_unique<RecoveryKeeper>(stateFolder, std::move(document));
   recovery_->OnFailure([this](const QString& reason) { emit recoveryTrouble(reason); });
   connect(undo_, &QUndoStack::cleanChanged, this, [this](bool clean) {
@@ -123,6 +153,7 @@ QString ThemeSession::BaseName() const {
 
 void ThemeSession::New() {
   ClearHistory();
+  fileStateUnknown_ = false;
   ResetThemeDocument(*theme_);
   Settle();
   emit documentReplaced();
@@ -160,6 +191,14 @@ bool ThemeSession::Load(const std::string& path) {
 bool ThemeSession::Restore(std::unique_ptr<RecoveryCopy>& copy) {
   if (!Load(QFile::encodeName(copy->CopyPath()).toStdString())) return false;
   theme_->SetFileName(QFile::encodeName(copy->ThemePath()).toStdString());
+  // The file as it stood when the edits began: Save asks before replacing
+  // one that another program changed since. A copy that does not say (an
+  // older version's) cannot tell, so any file there counts as changed.
+  const std::optional<FileIdentity> state = copy->FileState();
+  if (state && state->Known())
+    theme_->SetFileState(*state);
+  else
+    fileStateUnknown_ = true;
   // The restored edits are unsaved changes of this session now: the copy is
   // its own, and no step leads back to an unmodified state.
   recovery_->Adopt(std::move(copy));
@@ -172,6 +211,7 @@ bool ThemeSession::Restore(std::unique_ptr<RecoveryCopy>& copy) {
 void ThemeSession::TakeTheme(std::unique_ptr<TTheme> theme) {
   // The steps belong to the theme that goes.
   ClearHistory();
+  fileStateUnknown_ = false;
   theme_->SetBackgroundSink(nullptr);
   theme_ = std::move(theme);
   theme_->SetBackgroundSink(this);
@@ -188,19 +228,25 @@ void ThemeSession::ClearHistory() {
   undo_->setClean();
 }
 
-bool ThemeSession::FileChangedOnDisk() const { return theme_->HasFile() && theme_->FileChangedOnDisk(); }
+bool ThemeSession::FileChangedOnDisk() const {
+  if (!theme_->HasFile()) return false;
+  if (fileStateUnknown_) return FileIdentity::OfPath(theme_->GetFileName()).Known();
+  return theme_->FileChangedOnDisk();
+}
 
 void ThemeSession::Save(bool replaceChanged) {
   const std::string path = theme_->GetFileName();
   FileIdentity expected = theme_->FileState();
   if (replaceChanged || !expected.Known()) expected = FileIdentity::OfPath(path);
   theme_->SaveToFile(path, &expected);
+  fileStateUnknown_ = false;
   undo_->setClean();
   Settle();
 }
 
 void ThemeSession::SaveAs(const std::string& path) {
   theme_->SaveToFile(path);
+  fileStateUnknown_ = false;
   undo_->setClean();
   Settle();
   emit fileNameChanged();

@@ -83,7 +83,10 @@ class ThemeSession : public QObject, public BackgroundSink {
   void Save(bool replaceChanged = false);
   void SaveAs(const std::string& path);
   // Opens a recovery copy as the unsaved theme it was, named after its own
-  // theme file; the copy becomes this session's. False (nothing changed)
+  // theme file, whose state then is the one the copy kept (FileChangedOnDisk
+  // tells whether another program changed the file since; for a copy that
+  // kept none, whether a file is there at all); the copy becomes this
+  // session's. False (nothing changed)
   // when the copy cannot be read; a copy that cannot be opened throws.
   bool Restore(std::unique_ptr<RecoveryCopy>& copy);
 
@@ -157,6 +160,8 @@ class ThemeSession : public QObject, public BackgroundSink {
   // What a background change's first run threw, for the caller.
   std::exception_ptr changeFailure_;
   bool changeRefused_ = false;
+  // Restored from a copy that kept no state of the theme's file.
+  bool fileStateUnknown_ = false;
 };
 
 }  // namespace velmora

@@ -55,6 +55,8 @@ QString RecoveryCopy::CopyPath() const { return File(".thm"); }
 
 QString RecoveryCopy::RecordPath() const { return File(".path"); }
 
+QString RecoveryCopy::StatePath() const { return File(".state"); }
+
 bool RecoveryCopy::HasCopy() const { return QFileInfo::exists(CopyPath()); }
 
 QString RecoveryCopy::ThemePath() const {
@@ -64,26 +66,43 @@ QString RecoveryCopy::ThemePath() const {
   return QString::fromUtf8(record.read(64 * 1024));
 }
 
+std::optional<FileIdentity> RecoveryCopy::FileState() const {
+  QFile state(StatePath());
+  if (!state.open(QIODevice::ReadOnly)) return std::nullopt;
+  return FileIdentity::FromText(state.read(256).trimmed().toStdString());
+}
+
 QDateTime RecoveryCopy::Written() const { return QFileInfo(CopyPath()).lastModified(); }
 
-void RecoveryCopy::Write(const QString& themePath, const std::function<void(TStream&)>& save) {
-  // The record first: a kill between the two leaves the old copy under a
-  // record that still names its theme (the path only changes with a save,
-  // which removes the copy).
-  {
-    TAtomicFileWriter record(Local(RecordPath()));
-    const QByteArray bytes = themePath.toUtf8();
-    record.Stream().WriteBuffer(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    record.Commit();
-  }
-  TAtomicFileWriter copy(Local(CopyPath()));
-  save(copy.Stream());
-  copy.Commit();
+void RecoveryCopy::WriteRecord(const QString& themePath, const FileIdentity& fileState) {
+  // The record first: a kill before the copy leaves the old copy under a
+  // record that still names its theme (the path and the state only change
+  // with a save, which removes the copy).
+  const auto put = [](const QString& path, const QByteArray& bytes) {
+    TAtomicFileWriter file(Local(path));
+    file.Stream().WriteBuffer(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    file.Commit();
+  };
+  put(RecordPath(), themePath.toUtf8());
+  put(StatePath(), QByteArray::fromStdString(fileState.Text()));
+}
+
+std::unique_ptr<TAtomicFileWriter> RecoveryCopy::StartCopy() const {
+  return std::make_unique<TAtomicFileWriter>(Local(CopyPath()));
+}
+
+void RecoveryCopy::Write(const QString& themePath, const std::function<void(TStream&)>& save,
+                         const FileIdentity& fileState) {
+  WriteRecord(themePath, fileState);
+  std::unique_ptr<TAtomicFileWriter> copy = StartCopy();
+  save(copy->Stream());
+  copy->Commit();
 }
 
 void RecoveryCopy::Remove() {
   QFile::remove(CopyPath());
   QFile::remove(RecordPath());
+  QFile::remove(StatePath());
 }
 
 QString RecoveryCopy::SetAside() {
@@ -91,6 +110,7 @@ QString RecoveryCopy::SetAside() {
   const QString target = aside + QLatin1Char('/') + id_ + QStringLiteral(".thm");
   if (!QDir().mkpath(aside) || !QFile::rename(CopyPath(), target)) return CopyPath();
   QFile::rename(RecordPath(), aside + QLatin1Char('/') + id_ + QStringLiteral(".path"));
+  QFile::rename(StatePath(), aside + QLatin1Char('/') + id_ + QStringLiteral(".state"));
   return target;
 }
 
@@ -102,7 +122,8 @@ std::vector<std::unique_ptr<RecoveryCopy>> LeftoverCopies(const QString& folder)
   for (const QFileInfo& file : found)
     if (std::unique_ptr<RecoveryCopy> copy = RecoveryCopy::Claim(folder, file.completeBaseName()))
       copies.push_back(std::move(copy));
-  for (const QFileInfo& record : dir.entryInfoList({QStringLiteral("*.path")}, QDir::Files)) {
+  for (const QFileInfo& record :
+       dir.entryInfoList({QStringLiteral("*.path"), QStringLiteral("*.state")}, QDir::Files)) {
     if (QFileInfo::exists(folder + QLatin1Char('/') + record.completeBaseName() + QStringLiteral(".thm")))
       continue;
     if (std::unique_ptr<RecoveryCopy> orphan = RecoveryCopy::Claim(folder, record.completeBaseName()))

@@ -390,6 +390,19 @@ void TThemeFileList::CheckSourcesUnchanged() const {
   }
 }
 
+std::unique_ptr<TThemeFileList> TThemeFileList::Copy() const {
+  auto copy = std::make_unique<TThemeFileList>();
+  for (const auto& e : FItems) copy->Add(e->Clone());
+  copy->UserName = UserName;
+  copy->FGlobalRecords = FGlobalRecords;
+  return copy;
+}
+
+bool TThemeFileList::ReadsOnDemand() const {
+  return std::any_of(FItems.begin(), FItems.end(),
+                     [](const auto& e) { return e->FSource && !e->FSource->InMemory(); });
+}
+
 std::int64_t TThemeFileList::SaveToStream(TStream& stream) {
   if (FItems.empty()) return -1;
   // Refuse the whole archive up front rather than leave half of one behind.

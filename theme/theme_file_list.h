@@ -166,6 +166,13 @@ class TThemeFileList {
   // The name in the header found damaged during the last LoadFromStream (see
   // TarHeaderError), where reading stopped; empty when none was.
   const std::string& DamagedName() const { return FDamagedName; }
+  // A list written exactly as this one is, for writing on another thread
+  // while this one changes: the entries cloned (data still in a file stay
+  // there, shared), the user name and pax global headers copied.
+  std::unique_ptr<TThemeFileList> Copy() const;
+  // Whether some entry's data are still in a file read on demand (not read
+  // whole).
+  bool ReadsOnDemand() const;
   // Writes all entries as a tar archive; the stream's size afterwards, or -1
   // for an empty list. Entries the archive cannot hold (no name, 8 GiB or
   // more) are refused with TarError before anything is written. A name over

@@ -404,6 +404,11 @@ void TTheme::SaveToStream(TStream& stream) {
   FHasFile = true;
 }
 
+std::unique_ptr<TThemeFileList> TTheme::CopyFilesForSaving() {
+  PrepareSave();
+  return FFiles.Copy();
+}
+
 void TTheme::StoreDocument() {
   if (FFiles.Count() == 0 || !HasXmlExtension(FFiles[0].FileName()) || FFiles[0].Carried()) return;
   // Text first: if the writer refuses the document the entry keeps its data.

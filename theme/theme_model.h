@@ -195,6 +195,10 @@ class TTheme {
   void SaveToStream(TStream& stream);
   // SaveToStream for a copy kept aside: the theme does not count as saved.
   void SaveCopyToStream(TStream& stream);
+  // The files as SaveToStream would write them, in a list of their own that
+  // may be written on another thread while this theme changes (data still in
+  // the theme file are read from it then). Throws as SaveToStream refuses.
+  std::unique_ptr<TThemeFileList> CopyFilesForSaving();
   // Writes the document's text into the description entry.
   void StoreDocument();
 

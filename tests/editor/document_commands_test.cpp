@@ -79,6 +79,40 @@ class DocumentCommandsTest : public QObject, private FreshEditor {
     QVERIFY(!form.Session().Modified());
   }
 
+  // A theme too big to be read whole, rewritten in place by another program
+  // after it was opened: Save cannot copy its files any more, says so and
+  // what can be done, and the edits stay in the window.
+  void bigThemeChangedInPlaceExplainsWhatIsKept() {
+    TMainForm& form = Open();
+    const QString path = f_->WriteTheme(
+        QStringLiteral("Big.thm"),
+        {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n")},
+         {"song.mp3", std::string(std::size_t{33} << 20, '\x5a')}});
+    Dialogs().fileAnswers = {path};
+    Control<QAction>(form, "mfLoad")->trigger();
+    QVERIFY(form.Session().Theme().Files().ReadsOnDemand());
+    Edit(form, 0x563412);
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Append));
+      file.write(QByteArray(512, '\0'));
+    }
+    Dialogs().Clear();
+    Dialogs().choiceAnswers = {0};  // Replace
+    Control<QAction>(form, "mfSave")->trigger();
+    const QStringList texts = f_->Texts();
+    QCOMPARE(texts.size(), 1);
+    const QStringList lines = texts[0].split(kCr);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Cannot read file \"") + path +
+                           QStringLiteral("\". It was changed by another program after it was opened"));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("The theme can no longer be saved whole")),
+             qPrintable(lines[1]));
+    QVERIFY(form.Session().Modified());
+    QCOMPARE(form.Colors().Panels()[0]->Color1(), TColor{0x563412});
+    QVERIFY(!form.statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
+  }
+
   void cleanup() { f_.reset(); }
 
   void discardQuestionGuardsNewLoadAndClose_data() {

@@ -8,6 +8,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "base/file_identity.h"
+#include "shell/recovery_keeper.h"
 #include "shell/recovery_store.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
@@ -43,14 +45,18 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
   }
 
   // A copy left by an editor that ended with `color` unsaved in the theme at
-  // themePath (empty: untitled), as a crashed window leaves it.
-  void LeaveCopy(const QString& themePath, TColor color) {
+  // themePath (empty: untitled), as a crashed window leaves it: with the
+  // state the file has now, or as an older version left it, without one.
+  void LeaveCopy(const QString& themePath, TColor color, bool keepState = true) {
     TTheme theme;
     ResetElementState();
     SetElementColor(0, color);
     theme.NewTheme();
     auto copy = RecoveryCopy::Create(RecoveryFolder());
-    copy->Write(themePath, [&](TStream& s) { theme.SaveCopyToStream(s); });
+    copy->Write(
+        themePath, [&](TStream& s) { theme.SaveCopyToStream(s); },
+        FileIdentity::OfPath(QFile::encodeName(themePath).toStdString()));
+    if (!keepState) QFile::remove(copy->StatePath());
     ResetElementState();
   }
 
@@ -125,6 +131,91 @@ class RecoveryWindowTest : public QObject, private FreshEditor {
     QVERIFY(!form.Session().Modified());
     QVERIFY(Contains(EditorFixture::SavedDescription(blue), "<Media_background Color=\"0x123456\"/>"));
     QVERIFY(Copies().isEmpty());
+  }
+
+  // Save after a restore replaces the theme's file without asking only
+  // while it is the file the edits began from.
+  void restoredCopyAsksBeforeReplacingAChangedFile_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("keepState");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("unchanged") << "" << true << false;
+    QTest::newRow("rewritten in place") << "rewrite" << true << true;
+    QTest::newRow("another file moved there") << "replace" << true << true;
+    QTest::newRow("older copy without a state") << "" << false << true;
+    QTest::newRow("older copy, file gone") << "remove" << false << false;
+  }
+
+  void restoredCopyAsksBeforeReplacingAChangedFile() {
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, keepState);
+    QFETCH(bool, asks);
+    Open();
+    const QString blue = BlueTheme();
+    LeaveCopy(blue, 0x563412, keepState);
+    const QByteArray other = "another program's work, and longer than the theme it replaced ....";
+    if (meanwhile == "rewrite") {
+      QFile file(blue);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+      file.write(other);
+    } else if (meanwhile == "replace") {
+      const QString moved = f_->WriteFile(QStringLiteral("other.thm"), other.toStdString());
+      QVERIFY(QFile::remove(blue));
+      QVERIFY(QFile::rename(moved, blue));
+    } else if (meanwhile == "remove") {
+      QVERIFY(QFile::remove(blue));
+    }
+    QByteArray before;
+    if (QFile file(blue); file.open(QIODevice::ReadOnly)) before = file.readAll();
+    f_->h.Close();
+    TMainForm& form = f_->h.Open();
+    Dialogs().choiceAnswers = {0};
+    form.OfferRecoveryCopies();
+    QVERIFY(form.Session().Modified());
+
+    Dialogs().Clear();
+    Dialogs().choiceAnswers = {2};  // Cancel
+    Control<QAction>(form, "mfSave")->trigger();
+    QCOMPARE(Dialogs().Count(FakeDialogs::Kind::Choice), asks ? 1 : 0);
+    if (asks) {
+      QVERIFY2(Dialogs().Last()->text.startsWith(QStringLiteral("Blue.thm was changed by another program")),
+               qPrintable(Dialogs().Last()->text));
+      QVERIFY(form.Session().Modified());
+      QFile file(blue);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), before);
+      // Replace, once agreed, writes the edits.
+      Dialogs().choiceAnswers = {0};
+      Control<QAction>(form, "mfSave")->trigger();
+    }
+    QVERIFY(!form.Session().Modified());
+    QVERIFY(Contains(EditorFixture::SavedDescription(blue), "<Media_background Color=\"0x123456\"/>"));
+  }
+
+  // A theme too big to be read whole gets its copy too (written on a thread
+  // of its own): whole, with the edit.
+  void bigThemeIsKeptWhole() {
+    TMainForm& form = Open();
+    const std::string song(std::size_t{33} << 20, '\x5a');
+    const QString path = f_->WriteTheme(
+        QStringLiteral("Big.thm"),
+        {{"Theme.xml", EditorFixture::Description("  <Media_background Color=\"0x0000ff\"/>\n")},
+         {"song.mp3", song}});
+    Dialogs().fileAnswers = {path};
+    Control<QAction>(form, "mfLoad")->trigger();
+    QVERIFY(form.Session().Theme().Files().ReadsOnDemand());
+    Edit(form, 0x563412);
+    QTRY_COMPARE_WITH_TIMEOUT(Copies().size(), 1, kWaitMs);
+    const QString copy = RecoveryFolder() + QLatin1Char('/') + Copies()[0];
+    QVERIFY(Contains(EditorFixture::SavedDescription(copy), "<Media_background Color=\"0x123456\"/>"));
+    TMemoryStream bytes;
+    bytes.LoadFromFile(QFile::encodeName(copy).toStdString());
+    bool songWhole = false;
+    for (const Member& m : ArchiveMembers(std::string(bytes.Bytes().begin(), bytes.Bytes().end())))
+      if (m.name == "song.mp3") songWhole = m.data == song;
+    QVERIFY(songWhole);
+    QVERIFY(form.Session().Recovery().Copy()->FileState() ==
+            FileIdentity::OfPath(QFile::encodeName(path).toStdString()));
   }
 
   void untitledCopyRestoresUntitled() {

@@ -225,7 +225,7 @@ TEST_F(ThemeSourceFileTest, ThemeFileChangedSinceTheLoadIsNeverSavedFrom) {
       try {
         theme.SaveToFile(target);
         ADD_FAILURE() << "saved to " << target;
-      } catch (const StreamError& e) {
+      } catch (const SourceChangedError& e) {  // the editor explains this one
         EXPECT_EQ(e.what(), message);
       }
     }
@@ -236,6 +236,47 @@ TEST_F(ThemeSourceFileTest, ThemeFileChangedSinceTheLoadIsNeverSavedFrom) {
     EXPECT_EQ(DirFiles(), std::vector<std::string>{"t.thm"});
     EXPECT_EQ(theme.GetFileName(), path);
   }
+}
+
+// The files copied for writing elsewhere (a recovery copy on its own
+// thread) write the theme as it was when copied, whatever changes after, and
+// still refuse a theme file changed meanwhile.
+TEST_F(ThemeSourceFileTest, FilesCopiedForSavingWriteTheThemeAsItWas) {
+  const std::string path = dir + "/t.thm";
+  WriteFile(path, ThemeArchive(false));
+  LoadFile(path);
+  EXPECT_TRUE(theme.Files().ReadsOnDemand());
+  SetElementColor(2, 0x123456);
+  theme.WriteColor(2);
+  TMemoryStream expected;
+  theme.SaveCopyToStream(expected);
+  std::unique_ptr<TThemeFileList> files = theme.CopyFilesForSaving();
+
+  // Changed after the copy was taken: a colour, a file gone.
+  SetElementColor(2, 0x654321);
+  theme.WriteColor(2);
+  theme.Files().Delete(theme.Files().IndexOfName("song.mp3"));
+  theme.StoreDocument();
+  TMemoryStream written;
+  files->SaveToStream(written);
+  // Only the headers' times may differ.
+  const auto members = [](const TMemoryStream& m) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Member& e : ArchiveMembers(std::string(m.Bytes().begin(), m.Bytes().end())))
+      out.emplace_back(e.name, e.data);
+    return out;
+  };
+  ASSERT_EQ(written.Bytes().size(), expected.Bytes().size());
+  EXPECT_EQ(members(written), members(expected));
+
+  fs::resize_file(path, fs::file_size(path) + 512);
+  TMemoryStream refused;
+  EXPECT_THROW(files->SaveToStream(refused), SourceChangedError);
+
+  // A theme read whole reads nothing on demand.
+  TTheme whole;
+  whole.LoadFromFile(path);
+  EXPECT_FALSE(whole.Files().ReadsOnDemand());
 }
 
 // A theme of everyday size is read whole, so a file cut short in place
