@@ -489,6 +489,11 @@
         <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
         <translation>Den Rahmen ziehen oder mit den Pfeiltasten verschieben (Umschalt: um zehn), mit dem Mausrad oder + und - die Größe ändern; Eingabe übernimmt, Escape bricht ab</translation>
     </message>
+    <message>
+        <source>Allow &amp;enlarging</source>
+        <extracomment>crop dialog: lets the frame be smaller than the screen</extracomment>
+        <translation>&amp;Vergrößern erlauben</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentActions</name>
@@ -640,6 +645,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The theme can no longer be saved whole, but your colours are kept in this window: load the file again and set them there; XML Lines shows them to copy or export.</source>
+        <translation>Das Design kann nicht mehr vollständig gespeichert werden, aber Ihre Farben bleiben in diesem Fenster erhalten: öffnen Sie die Datei erneut und stellen Sie sie dort ein; XML-Zeilen zeigt sie zum Kopieren oder Exportieren.</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,11 @@
         <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
         <translation>Arrastre el marco o muévalo con las flechas (Mayús: de diez en diez), cambie su tamaño con la rueda o con + y -; Intro lo acepta, Escape cancela</translation>
     </message>
+    <message>
+        <source>Allow &amp;enlarging</source>
+        <extracomment>crop dialog: lets the frame be smaller than the screen</extracomment>
+        <translation>Permitir &amp;ampliar</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentActions</name>
@@ -640,6 +645,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The theme can no longer be saved whole, but your colours are kept in this window: load the file again and set them there; XML Lines shows them to copy or export.</source>
+        <translation>El tema ya no se puede guardar completo, pero sus colores se conservan en esta ventana: abra el archivo de nuevo y póngalos allí; Líneas XML los muestra para copiarlos o exportarlos.</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,11 @@
         <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
         <translation>Arraste a moldura ou mova-a com as setas (Shift: de dez em dez), mude o tamanho com a roda ou com + e -; Enter aceita, Esc cancela</translation>
     </message>
+    <message>
+        <source>Allow &amp;enlarging</source>
+        <extracomment>crop dialog: lets the frame be smaller than the screen</extracomment>
+        <translation>Permitir &amp;ampliar</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentActions</name>
@@ -640,6 +645,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The theme can no longer be saved whole, but your colours are kept in this window: load the file again and set them there; XML Lines shows them to copy or export.</source>
+        <translation>O tema não pode mais ser salvo por inteiro, mas suas cores continuam nesta janela: carregue o arquivo de novo e defina-as lá; Linhas XML as mostra para copiar ou exportar.</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,11 @@
         <source>Drag the frame or use the arrow keys to move it (Shift: by ten), the wheel or + and - to resize it; Enter takes it, Escape cancels</source>
         <translation>Перетащите рамку или двигайте её стрелками (Shift: по десять), колесом или + и - меняйте размер; Enter — принять, Escape — отменить</translation>
     </message>
+    <message>
+        <source>Allow &amp;enlarging</source>
+        <extracomment>crop dialog: lets the frame be smaller than the screen</extracomment>
+        <translation>Разрешить &amp;увеличение</translation>
+    </message>
 </context>
 <context>
     <name>velmora::DocumentActions</name>
@@ -640,6 +645,10 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The theme can no longer be saved whole, but your colours are kept in this window: load the file again and set them there; XML Lines shows them to copy or export.</source>
+        <translation>Тему больше нельзя сохранить целиком, но ваши цвета остаются в этом окне: откройте файл заново и задайте их там; Строки XML показывают их для копирования или экспорта.</translation>
     </message>
 </context>
 <context>
