@@ -94,6 +94,7 @@ TEST(RecoveryStore, ACopyOfAnEditorThatEndedIsFoundWithItsThemePath) {
   EXPECT_TRUE(LeftoverCopies(folder).empty());
   EXPECT_FALSE(QFile::exists(folder + "/" + id + ".thm"));
   EXPECT_FALSE(QFile::exists(folder + "/" + id + ".path"));
+  EXPECT_FALSE(QFile::exists(folder + "/" + id + ".state"));
 }
 
 TEST(RecoveryStore, UntitledCopiesStrayRecordsAndSetAside) {
@@ -115,6 +116,7 @@ TEST(RecoveryStore, UntitledCopiesStrayRecordsAndSetAside) {
   ASSERT_EQ(found.size(), 2u);
   for (const auto& copy : found) EXPECT_EQ(copy->ThemePath(), QString());
   EXPECT_EQ(QDir(folder).entryList({"*.path"}, QDir::Files).size(), 1);  // the untitled one's
+  EXPECT_EQ(QDir(folder).entryList({"*.state"}, QDir::Files).size(), 2);
 
   // Set aside, never deleted: the copy and its record move together.
   const QString before = found[0]->CopyPath();
@@ -123,6 +125,7 @@ TEST(RecoveryStore, UntitledCopiesStrayRecordsAndSetAside) {
   EXPECT_NE(kept, before);
   EXPECT_FALSE(QFile::exists(before));
   EXPECT_EQ(ReadAll(kept), bytes);
+  EXPECT_EQ(QDir(folder + "/set-aside").entryList({"*.state"}, QDir::Files).size(), 1);
   found.clear();
   EXPECT_EQ(LeftoverCopies(folder).size(), 1u);
 }
