@@ -85,7 +85,6 @@ AllElementsPage::AllElementsPage(ThemeSession& session, Dialogs& dialogs, HeldMe
   edElementFilter = new QLineEdit(tsElements);
   edElementFilter->setObjectName(QStringLiteral("edElementFilter"));
   edElementFilter->setPlaceholderText(tr("Filter"));
-  edElementFilter->setClearButtonEnabled(true);
   edElementFilter->setAccessibleName(tr("Filter the elements"));
   edElementFilter->setAccessibleDescription(tr("Shows only the elements whose names hold this text"));
 
@@ -107,6 +106,7 @@ AllElementsPage::AllElementsPage(ThemeSession& session, Dialogs& dialogs, HeldMe
   pnElementEditor->setObjectName(QStringLiteral("pnElementEditor"));
   lbElementNone = AddLabel(pnElementEditor, "lbElementNone", 8, 8, true);
   lbElementNone->setWordWrap(true);
+  lbElementNone->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   {
     const QScopedValueRollback updating(updating_, true);

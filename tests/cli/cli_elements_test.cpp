@@ -14,6 +14,7 @@
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"
+#include "theme/element_catalogue.h"
 
 namespace velmora {
 namespace {

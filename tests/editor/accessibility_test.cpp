@@ -111,8 +111,9 @@ class AccessibilityTest : public QObject, private FreshEditor {
         Walk(QAccessible::queryAccessibleInterface(menu), menu, unnamed, count, seen);
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
-    // The walk reached the controls: the 21 colour edits and the preview's.
-    QCOMPARE(colorEdits, kColorElementCount + 1);
+    // The walk reached the controls: the 21 colour edits, the preview's and
+    // the All Elements page's.
+    QCOMPARE(colorEdits, kColorElementCount + 2);
   }
 
   void colourEditSaysWhatItSetsAndItsColour() {

@@ -16,6 +16,7 @@
 #include "editor/tool_bar.h"
 #include "picture/image_io.h"
 #include "tests/editor/editor_fixture.h"
+#include "theme/theme_properties.h"
 #include "widgets/color_panel.h"
 #include "widgets/masked_edit.h"
 
@@ -236,6 +237,11 @@ class AllElementsPageTest : public QObject, private FreshEditor {
     QVERIFY(Contains(Description(), "<Softkey_image Source=\"shared.png\""));
     QCOMPARE(Entry("new.png"), fresh);
     QCOMPARE(Entry("shared.png"), EditorFixture::Png(20, 10));
+    // Properties tell which element names which file now.
+    for (const ThemeEntryProperties& e : GetThemeProperties(Session().Theme()).entries) {
+      if (e.name == "new.png") QCOMPARE(e.usedBy, std::vector<std::string>{"Title_image"});
+      if (e.name == "shared.png") QCOMPARE(e.usedBy, std::vector<std::string>{"Softkey_image"});
+    }
 
     // Export writes the file as the theme holds it, under its own name.
     const QString exported = f_->Path(QStringLiteral("out.png"));
@@ -263,6 +269,29 @@ class AllElementsPageTest : public QObject, private FreshEditor {
         Page().Import(f_->WriteFile(QStringLiteral("stand.png"), EditorFixture::Png(24, 32, 0xFF0000FF))));
     QVERIFY(!EntryNames().contains(QStringLiteral("standby.png")));
     QVERIFY(EntryNames().contains(QStringLiteral("stand.png")));
+  }
+
+  // The file as loaded outlives saves that dropped it from the theme file:
+  // undo and Revert bring back its bytes, and they are saved again.
+  void undoAndRevertAfterASaveBringBackTheFileAsLoaded() {
+    Open();
+    const QString path = LoadSample();
+    const std::string loaded = EditorFixture::Png(24, 32);
+    QVERIFY(Page().SelectElement(Picture(kStandby)));
+    QVERIFY(
+        Page().Import(f_->WriteFile(QStringLiteral("stand.png"), EditorFixture::Png(24, 32, 0xFF0000FF))));
+    Session().Save();
+    QVERIFY(!EntryNames().contains(QStringLiteral("standby.png")));
+    Undo().undo();
+    QCOMPARE(Entry("standby.png"), loaded);
+    Undo().redo();
+    Session().Save();
+    Page().RevertClick();
+    QCOMPARE(Undo().undoText(), QStringLiteral("Revert Picture: Standby background"));
+    Session().Save();
+    QVERIFY(Session().Load(QFile::encodeName(path).toStdString()));
+    QCOMPARE(Entry("standby.png"), loaded);
+    QVERIFY(!EntryNames().contains(QStringLiteral("stand.png")));
   }
 
   void aFileVelmoraCannotShowIsReplacedOnlyByOneOfItsKind() {
