@@ -85,6 +85,8 @@ AllElementsPage::AllElementsPage(ThemeSession& session, Dialogs& dialogs, HeldMe
   edElementFilter = new QLineEdit(tsElements);
   edElementFilter->setObjectName(QStringLiteral("edElementFilter"));
   edElementFilter->setPlaceholderText(tr("Filter"));
+  // A theme dropped on it is for the window to load.
+  edElementFilter->setAcceptDrops(false);
   edElementFilter->setAccessibleName(tr("Filter the elements"));
   edElementFilter->setAccessibleDescription(tr("Shows only the elements whose names hold this text"));
 
