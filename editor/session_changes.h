@@ -1,6 +1,7 @@
 #pragma once
-// The steps of the theme's undo history: a colour change, and an import or
-// removal of a background picture. Each step's redo() makes its change
+// The steps of the theme's undo history: a colour change, an import or
+// removal of a background picture, and a change of another element's colour
+// or picture. Each step's redo() makes its change
 // through the session, which tells every view.
 #include <functional>
 #include <memory>
