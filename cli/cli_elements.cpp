@@ -6,6 +6,7 @@
 #include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "picture/image_io.h"
+#include "picture/picture_fit.h"
 #include "theme/element_catalogue.h"
 #include "theme/element_pictures.h"
 #include "theme/other_elements.h"
@@ -111,10 +112,17 @@ bool ApplyElementEdits(TTheme& theme, const std::vector<ElementEdit>& edits, boo
         continue;
       }
       std::string note;
-      // A crop area for the fit (--area) would be handed on here.
-      const std::optional<TElementChange> change =
-          fit ? ImportFittedElementPictureFile(theme, ref, edit.file, background, note)
-              : ImportElementPictureFile(theme, ref, edit.file);
+      std::optional<TElementChange> change;
+      if (!fit) {
+        change = ImportElementPictureFile(theme, ref, edit.file);
+      } else {
+        try {
+          change = ImportFittedElementPictureFile(theme, ref, edit.file, background, note, edit.area);
+        } catch (const PictureAreaError& e) {
+          // Only the picture tells whether the area lies inside it.
+          throw UsageError(e.what());
+        }
+      }
       if (!change) return false;
       if (!note.empty()) PrintError("edit", note);
     }

@@ -1,10 +1,12 @@
 #pragma once
 // The colours and pictures of a theme's other elements on the command line:
 // edit's --set and --picture, and the lines info --all adds.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/color_value.h"
+#include "picture/picture_area.h"
 #include "theme/theme_model.h"
 
 namespace velmora::cli {
@@ -18,6 +20,7 @@ struct ElementEdit {
   bool picture = false;  // --picture, else --set
   TColor color = 0;
   std::string file;
+  std::optional<PictureArea> area;  // --area after it: the part to fit
 };
 
 // The value of option (--set or --picture); UsageError when it is malformed.

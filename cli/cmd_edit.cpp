@@ -69,7 +69,8 @@ int RunEdit(const Args& args) {
   std::vector<ElementEdit> elementEdits;
   bool fit = false;
   bool scheme = false;
-  int lastPicture = -1;  // the picture an --area chooses from
+  int lastPicture = -1;  // the background an --area chooses from
+  int lastElement = -1;  // or the --picture edit, in elementEdits
 
   // Everything is checked before anything is loaded or written.
   for (std::size_t k = 0; k < args.size(); ++k) {
@@ -95,7 +96,12 @@ int RunEdit(const Args& args) {
       ElementEdit edit = ParseElementEdit(a, args[k]);
       // A media-player element goes the way of --color, --portrait and --landscape.
       const int media = MediaIndex(edit);
+      if (edit.picture) {
+        lastPicture = -1;
+        lastElement = -1;
+      }
       if (media < 0) {
+        if (edit.picture) lastElement = static_cast<int>(elementEdits.size());
         elementEdits.push_back(std::move(edit));
       } else if (!edit.picture) {
         colors.emplace_back(media, edit.color);
@@ -117,8 +123,15 @@ int RunEdit(const Args& args) {
     }
     if (a == "--area") {
       if (++k >= args.size()) throw UsageError("--area needs X,Y,W,H");
+      if (lastElement >= 0) {
+        ElementEdit& e = elementEdits[static_cast<std::size_t>(lastElement)];
+        if (e.area) throw UsageError("the area of " + e.name + "'s picture is given twice");
+        e.area = ParseArea(args[k]);
+        continue;
+      }
       if (lastPicture < 0)
-        throw UsageError("--area follows the --portrait FILE or --landscape FILE it is for");
+        throw UsageError(
+            "--area follows the --portrait FILE, --landscape FILE or --picture ELEMENT=FILE it is for");
       Background& b = backgrounds[lastPicture];
       if (b.area)
         throw UsageError("the " + std::string(ImageSlotName(lastPicture)) + " picture's area is given twice");
@@ -134,6 +147,7 @@ int RunEdit(const Args& args) {
       if (backgrounds[i].given) throw UsageError("the " + slot + " background is given twice");
       backgrounds[i].given = true;
       lastPicture = -1;
+      lastElement = -1;
       if (a == set) {
         if (++k >= args.size() || args[k].empty()) throw UsageError(set + " needs a picture file");
         backgrounds[i].file = args[k];
@@ -150,7 +164,10 @@ int RunEdit(const Args& args) {
   if (fit && !elementPictures && !(backgrounds[0].given && !backgrounds[0].file.empty()) &&
       !(backgrounds[1].given && !backgrounds[1].file.empty()))
     throw UsageError("--fit needs --portrait FILE, --landscape FILE or --picture ELEMENT=FILE");
-  if (!fit && (backgrounds[0].area || backgrounds[1].area)) throw UsageError("--area needs --fit");
+  bool elementAreas = false;
+  for (const ElementEdit& edit : elementEdits) elementAreas = elementAreas || edit.area;
+  if (!fit && (backgrounds[0].area || backgrounds[1].area || elementAreas))
+    throw UsageError("--area needs --fit");
 
   // Edited in place, the file is replaced only while it is the one read: work
   // another program saved there meanwhile is not overwritten.
@@ -215,7 +232,7 @@ VELMORA_CLI_COMMAND(
     {"edit",
      "IN.thm OUT.thm [--color NAME=RRGGBB]... [--portrait FILE [--area X,Y,W,H] | --no-portrait] "
      "[--landscape FILE [--area X,Y,W,H] | --no-landscape] [--set ELEMENT=RRGGBB]... "
-     "[--picture ELEMENT=FILE]... [--fit] [--scheme-from-picture]",
+     "[--picture ELEMENT=FILE [--area X,Y,W,H]]... [--fit] [--scheme-from-picture]",
      "change colours and background pictures of a theme and save it (OUT may be IN);\n"
      "--color takes RRGGBB, #RRGGBB, 0xRRGGBB or #RGB, and velmora-cli elements lists the NAMEs;\n"
      "--fit scales and crops the --portrait/--landscape pictures to fill their screen, from the middle\n"
@@ -223,7 +240,7 @@ VELMORA_CLI_COMMAND(
      "to the screen's shape);\n"
      "--set and --picture change the colour or picture of any element (ELEMENT[N] for the N-th of "
      "that name, as info --all numbers them); a picture takes the size of the one it replaces, "
-     "--fit scales and crops it to that size;\n"
+     "--fit scales and crops it to that size (from the --area after it, as above);\n"
      "--scheme-from-picture sets the 21 colours from the background pictures so that every text "
      "and symbol is readable (--color still wins)",
      RunEdit});

@@ -52,9 +52,6 @@ const std::array<Layout, 2> kLayouts = {
 constexpr int kFitLeft = 197;
 constexpr int kFitWidth = 140;
 
-// Larger files are left to the import, which refuses them without reading.
-constexpr qint64 kMaxShownFileBytes = qint64{256} << 20;
-
 QLabel* AddLabel(QWidget* box, const char* name, const QString& text, int x, int y, bool grey) {
   auto* label = new QLabel(text, box);
   label->setObjectName(QLatin1String(name));
@@ -153,23 +150,7 @@ bool BackgroundPage::Import(const QString& path) {
 }
 
 std::optional<DisplayPicture> BackgroundPage::DisplayFor(const QString& path) const {
-  QFile file(path);
-  if (file.size() > kMaxShownFileBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-  const PictureSize screen = BackgroundSize(index_);
-  const std::optional<PictureSize> upright = UprightPictureSize(data, static_cast<std::size_t>(bytes.size()));
-  if (!upright || (upright->width == screen.width && upright->height == screen.height)) return std::nullopt;
-  // The dialog fits the screen it opens on, its margins and title aside.
-  QSize room(1024, 768);
-  if (const QScreen* on = import_->screen()) room = on->availableGeometry().size() * 4 / 5;
-  const PictureSize most{std::max(1, room.width()), std::max(1, room.height())};
-  try {
-    return LoadDisplayPicture(data, static_cast<std::size_t>(bytes.size()),
-                              QFileInfo(path).fileName().toStdString(), most, GetElementColor(0));
-  } catch (const ImageError&) {
-    return std::nullopt;  // the import says what is wrong with it
-  }
+  return FitDisplayPicture(path, BackgroundSize(index_), GetElementColor(0), import_);
 }
 
 bool BackgroundPage::ImportFitted(const QString& path) {

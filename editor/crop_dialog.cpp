@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
 
+#include "picture/image_file_info.h"
 #include "shell/screen_view.h"
 
 namespace velmora {
@@ -19,6 +23,8 @@ constexpr int kMargin = 8;
 // Allowed to enlarge, a frame still covers an eighth of the screen's width:
 // a part enlarged further shows nothing but blocks.
 constexpr int kMostEnlarged = 8;
+// Larger files are left to the import, which refuses them without reading.
+constexpr qint64 kMaxShownFileBytes = qint64{256} << 20;
 
 }  // namespace
 
@@ -183,6 +189,26 @@ std::optional<PictureArea> ChooseFitArea(const DisplayPicture& display, PictureS
   CropDialog dialog(display, screen, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Area();
+}
+
+std::optional<DisplayPicture> FitDisplayPicture(const QString& path, PictureSize target, TColor background,
+                                                const QWidget* near) {
+  QFile file(path);
+  if (file.size() > kMaxShownFileBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  const std::optional<PictureSize> upright = UprightPictureSize(data, static_cast<std::size_t>(bytes.size()));
+  if (!upright || (upright->width == target.width && upright->height == target.height)) return std::nullopt;
+  // The dialog fits the screen it opens on, its margins and title aside.
+  QSize room(1024, 768);
+  if (const QScreen* on = near ? near->screen() : nullptr) room = on->availableGeometry().size() * 4 / 5;
+  const PictureSize most{std::max(1, room.width()), std::max(1, room.height())};
+  try {
+    return LoadDisplayPicture(data, static_cast<std::size_t>(bytes.size()),
+                              QFileInfo(path).fileName().toStdString(), most, background);
+  } catch (const ImageError&) {
+    return std::nullopt;  // the import says what is wrong with it
+  }
 }
 
 }  // namespace velmora

@@ -10,12 +10,14 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QString>
 
-class QCheckBox;
-
+#include "base/color_value.h"
 #include "picture/image_check.h"
 #include "picture/picture_area.h"
 #include "picture/picture_fit.h"
+
+class QCheckBox;
 
 namespace velmora {
 
@@ -79,6 +81,13 @@ class CropDialog : public QDialog {
 // Runs the dialog modally over parent; the area chosen, or nothing when
 // cancelled.
 std::optional<PictureArea> ChooseFitArea(const DisplayPicture& display, PictureSize screen, QWidget* parent);
+
+// The picture at path as the dialog shows it, sized to fit the screen `near`
+// is on; nothing when there is nothing to choose (not a picture, damaged, too
+// large to read, or already of the target's size): the fit then goes on
+// without asking. Transparency is flattened onto background.
+std::optional<DisplayPicture> FitDisplayPicture(const QString& path, PictureSize target, TColor background,
+                                                const QWidget* near);
 
 // What Import and Fit asks once a picture is read: the area chosen, or
 // nothing to cancel. Unset, the fit keeps the middle without asking.

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "about/about_form.h"
+#include "editor/all_elements_page.h"
 #include "editor/background_page.h"
 #include "editor/color_pages.h"
 #include "editor/document_actions.h"
@@ -144,6 +145,8 @@ TMainForm::~TMainForm() {
   delete FClientScroll;
   FClientScroll = nullptr;
   FClient = nullptr;
+  // The All Elements page went with its page, inside the client.
+  FAllElements = nullptr;
   for (QObject* part : std::initializer_list<QObject*>{FScreens, FReadability, FXmlLines, FDocuments})
     delete part;
   FSession.reset();
@@ -181,6 +184,7 @@ void TMainForm::CreateControls() {
   btnLandscape = ToolBar1->AddButton(tr("Landscape"), "btnLandscape");
   btnSearch = ToolBar1->AddButton(tr("Search"), "btnSearch");
   btnXML = ToolBar1->AddButton(tr("XML Lines"), "btnXML");
+  btnElements = ToolBar1->AddButton(tr("All Elements"), "btnElements");
   for (TToolButton* button : ToolBar1->Buttons())
     connect(button, &QAbstractButton::clicked, this,
             [this, button] { RunCommand(FDialogs, [&] { ToolBtnClick(button); }); });
@@ -200,6 +204,7 @@ void TMainForm::CreateControls() {
   tsLandscape = MakePage(PageControl1, "tsLandscape");
   tsSearch = MakePage(PageControl1, "tsSearch");
   tsXML = MakePage(PageControl1, "tsXML");
+  tsElements = MakePage(PageControl1, "tsElements");
   sbPortrait = MakeScrollBox(tsPortrait, "sbPortrait");
   sbLandscape = MakeScrollBox(tsLandscape, "sbLandscape");
   sbSearch = MakeScrollBox(tsSearch, "sbSearch");
@@ -215,6 +220,7 @@ void TMainForm::CreateParts() {
   FColors = new ColorPages(*FSession, FDialogs, FStore, sbPortrait->Content(), sbLandscape->Content(),
                            sbSearch->Content());
   FXmlLines = new XmlLinesPage(*FSession, FDialogs, tsXML, this);
+  FAllElements = new AllElementsPage(*FSession, FDialogs, FMessages, FColors->PanelColorDlg(), tsElements);
   FDocuments = new DocumentActions(*FSession, FDialogs, FMessages, FStore, this);
   FReadability = new ReadabilityView(*FSession, *FScreens, *FColors, FDialogs, this);
 }
@@ -307,7 +313,10 @@ void TMainForm::CreateMenus() {
                 tr("Sea&rch"), Qt::Key_F7, btnSearch},
                {"mvXML",
                 //: menu: View
-                tr("X&ML Lines"), Qt::Key_F8, btnXML}};
+                tr("X&ML Lines"), Qt::Key_F8, btnXML},
+               {"mvElements",
+                //: menu: View
+                tr("All &Elements"), Qt::Key_F9, btnElements}};
   for (const auto& v : views)
     connect(AddItem(mView, v.name, v.caption, QKeySequence(v.key)), &QAction::triggered, v.button,
             &QAbstractButton::click);
@@ -338,14 +347,15 @@ void TMainForm::ConnectParts() {
   });
   // A fit's note stands only for the picture it was given for: another
   // import, New or another theme takes it away; other notes are left.
-  for (BackgroundPage* page : FBackgrounds)
-    connect(page, &BackgroundPage::statusNote, this, [this](const QString& note) {
-      ClearFitNote();
-      if (!note.isEmpty()) {
-        FFitNote = note;
-        ShowStatusNote(note);
-      }
-    });
+  const auto fitNote = [this](const QString& note) {
+    ClearFitNote();
+    if (!note.isEmpty()) {
+      FFitNote = note;
+      ShowStatusNote(note);
+    }
+  };
+  for (BackgroundPage* page : FBackgrounds) connect(page, &BackgroundPage::statusNote, this, fitNote);
+  connect(FAllElements, &AllElementsPage::statusNote, this, fitNote);
   connect(FSession.get(), &ThemeSession::documentReplaced, this, [this] { ClearFitNote(); });
   connect(FDocuments, &DocumentActions::statusNote, this, [this](const QString& note) {
     FFitNote.clear();
@@ -436,6 +446,7 @@ void TMainForm::OpenThemeFile(const QString& path) { FDocuments->OpenThemeFile(p
 
 void TMainForm::SetFitAreaChooser(const FitAreaChooser& chooser) {
   for (BackgroundPage* page : FBackgrounds) page->SetAreaChooser(chooser);
+  FAllElements->SetAreaChooser(chooser);
 }
 
 void TMainForm::ShowStatusNote(const QString& text) { statusBar()->showMessage(text); }
@@ -452,8 +463,9 @@ void TMainForm::ToolBtnClick(QObject* sender) {
   if (index < 0) return;
   for (TToolButton* button : ToolBar1->Buttons()) button->SetPressed(button == sender);
   PageControl1->setCurrentIndex(index);
+  // The XML Lines and All Elements pages show no screen.
   const ScreenId screens[] = {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search};
-  FScreens->ShowScreen(sender == btnXML ? nullptr : &screens[index]);
+  FScreens->ShowScreen(static_cast<std::size_t>(index) < std::size(screens) ? &screens[index] : nullptr);
   if (sender == btnXML) FXmlLines->tsXMLShow();
   Label1->setText(static_cast<QAbstractButton*>(sender)->text());
   Label1->adjustSize();
@@ -550,6 +562,7 @@ void TMainForm::OrderFocus() {
       if (panel->parentWidget() == boxes[i]->Content()) chain << panel->SlotEdit(2) << panel->SlotEdit(1);
   }
   chain << FXmlLines->FocusChain();
+  chain << FAllElements->FocusChain();
   for (const ScreenId id : {ScreenId::Portrait, ScreenId::Landscape, ScreenId::Search})
     chain << FScreens->ScreenControl(id);
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
@@ -561,12 +574,14 @@ void TMainForm::NameControls() {
       {btnLandscape, tr("Shows the landscape screen and its colours (F6)")},
       {btnSearch, tr("Shows the search screen and its colours (F7)")},
       {btnXML, tr("Shows the colours as lines of the theme description (F8)")},
+      {btnElements, tr("Shows every other colour and picture of the theme (F9)")},
   };
   for (const auto& [button, description] : views) button->setAccessibleDescription(description);
   tsPortrait->setAccessibleName(tr("Portrait colours"));
   tsLandscape->setAccessibleName(tr("Landscape colours"));
   tsSearch->setAccessibleName(tr("Search colours"));
   tsXML->setAccessibleName(tr("XML lines"));
+  tsElements->setAccessibleName(tr("All elements"));
 
   const std::pair<ScreenId, std::pair<QString, QString>> screens[] = {
       {ScreenId::Portrait,

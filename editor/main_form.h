@@ -3,9 +3,10 @@
 // window's parts are views of it, each with its own class: the screen area
 // (ScreenArea), the two background pages (BackgroundPage), the colour panels
 // (ColorPages), the readability marks and summary (ReadabilityView), the XML
-// Lines page (XmlLinesPage) and the document commands (DocumentActions).
-// The window builds its frame (tool bar, pages, bands), wires the parts into
-// its menus, switches between the four views, keeps the title, asks before
+// Lines page (XmlLinesPage), the All Elements page (AllElementsPage) and the
+// document commands (DocumentActions). The window builds its frame (tool bar,
+// pages, bands), wires the parts into its menus, switches between the five
+// views, keeps the title, asks before
 // closing, takes dropped files, orders the focus and keeps its place.
 //
 // Controls keep the object names the design gives them; tests reach them by
@@ -29,6 +30,7 @@ class QStackedWidget;
 
 namespace velmora {
 
+class AllElementsPage;
 class BackgroundPage;
 class ColorPages;
 class DocumentActions;
@@ -67,6 +69,7 @@ class TMainForm : public QMainWindow {
   BackgroundPage& Background(int imageIndex) const { return *FBackgrounds[imageIndex == 1 ? 1 : 0]; }
   ReadabilityView& Readability() const { return *FReadability; }
   XmlLinesPage& XmlLines() const { return *FXmlLines; }
+  AllElementsPage& AllElements() const { return *FAllElements; }
   DocumentActions& Documents() const { return *FDocuments; }
   Dialogs& GetDialogs() { return FDialogs; }
   // Where the window's operations (load, import) keep their messages until
@@ -135,6 +138,7 @@ class TMainForm : public QMainWindow {
   TToolButton* btnLandscape = nullptr;
   TToolButton* btnSearch = nullptr;
   TToolButton* btnXML = nullptr;
+  TToolButton* btnElements = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QStackedWidget* PageControl1 = nullptr;
@@ -142,6 +146,7 @@ class TMainForm : public QMainWindow {
   QWidget* tsLandscape = nullptr;
   QWidget* tsSearch = nullptr;
   QWidget* tsXML = nullptr;
+  QWidget* tsElements = nullptr;
   // The colour pages; panels and picture controls go on their Content().
   TScrollBox* sbPortrait = nullptr;
   TScrollBox* sbLandscape = nullptr;
@@ -172,6 +177,7 @@ class TMainForm : public QMainWindow {
   std::array<BackgroundPage*, 2> FBackgrounds{};
   ReadabilityView* FReadability = nullptr;
   XmlLinesPage* FXmlLines = nullptr;
+  AllElementsPage* FAllElements = nullptr;
   DocumentActions* FDocuments = nullptr;
 };
 

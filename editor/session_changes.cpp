@@ -70,6 +70,20 @@ QString BackgroundStepText(int imageIndex, bool import, bool fitted) {
                   : QCoreApplication::translate("velmora::TMainForm", "Import Landscape Image");
 }
 
+QString OtherElementStepText(OtherStep step, const QString& element) {
+  switch (step) {
+    case OtherStep::Color:
+      return QCoreApplication::translate("velmora::TMainForm", "Colour: %1").arg(element);
+    case OtherStep::Import:
+      return QCoreApplication::translate("velmora::TMainForm", "Import Picture: %1").arg(element);
+    case OtherStep::ImportFitted:
+      return QCoreApplication::translate("velmora::TMainForm", "Import and Fit Picture: %1").arg(element);
+    case OtherStep::Revert:
+      break;
+  }
+  return QCoreApplication::translate("velmora::TMainForm", "Revert Picture: %1").arg(element);
+}
+
 ColorChange::ColorChange(ThemeSession& session, int index, TColor after)
     : session_(session), index_(index), before_(GetElementColor(index)), after_(after) {
   setText(ColorStepText(index));
@@ -119,6 +133,21 @@ void BackgroundChange::First() {
 void BackgroundChange::undo() {
   themeChange_->Undo(session_.Theme());
   session_.ApplyBackground(index_, before_);
+}
+
+OtherElementChange::OtherElementChange(ThemeSession& session, TElementChange change, const QString& text)
+    : session_(session), change_(std::move(change)) {
+  setText(text);
+}
+
+void OtherElementChange::redo() {
+  if (!std::exchange(made_, false)) change_.Redo(session_.Theme());
+  session_.OtherElementApplied(change_.Ref());
+}
+
+void OtherElementChange::undo() {
+  change_.Undo(session_.Theme());
+  session_.OtherElementApplied(change_.Ref());
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
-// The steps of the theme's undo history: a colour change, and an import or
-// removal of a background picture. Each step's redo() makes its change
+// The steps of the theme's undo history: a colour change, an import or
+// removal of a background picture, and a change of another element's colour
+// or picture. Each step's redo() makes its change
 // through the session, which tells every view.
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "base/color_value.h"
 #include "editor/theme_session.h"
+#include "theme/other_elements.h"
 
 namespace velmora {
 
@@ -26,6 +28,11 @@ QString ElementDisplayName(int index);
 QString ColorStepText(int index);
 // "Import Portrait Image", "Import and Fit Portrait Image", "Remove Landscape Image".
 QString BackgroundStepText(int imageIndex, bool import, bool fitted = false);
+
+// The step's caption for a change of another element, named in words:
+// "Colour: Standby text", "Import Picture: Standby background".
+enum class OtherStep { Color, Import, ImportFitted, Revert };
+QString OtherElementStepText(OtherStep step, const QString& element);
 
 // A colour element takes a colour: redo() gives it the new one, undo() the
 // one it had when the step was made.
@@ -64,6 +71,21 @@ class BackgroundChange final : public QUndoCommand {
   std::unique_ptr<TThemeChange> themeChange_;
   BackgroundPicture before_;
   BackgroundPicture after_;
+};
+
+// A change of another element's colour or picture, made by the core before
+// the step is pushed: the first redo() only tells the views; later undos and
+// redos take it back and make it again exactly.
+class OtherElementChange final : public QUndoCommand {
+ public:
+  OtherElementChange(ThemeSession& session, TElementChange change, const QString& text);
+  void redo() override;
+  void undo() override;
+
+ private:
+  ThemeSession& session_;
+  TElementChange change_;
+  bool made_ = true;  // until the first redo
 };
 
 }  // namespace velmora

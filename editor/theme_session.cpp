@@ -13,6 +13,7 @@
 #include "shell/recovery_store.h"
 #include "shell/theme_lock.h"
 #include "theme/element_catalogue.h"
+#include "theme/element_pictures.h"
 #include "theme/theme_document.h"
 #include "theme/theme_file_list.h"
 #include "theme/theme_model.h"
@@ -78,7 +79,10 @@ class ArrivingPictures final : public BackgroundSink {
 }  // namespace
 
 ThemeSession::ThemeSession(const QString& stateFolder, QObject* parent)
-    : QObject(parent), theme_(std::make_unique<TTheme>()), undo_(new QUndoStack(this)) {
+    : QObject(parent),
+      theme_(std::make_unique<TTheme>()),
+      undo_(new QUndoStack(this)),
+      loadedPictures_(std::make_unique<TLoadedPictures>()) {
   undo_->setObjectName(QStringLiteral("UndoStack"));
   theme_->SetBackgroundSink(this);
   lock_ = std::make_unique<ThemeLock>(stateFolder);
@@ -155,6 +159,7 @@ void ThemeSession::New() {
   ClearHistory();
   fileStateUnknown_ = false;
   ResetThemeDocument(*theme_);
+  *loadedPictures_ = TLoadedPictures(*theme_);
   Settle();
   emit documentReplaced();
   emit fileNameChanged();
@@ -215,6 +220,7 @@ void ThemeSession::TakeTheme(std::unique_ptr<TTheme> theme) {
   theme_->SetBackgroundSink(nullptr);
   theme_ = std::move(theme);
   theme_->SetBackgroundSink(this);
+  *loadedPictures_ = TLoadedPictures(*theme_);
   Settle();
   emit documentReplaced();
   emit fileNameChanged();
@@ -319,6 +325,55 @@ bool ThemeSession::PushBackgroundChange(int imageIndex, const QString& text,
   undo_->push(new BackgroundChange(*this, imageIndex, text, change));
   if (changeFailure_) std::rethrow_exception(std::exchange(changeFailure_, nullptr));
   return !changeRefused_;
+}
+
+void ThemeSession::SetOtherColor(ElementRef ref, TColor color) {
+  const std::optional<OtherElement> element = FindOtherElement(*theme_, ref);
+  if (!element) return;
+  PushOtherChange(ChangeElementColor(*theme_, ref, color),
+                  OtherElementStepText(OtherStep::Color, QString::fromStdString(element->displayName)));
+}
+
+bool ThemeSession::ImportOtherPicture(ElementRef ref, const std::string& path) {
+  const std::optional<OtherElement> element = FindOtherElement(*theme_, ref);
+  if (!element) return false;
+  return PushOtherChange(
+      ImportElementPictureFile(*theme_, ref, path),
+      OtherElementStepText(OtherStep::Import, QString::fromStdString(element->displayName)));
+}
+
+bool ThemeSession::ImportFittedOtherPicture(ElementRef ref, const std::string& path, std::string& note,
+                                            const std::optional<PictureArea>& area) {
+  note.clear();
+  const std::optional<OtherElement> element = FindOtherElement(*theme_, ref);
+  if (!element) return false;
+  // Transparency is flattened onto the background colour the user sees now.
+  return PushOtherChange(
+      ImportFittedElementPictureFile(*theme_, ref, path, GetElementColor(0), note, area),
+      OtherElementStepText(OtherStep::ImportFitted, QString::fromStdString(element->displayName)));
+}
+
+bool ThemeSession::RevertOtherPicture(ElementRef ref) {
+  const std::optional<OtherElement> element = FindOtherElement(*theme_, ref);
+  if (!element) return false;
+  return PushOtherChange(
+      RevertElementPicture(*theme_, *loadedPictures_, ref),
+      OtherElementStepText(OtherStep::Revert, QString::fromStdString(element->displayName)));
+}
+
+bool ThemeSession::CanRevertOtherPicture(ElementRef ref) const {
+  return loadedPictures_->Has(ref) && !loadedPictures_->IsAsLoaded(*theme_, ref);
+}
+
+bool ThemeSession::PushOtherChange(std::optional<TElementChange> change, const QString& text) {
+  if (!change) return false;
+  // The core has made the change: the step's first redo only tells the views.
+  if (change->Changed()) undo_->push(new OtherElementChange(*this, std::move(*change), text));
+  return true;
+}
+
+void ThemeSession::OtherElementApplied(ElementRef ref) {
+  emit otherElementChanged(ref.place, static_cast<int>(ref.part));
 }
 
 void ThemeSession::ApplyColor(int index, TColor color) {

@@ -23,6 +23,7 @@
 #include "picture/picture_area.h"
 #include "shell/dialogs.h"
 #include "theme/background_sink.h"
+#include "theme/other_elements.h"
 
 class QUndoStack;
 
@@ -30,6 +31,7 @@ namespace velmora {
 
 class RecoveryCopy;
 class RecoveryKeeper;
+class TLoadedPictures;
 class TTheme;
 class ThemeLock;
 
@@ -107,9 +109,27 @@ class ThemeSession : public QObject, public BackgroundSink {
                               const std::optional<PictureArea>& area = std::nullopt);
   void RemoveBackground(int imageIndex);
 
+  // --- the other elements' colours and pictures (other_elements.h) ---------
+  // Each is one step naming the element; none when nothing changes.
+  void SetOtherColor(ElementRef ref, TColor color);
+  // Import: a picture of the same size as ref's, or for one Velmora cannot
+  // decode a file of the same kind. False when refused (its message shown);
+  // a damaged picture or an unreadable file throws. Both change nothing.
+  bool ImportOtherPicture(ElementRef ref, const std::string& path);
+  // Import and Fit: to the size of ref's picture, flattened onto the current
+  // Media_background colour, from `area` when given.
+  bool ImportFittedOtherPicture(ElementRef ref, const std::string& path, std::string& note,
+                                const std::optional<PictureArea>& area = std::nullopt);
+  // Back to the file ref had when the theme was loaded.
+  bool RevertOtherPicture(ElementRef ref);
+  // Whether ref had a picture when loaded, and whether it still has that one.
+  bool CanRevertOtherPicture(ElementRef ref) const;
+
   // --- what the undo steps call --------------------------------------------
   void ApplyColor(int index, TColor color);
   void ApplyBackground(int imageIndex, const BackgroundPicture& background);
+  // An other element's change was made, undone or redone.
+  void OtherElementApplied(ElementRef ref);
 
   // BackgroundSink: the theme hands over and takes away its pictures (a
   // load, a new theme).
@@ -133,6 +153,8 @@ class ThemeSession : public QObject, public BackgroundSink {
   void backgroundChanged(int imageIndex);
   // A picture was put in by an import or a load (not by undo or redo).
   void backgroundArrived(int imageIndex);
+  // An other element's colour or picture changed (place, ElementPart).
+  void otherElementChanged(int place, int part);
   // New, Load and Restore: everything may differ.
   void documentReplaced();
   void modifiedChanged(bool modified);
@@ -151,10 +173,14 @@ class ThemeSession : public QObject, public BackgroundSink {
   void Settle();
   void TakeTheme(std::unique_ptr<TTheme> theme);
   void ClearHistory();
+  // Pushes a change the core has made already, as a step named `text`.
+  bool PushOtherChange(std::optional<TElementChange> change, const QString& text);
 
   std::unique_ptr<TTheme> theme_;
   QUndoStack* undo_ = nullptr;
   std::array<BackgroundPicture, 2> pictures_;
+  // The other elements' pictures as the theme was loaded, for Revert.
+  std::unique_ptr<TLoadedPictures> loadedPictures_;
   std::unique_ptr<ThemeLock> lock_;
   std::unique_ptr<RecoveryKeeper> recovery_;
   // What a background change's first run threw, for the caller.

@@ -261,7 +261,8 @@ std::optional<TElementChange> ImportElementPicture(TTheme& theme, ElementRef ref
 
 std::optional<TElementChange> ImportFittedElementPictureFile(TTheme& theme, ElementRef ref,
                                                              const std::string& path, TColor background,
-                                                             std::string& note) {
+                                                             std::string& note,
+                                                             const std::optional<PictureArea>& area) {
   note.clear();
   const std::optional<Current> current = CurrentPicture(theme, ref);
   if (!current) return std::nullopt;
@@ -272,9 +273,8 @@ std::optional<TElementChange> ImportFittedElementPictureFile(TTheme& theme, Elem
   FittedPicture picture;
   {
     KeptImageFileInfo kept;  // a fit to JPEG sets the quality
-    // The plain fit to cover; a crop area chosen by the user (the editor's
-    // crop step, the command line's --area) is applied in its place.
-    picture = FitPicture(ReadToEnd(file), path, PictureSize{old.width, old.height}, background);
+    // The plain fit to cover, or the part the user chose.
+    picture = FitPicture(ReadToEnd(file), path, PictureSize{old.width, old.height}, background, area);
   }
   TMemoryStream fitted(std::move(picture.bytes));
   std::optional<TElementChange> change = ImportElementPicture(theme, ref, fitted, picture.name, true);

@@ -11,6 +11,7 @@
 #include "base/color_value.h"
 #include "base/stream.h"
 #include "picture/bitmap32.h"
+#include "picture/picture_area.h"
 #include "theme/other_elements.h"
 
 namespace velmora {
@@ -42,10 +43,12 @@ std::optional<TElementChange> ImportElementPicture(TTheme& theme, ElementRef ref
 // the name FitPicture gives, cut short when too long. note receives
 // FitPicture's note (a picture enlarged more than twice), else is emptied. A
 // picture Velmora cannot decode has no size to fit to: the file is imported
-// as it is, by the rule for such files.
-std::optional<TElementChange> ImportFittedElementPictureFile(TTheme& theme, ElementRef ref,
-                                                             const std::string& path, TColor background,
-                                                             std::string& note);
+// as it is, by the rule for such files. area: the part of the upright picture
+// to fill from (FitPicture); one not inside it throws PictureAreaError,
+// changing nothing.
+std::optional<TElementChange> ImportFittedElementPictureFile(
+    TTheme& theme, ElementRef ref, const std::string& path, TColor background, std::string& note,
+    const std::optional<PictureArea>& area = std::nullopt);
 
 // The file ref's picture names, whole; empty when ref names no picture.
 // Throws StreamError when a theme file it is still read from has changed.

@@ -417,6 +417,109 @@
     </message>
 </context>
 <context>
+    <name>velmora::AllElementsPage</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Alle unterstützten Grafikdateien|*.png;*.jpg;*.jpeg;*.gif|PNG-Dateien (*.png)|*.png|JPEG-Dateien (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF-Dateien (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filter the elements</source>
+        <translation>Elemente filtern</translation>
+    </message>
+    <message>
+        <source>Shows only the elements whose names hold this text</source>
+        <translation>Zeigt nur die Elemente, deren Namen diesen Text enthalten</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Every other colour and picture of the theme, grouped by the first word of the element&apos;s name</source>
+        <translation>Alle weiteren Farben und Bilder des Designs, gruppiert nach dem ersten Wort des Elementnamens</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Import ...</source>
+        <translation>Importieren ...</translation>
+    </message>
+    <message>
+        <source>Import and Fit ...</source>
+        <translation>Importieren und einpassen ...</translation>
+    </message>
+    <message>
+        <source>Export ...</source>
+        <translation>Exportieren ...</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Replaces the picture with a file of the same size, or of the same kind when Velmora cannot show it</source>
+        <translation>Ersetzt das Bild durch eine Datei derselben Größe oder, wenn Velmora es nicht anzeigen kann, derselben Art</translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to the size of this one and puts it in its place</source>
+        <translation>Skaliert und beschneidet ein Bild beliebiger Größe auf die Größe dieses Bildes und setzt es an seine Stelle</translation>
+    </message>
+    <message>
+        <source>Saves the element&apos;s file as it is in the theme</source>
+        <translation>Speichert die Datei des Elements so, wie sie im Design steht</translation>
+    </message>
+    <message>
+        <source>Brings back the file the theme was opened with</source>
+        <translation>Stellt die Datei wieder her, mit der das Design geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>This theme has no other elements with a colour or a picture.</source>
+        <translation>Dieses Design hat keine weiteren Elemente mit einer Farbe oder einem Bild.</translation>
+    </message>
+    <message>
+        <source>Choose an element in the list to change its colour or picture.</source>
+        <translation>Wählen Sie ein Element in der Liste, um seine Farbe oder sein Bild zu ändern.</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Farbe: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels, %3</source>
+        <translation>%1x%2 Pixel, %3</translation>
+    </message>
+    <message>
+        <source>%1, a file Velmora cannot show</source>
+        <translation>%1, eine Datei, die Velmora nicht anzeigen kann</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>All files|*</source>
+        <translation>Alle Dateien|*</translation>
+    </message>
+    <message>
+        <source>Files of the same kind (*%1)|*%1</source>
+        <translation>Dateien derselben Art (*%1)|*%1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::BackgroundPage</name>
     <message>
         <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
@@ -649,6 +752,17 @@
     <message>
         <source>The theme can no longer be saved whole, but your colours are kept in this window: load the file again and set them there; XML Lines shows them to copy or export.</source>
         <translation>Das Design kann nicht mehr vollständig gespeichert werden, aber Ihre Farben bleiben in diesem Fenster erhalten: öffnen Sie die Datei erneut und stellen Sie sie dort ein; XML-Zeilen zeigt sie zum Kopieren oder Exportieren.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ElementListModel</name>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Colour or file</source>
+        <translation>Farbe oder Datei</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1165,39 @@
     <message>
         <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
         <translation>Es konnte kein Webbrowser geöffnet werden. Die Seite ist:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>All Elements</source>
+        <translation>Alle Elemente</translation>
+    </message>
+    <message>
+        <source>All &amp;Elements</source>
+        <extracomment>menu: View</extracomment>
+        <translation>Alle &amp;Elemente</translation>
+    </message>
+    <message>
+        <source>Shows every other colour and picture of the theme (F9)</source>
+        <translation>Zeigt alle weiteren Farben und Bilder des Designs (F9)</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Alle Elemente</translation>
+    </message>
+    <message>
+        <source>Colour: %1</source>
+        <translation>Farbe: %1</translation>
+    </message>
+    <message>
+        <source>Import Picture: %1</source>
+        <translation>Bild importieren: %1</translation>
+    </message>
+    <message>
+        <source>Import and Fit Picture: %1</source>
+        <translation>Bild importieren und einpassen: %1</translation>
+    </message>
+    <message>
+        <source>Revert Picture: %1</source>
+        <translation>Bild zurücksetzen: %1</translation>
     </message>
 </context>
 <context>

@@ -417,6 +417,109 @@
     </message>
 </context>
 <context>
+    <name>velmora::AllElementsPage</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Todos los archivos gráficos compatibles|*.png;*.jpg;*.jpeg;*.gif|Archivos PNG (*.png)|*.png|Archivos JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Archivos GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Filter the elements</source>
+        <translation>Filtrar los elementos</translation>
+    </message>
+    <message>
+        <source>Shows only the elements whose names hold this text</source>
+        <translation>Muestra solo los elementos cuyo nombre contiene este texto</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Every other colour and picture of the theme, grouped by the first word of the element&apos;s name</source>
+        <translation>Todos los demás colores e imágenes del tema, agrupados por la primera palabra del nombre del elemento</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Import ...</source>
+        <translation>Importar ...</translation>
+    </message>
+    <message>
+        <source>Import and Fit ...</source>
+        <translation>Importar y ajustar ...</translation>
+    </message>
+    <message>
+        <source>Export ...</source>
+        <translation>Exportar ...</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Replaces the picture with a file of the same size, or of the same kind when Velmora cannot show it</source>
+        <translation>Sustituye la imagen por un archivo del mismo tamaño o, si Velmora no puede mostrarla, del mismo tipo</translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to the size of this one and puts it in its place</source>
+        <translation>Escala y recorta una imagen de cualquier tamaño al tamaño de esta y la coloca en su lugar</translation>
+    </message>
+    <message>
+        <source>Saves the element&apos;s file as it is in the theme</source>
+        <translation>Guarda el archivo del elemento tal como está en el tema</translation>
+    </message>
+    <message>
+        <source>Brings back the file the theme was opened with</source>
+        <translation>Recupera el archivo con el que se abrió el tema</translation>
+    </message>
+    <message>
+        <source>This theme has no other elements with a colour or a picture.</source>
+        <translation>Este tema no tiene otros elementos con un color o una imagen.</translation>
+    </message>
+    <message>
+        <source>Choose an element in the list to change its colour or picture.</source>
+        <translation>Elija un elemento de la lista para cambiar su color o su imagen.</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Color de %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels, %3</source>
+        <translation>%1x%2 píxeles, %3</translation>
+    </message>
+    <message>
+        <source>%1, a file Velmora cannot show</source>
+        <translation>%1, un archivo que Velmora no puede mostrar</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <translation>Imagen de %1</translation>
+    </message>
+    <message>
+        <source>All files|*</source>
+        <translation>Todos los archivos|*</translation>
+    </message>
+    <message>
+        <source>Files of the same kind (*%1)|*%1</source>
+        <translation>Archivos del mismo tipo (*%1)|*%1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::BackgroundPage</name>
     <message>
         <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
@@ -649,6 +752,17 @@
     <message>
         <source>The theme can no longer be saved whole, but your colours are kept in this window: load the file again and set them there; XML Lines shows them to copy or export.</source>
         <translation>El tema ya no se puede guardar completo, pero sus colores se conservan en esta ventana: abra el archivo de nuevo y póngalos allí; Líneas XML los muestra para copiarlos o exportarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ElementListModel</name>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Colour or file</source>
+        <translation>Color o archivo</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1165,39 @@
     <message>
         <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
         <translation>No se pudo abrir ningún navegador web. La página es:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>All Elements</source>
+        <translation>Todos los elementos</translation>
+    </message>
+    <message>
+        <source>All &amp;Elements</source>
+        <extracomment>menu: View</extracomment>
+        <translation>Todos los &amp;elementos</translation>
+    </message>
+    <message>
+        <source>Shows every other colour and picture of the theme (F9)</source>
+        <translation>Muestra todos los demás colores e imágenes del tema (F9)</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Todos los elementos</translation>
+    </message>
+    <message>
+        <source>Colour: %1</source>
+        <translation>Color: %1</translation>
+    </message>
+    <message>
+        <source>Import Picture: %1</source>
+        <translation>Importar imagen: %1</translation>
+    </message>
+    <message>
+        <source>Import and Fit Picture: %1</source>
+        <translation>Importar y ajustar imagen: %1</translation>
+    </message>
+    <message>
+        <source>Revert Picture: %1</source>
+        <translation>Restaurar imagen: %1</translation>
     </message>
 </context>
 <context>

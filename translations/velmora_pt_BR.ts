@@ -417,6 +417,109 @@
     </message>
 </context>
 <context>
+    <name>velmora::AllElementsPage</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Todos os arquivos de imagem suportados|*.png;*.jpg;*.jpeg;*.gif|Arquivos PNG (*.png)|*.png|Arquivos JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Arquivos GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Filter the elements</source>
+        <translation>Filtrar os elementos</translation>
+    </message>
+    <message>
+        <source>Shows only the elements whose names hold this text</source>
+        <translation>Mostra apenas os elementos cujo nome contém este texto</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Every other colour and picture of the theme, grouped by the first word of the element&apos;s name</source>
+        <translation>Todas as outras cores e imagens do tema, agrupadas pela primeira palavra do nome do elemento</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Import ...</source>
+        <translation>Importar ...</translation>
+    </message>
+    <message>
+        <source>Import and Fit ...</source>
+        <translation>Importar e ajustar ...</translation>
+    </message>
+    <message>
+        <source>Export ...</source>
+        <translation>Exportar ...</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Replaces the picture with a file of the same size, or of the same kind when Velmora cannot show it</source>
+        <translation>Substitui a imagem por um arquivo do mesmo tamanho ou, quando o Velmora não consegue exibi-la, do mesmo tipo</translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to the size of this one and puts it in its place</source>
+        <translation>Redimensiona e recorta uma imagem de qualquer tamanho para o tamanho desta e a coloca em seu lugar</translation>
+    </message>
+    <message>
+        <source>Saves the element&apos;s file as it is in the theme</source>
+        <translation>Salva o arquivo do elemento como está no tema</translation>
+    </message>
+    <message>
+        <source>Brings back the file the theme was opened with</source>
+        <translation>Traz de volta o arquivo com que o tema foi aberto</translation>
+    </message>
+    <message>
+        <source>This theme has no other elements with a colour or a picture.</source>
+        <translation>Este tema não tem outros elementos com uma cor ou uma imagem.</translation>
+    </message>
+    <message>
+        <source>Choose an element in the list to change its colour or picture.</source>
+        <translation>Escolha um elemento na lista para alterar sua cor ou imagem.</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Cor: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels, %3</source>
+        <translation>%1x%2 pixels, %3</translation>
+    </message>
+    <message>
+        <source>%1, a file Velmora cannot show</source>
+        <translation>%1, um arquivo que o Velmora não consegue exibir</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <translation>Imagem: %1</translation>
+    </message>
+    <message>
+        <source>All files|*</source>
+        <translation>Todos os arquivos|*</translation>
+    </message>
+    <message>
+        <source>Files of the same kind (*%1)|*%1</source>
+        <translation>Arquivos do mesmo tipo (*%1)|*%1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::BackgroundPage</name>
     <message>
         <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
@@ -649,6 +752,17 @@
     <message>
         <source>The theme can no longer be saved whole, but your colours are kept in this window: load the file again and set them there; XML Lines shows them to copy or export.</source>
         <translation>O tema não pode mais ser salvo por inteiro, mas suas cores continuam nesta janela: carregue o arquivo de novo e defina-as lá; Linhas XML as mostra para copiar ou exportar.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ElementListModel</name>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Colour or file</source>
+        <translation>Cor ou arquivo</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1165,39 @@
     <message>
         <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
         <translation>Nenhum navegador pôde ser aberto. A página é:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>All Elements</source>
+        <translation>Todos os elementos</translation>
+    </message>
+    <message>
+        <source>All &amp;Elements</source>
+        <extracomment>menu: View</extracomment>
+        <translation>Todos os &amp;elementos</translation>
+    </message>
+    <message>
+        <source>Shows every other colour and picture of the theme (F9)</source>
+        <translation>Mostra todas as outras cores e imagens do tema (F9)</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Todos os elementos</translation>
+    </message>
+    <message>
+        <source>Colour: %1</source>
+        <translation>Cor: %1</translation>
+    </message>
+    <message>
+        <source>Import Picture: %1</source>
+        <translation>Importar imagem: %1</translation>
+    </message>
+    <message>
+        <source>Import and Fit Picture: %1</source>
+        <translation>Importar e ajustar imagem: %1</translation>
+    </message>
+    <message>
+        <source>Revert Picture: %1</source>
+        <translation>Restaurar imagem: %1</translation>
     </message>
 </context>
 <context>

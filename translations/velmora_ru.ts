@@ -417,6 +417,109 @@
     </message>
 </context>
 <context>
+    <name>velmora::AllElementsPage</name>
+    <message>
+        <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
+        <translation>Все поддерживаемые графические файлы|*.png;*.jpg;*.jpeg;*.gif|Файлы PNG (*.png)|*.png|Файлы JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Файлы GIF (*.gif)|*.gif</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Filter the elements</source>
+        <translation>Фильтр элементов</translation>
+    </message>
+    <message>
+        <source>Shows only the elements whose names hold this text</source>
+        <translation>Показывает только элементы, в названии которых есть этот текст</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Элементы</translation>
+    </message>
+    <message>
+        <source>Every other colour and picture of the theme, grouped by the first word of the element&apos;s name</source>
+        <translation>Все остальные цвета и изображения темы, сгруппированные по первому слову названия элемента</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Import ...</source>
+        <translation>Импорт ...</translation>
+    </message>
+    <message>
+        <source>Import and Fit ...</source>
+        <translation>Импорт с подгонкой ...</translation>
+    </message>
+    <message>
+        <source>Export ...</source>
+        <translation>Экспорт ...</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <source>Replaces the picture with a file of the same size, or of the same kind when Velmora cannot show it</source>
+        <translation>Заменяет изображение файлом того же размера, а если Velmora не может его показать, — файлом того же типа</translation>
+    </message>
+    <message>
+        <source>Scales and crops a picture of any size to the size of this one and puts it in its place</source>
+        <translation>Масштабирует и обрезает изображение любого размера до размера этого и ставит его на его место</translation>
+    </message>
+    <message>
+        <source>Saves the element&apos;s file as it is in the theme</source>
+        <translation>Сохраняет файл элемента в том виде, в каком он хранится в теме</translation>
+    </message>
+    <message>
+        <source>Brings back the file the theme was opened with</source>
+        <translation>Возвращает файл, с которым тема была открыта</translation>
+    </message>
+    <message>
+        <source>This theme has no other elements with a colour or a picture.</source>
+        <translation>В этой теме нет других элементов с цветом или изображением.</translation>
+    </message>
+    <message>
+        <source>Choose an element in the list to change its colour or picture.</source>
+        <translation>Выберите элемент в списке, чтобы изменить его цвет или изображение.</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>цвет «%1»</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>%1x%2 pixels, %3</source>
+        <translation>%1x%2 пикселей, %3</translation>
+    </message>
+    <message>
+        <source>%1, a file Velmora cannot show</source>
+        <translation>%1, файл, который Velmora не может показать</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <translation>изображение «%1»</translation>
+    </message>
+    <message>
+        <source>All files|*</source>
+        <translation>Все файлы|*</translation>
+    </message>
+    <message>
+        <source>Files of the same kind (*%1)|*%1</source>
+        <translation>Файлы того же типа (*%1)|*%1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::BackgroundPage</name>
     <message>
         <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
@@ -649,6 +752,17 @@
     <message>
         <source>The theme can no longer be saved whole, but your colours are kept in this window: load the file again and set them there; XML Lines shows them to copy or export.</source>
         <translation>Тему больше нельзя сохранить целиком, но ваши цвета остаются в этом окне: откройте файл заново и задайте их там; Строки XML показывают их для копирования или экспорта.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ElementListModel</name>
+    <message>
+        <source>Element</source>
+        <translation>Элемент</translation>
+    </message>
+    <message>
+        <source>Colour or file</source>
+        <translation>Цвет или файл</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1167,39 @@
     <message>
         <source>No web browser could be opened. The page is:<byte value="xd"/>%1</source>
         <translation>Не удалось открыть веб-браузер. Адрес страницы:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>All Elements</source>
+        <translation>Все элементы</translation>
+    </message>
+    <message>
+        <source>All &amp;Elements</source>
+        <extracomment>menu: View</extracomment>
+        <translation>Все &amp;элементы</translation>
+    </message>
+    <message>
+        <source>Shows every other colour and picture of the theme (F9)</source>
+        <translation>Показывает все остальные цвета и изображения темы (F9)</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Все элементы</translation>
+    </message>
+    <message>
+        <source>Colour: %1</source>
+        <translation>цвет «%1»</translation>
+    </message>
+    <message>
+        <source>Import Picture: %1</source>
+        <translation>импорт изображения «%1»</translation>
+    </message>
+    <message>
+        <source>Import and Fit Picture: %1</source>
+        <translation>импорт с подгонкой изображения «%1»</translation>
+    </message>
+    <message>
+        <source>Revert Picture: %1</source>
+        <translation>возврат изображения «%1»</translation>
     </message>
 </context>
 <context>

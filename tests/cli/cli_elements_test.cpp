@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "picture/image_io.h"
+#include "picture/picture_area.h"
+#include "picture/picture_fit.h"
 #include "tests/support/files.h"
 #include "tests/support/run_shell.h"
 #include "tests/support/theme_archives.h"
+#include "theme/element_catalogue.h"
 
 namespace velmora {
 namespace {
@@ -136,6 +142,56 @@ TEST_F(CliElementsTest, MissingElementsAndRefusedPicturesWriteNothing) {
     SCOPED_TRACE(c.args);
     const RunResult r = Run(std::string("edit t.thm out.thm ") + c.args);
     EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(Path("out.thm")));
+  }
+}
+
+// --area after --picture chooses the part the element's picture is fitted
+// from, as it does for a background; the element sharing the old file keeps it.
+TEST_F(CliElementsTest, AreaChoosesThePartAnElementPictureIsFittedFrom) {
+  Bitmap32 halves(80, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 80; ++x) halves.SetPixel(x, y, x < 40 ? 0xFFE01010u : 0xFF1010E0u);
+  SavePNGToFile(halves, Path("halves.png"), false);
+  const std::string file = ReadFile(Path("halves.png"));
+  const auto fit = [&file](std::optional<PictureArea> area) {
+    const FittedPicture f = FitPicture(std::vector<std::uint8_t>(file.begin(), file.end()), "halves.png",
+                                       {20, 10}, DefaultElementColor(0), area);
+    return std::string(f.bytes.begin(), f.bytes.end());
+  };
+  const auto stored = [this](const std::string& theme) {
+    for (const Member& m : ArchiveMembers(ReadFile(Path(theme))))
+      if (m.name == "halves.png") return m.data;
+    return std::string();
+  };
+
+  RunResult r = Run("edit t.thm a.thm --fit --picture Title_image=halves.png --area 40,0,40,20");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(stored("a.thm"), fit(PictureArea{40, 0, 40, 20}));
+  EXPECT_NE(stored("a.thm"), fit(std::nullopt));
+  EXPECT_NE(Run("info a.thm --all").out.find("picture\tSoftkey_image\tshared.png\t"), std::string::npos);
+
+  // A --set between the picture and its area leaves the area with the picture.
+  r =
+      Run("edit t.thm b.thm --fit --picture Title_image=halves.png --set Desktop_background=112233 "
+          "--area 40,0,40,20");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(stored("b.thm"), stored("a.thm"));
+
+  const struct {
+    const char* args;
+    const char* err;
+  } refused[] = {
+      {"--picture Title_image=halves.png --area 0,0,40,20", "--area needs --fit"},
+      {"--fit --picture Title_image=halves.png --area 0,0,40,20 --area 0,0,40,20",
+       "the area of Title_image's picture is given twice"},
+      {"--fit --picture Title_image=halves.png --area 0,0,81,20", "does not lie inside halves.png"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.args);
+    r = Run(std::string("edit t.thm out.thm ") + c.args);
+    EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(Path("out.thm")));
   }

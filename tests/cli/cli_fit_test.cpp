@@ -183,7 +183,7 @@ TEST_F(CliFitTest, BadAreasAreUsageErrorsAndWriteNothing) {
       {"--fit --portrait photo.jpg --area", "--area needs X,Y,W,H"},
       {"--portrait photo.jpg --area 0,0,30,40", "--area needs --fit"},
       {"--fit --area 0,0,30,40 --portrait photo.jpg",
-       "--area follows the --portrait FILE or --landscape FILE"},
+       "--area follows the --portrait FILE, --landscape FILE or --picture ELEMENT=FILE"},
       {"--fit --portrait photo.jpg --no-landscape --area 0,0,30,40", "--area follows"},
       {"--fit --portrait photo.jpg --area 0,0,30,40 --area 0,0,30,40",
        "the portrait picture's area is given twice"},

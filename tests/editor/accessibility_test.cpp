@@ -111,8 +111,9 @@ class AccessibilityTest : public QObject, private FreshEditor {
         Walk(QAccessible::queryAccessibleInterface(menu), menu, unnamed, count, seen);
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
-    // The walk reached the controls: the 21 colour edits and the preview's.
-    QCOMPARE(colorEdits, kColorElementCount + 1);
+    // The walk reached the controls: the 21 colour edits, the preview's and
+    // the All Elements page's.
+    QCOMPARE(colorEdits, kColorElementCount + 2);
   }
 
   void colourEditSaysWhatItSetsAndItsColour() {
@@ -149,14 +150,14 @@ class AccessibilityTest : public QObject, private FreshEditor {
           .checked;
     };
     QVERIFY(checked("btnPortrait") && !checked("btnSearch"));
-    // One view of four: radio buttons, not check boxes.
-    for (const char* name : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML"})
+    // One view of five: radio buttons, not check boxes.
+    for (const char* name : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML", "btnElements"})
       QCOMPARE(QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(QLatin1String(name)))->role(),
                QAccessible::RadioButton);
     // Every way to the view switch: a click on the shown view's button too.
-    for (const char* name : {"btnSearch", "btnSearch", "btnXML", "btnPortrait"}) {
+    for (const char* name : {"btnSearch", "btnSearch", "btnXML", "btnElements", "btnPortrait"}) {
       QTest::mouseClick(form.findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
-      for (const char* other : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML"})
+      for (const char* other : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML", "btnElements"})
         QCOMPARE(checked(other), qstrcmp(other, name) == 0);
     }
   }

@@ -92,6 +92,7 @@ class KeyboardFocusTest : public QObject, private FreshEditor {
     QTest::newRow("landscape") << int(Qt::Key_F6) << "landscape";
     QTest::newRow("search") << int(Qt::Key_F7) << "search";
     QTest::newRow("xml lines") << int(Qt::Key_F8) << "xml";
+    QTest::newRow("all elements") << int(Qt::Key_F9) << "elements";
   }
 
   void tabRunsThroughTheShownView() {
@@ -101,7 +102,8 @@ class KeyboardFocusTest : public QObject, private FreshEditor {
     QTest::keyClick(&form, Qt::Key(viewKey));
 
     QStringList expected = {QStringLiteral("btnPortrait"), QStringLiteral("btnLandscape"),
-                            QStringLiteral("btnSearch"), QStringLiteral("btnXML")};
+                            QStringLiteral("btnSearch"), QStringLiteral("btnXML"),
+                            QStringLiteral("btnElements")};
     if (view == QLatin1String("portrait"))
       expected << QStringLiteral("btnPortraitImport") << QStringLiteral("btnPortraitRemove")
                << QStringLiteral("btnPortraitImportFit") << PanelEdits(form, 1, 5)
@@ -112,8 +114,10 @@ class KeyboardFocusTest : public QObject, private FreshEditor {
                << QStringLiteral("lPreview");
     else if (view == QLatin1String("search"))
       expected << PanelEdits(form, 11, 15) << QStringLiteral("sPreview");
-    else
+    else if (view == QLatin1String("xml"))
       expected << QStringLiteral("btnExportXML") << QStringLiteral("btnCopyXML") << QStringLiteral("Memo1");
+    else
+      expected << QStringLiteral("edElementFilter") << QStringLiteral("tvElements");
 
     auto* first = Control<TToolButton>(form, "btnPortrait");
     QCOMPARE(Walk(form, first), expected);

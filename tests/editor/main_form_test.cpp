@@ -256,7 +256,7 @@ class MainFormTest : public QObject {
   void viewsSwitchByKeyMenuAndButton_data() {
     QTest::addColumn<int>("view");
     QTest::addColumn<int>("how");  // 0 key, 1 menu item, 2 tool-bar click, 3 Tab to the button and Space
-    for (int view = 0; view < 4; ++view)
+    for (int view = 0; view < 5; ++view)
       for (int how = 0; how < 4; ++how) QTest::addRow("view %d by %d", view, how) << view << how;
   }
 
@@ -266,23 +266,27 @@ class MainFormTest : public QObject {
     TMainForm& form = h_.Open();
     QVERIFY(h_.Activate());
     // Start from another view so the switch has something to do.
-    form.ToolBtnClick(view == 3 ? Control<TToolButton>(form, "btnPortrait")
+    form.ToolBtnClick(view >= 3 ? Control<TToolButton>(form, "btnPortrait")
                                 : Control<TToolButton>(form, "btnXML"));
 
-    const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8};
+    const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9};
     QAction* items[] = {Control<QAction>(form, "mvPortrait"), Control<QAction>(form, "mvLandscape"),
-                        Control<QAction>(form, "mvSearch"), Control<QAction>(form, "mvXML")};
+                        Control<QAction>(form, "mvSearch"), Control<QAction>(form, "mvXML"),
+                        Control<QAction>(form, "mvElements")};
     TToolButton* buttons[] = {Control<TToolButton>(form, "btnPortrait"),
                               Control<TToolButton>(form, "btnLandscape"),
-                              Control<TToolButton>(form, "btnSearch"), Control<TToolButton>(form, "btnXML")};
+                              Control<TToolButton>(form, "btnSearch"), Control<TToolButton>(form, "btnXML"),
+                              Control<TToolButton>(form, "btnElements")};
     QWidget* pages[] = {Control<QWidget>(form, "tsPortrait"), Control<QWidget>(form, "tsLandscape"),
-                        Control<QWidget>(form, "tsSearch"), Control<QWidget>(form, "tsXML")};
+                        Control<QWidget>(form, "tsSearch"), Control<QWidget>(form, "tsXML"),
+                        Control<QWidget>(form, "tsElements")};
     TScreenView* screens[] = {Control<TScreenView>(form, "pPreview"), Control<TScreenView>(form, "lPreview"),
-                              Control<TScreenView>(form, "sPreview"), nullptr};
-    const char* captions[] = {"Portrait", "Landscape", "Search", "XML Lines"};
+                              Control<TScreenView>(form, "sPreview"), nullptr, nullptr};
+    const char* captions[] = {"Portrait", "Landscape", "Search", "XML Lines", "All Elements"};
     const QStringList popup[] = {{"SavePortrait", "pCopy2CB"},
                                  {"SaveLandscape", "lCopy2CB"},
                                  {"SaveSearch", "sCopy2CB"},
+                                 {"SavePortrait", "pCopy2CB"},
                                  {"SavePortrait", "pCopy2CB"}};
     if (how == 0) QTest::keyClick(&form, keys[view]);
     if (how == 1) items[view]->trigger();
@@ -297,13 +301,13 @@ class MainFormTest : public QObject {
 
     QCOMPARE(Control<QStackedWidget>(form, "PageControl1")->currentWidget(), pages[view]);
     QCOMPARE(Control<QLabel>(form, "Label1")->text(), QString::fromLatin1(captions[view]));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
       QCOMPARE(buttons[i]->Pressed(), i == view);
       QCOMPARE(buttons[i]->CaptionFont(false).bold(), i == view);
       if (screens[i]) QCOMPARE(screens[i]->isVisible(), i == view);
     }
-    QCOMPARE(Control<TFrameView>(form, "Shadow")->isVisible(), view != 3);
-    // The XML view leaves the right-click menu as the previous view had it.
+    QCOMPARE(Control<TFrameView>(form, "Shadow")->isVisible(), view < 3);
+    // The XML and All Elements views leave the right-click menu as the previous view had it.
     QCOMPARE(VisibleItems(Control<QMenu>(form, "PopupMenu2")), popup[view]);
     if (view < 3) {
       const ScreenSpec& layout = screens[view]->Stack().Layout();

@@ -130,7 +130,7 @@ class TranslatedTextsTest : public QObject {
     // The tool bar's view buttons too: each as wide as its bold caption
     // needs, and side by side.
     int x = 0;
-    for (const char* name : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML"}) {
+    for (const char* name : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML", "btnElements"}) {
       const auto* button = Control<TToolButton>(*doubled.form, name);
       QFont bold = button->CaptionFont(false);
       bold.setBold(true);
