@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "shell/dialogs.h"
+#include "shell/fit_to_text.h"
 #include "widgets/color_swatch.h"
 #include "widgets/color_text_edit.h"
 #include "widgets/masked_edit.h"
@@ -136,6 +137,7 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), FDi
   FWarningLabel->resize(kWidth - 8, FWarningLabel->fontMetrics().height());
   FWarningLabel->hide();
 
+  MakeRoomForAccents(this);
   const int top = owner ? ContainerRunningY(owner) : 0;
   setGeometry(0, top, kWidth, kBaseHeight);
   ApplyStacking();
@@ -214,6 +216,7 @@ void TColorPanel::SetSlotIndex(int s, int index) {
   FSlots[i].edit->setVisible(shown);
   FSlots[i].swatch->setVisible(shown);
   PlaceMark(s);
+  if (s == 1) PlaceLabel(0);  // the right slot's label may use the room a hidden left slot leaves
   if (!shown) return;
   SetSlotColor(s, ExternalColor(index));
 }
@@ -228,8 +231,25 @@ void TColorPanel::SetSlotName(int s, const QString& name) {
 void TColorPanel::PlaceLabel(int s) {
   Slot& slot = FSlots[static_cast<std::size_t>(s)];
   slot.label->setText(FColorsName[static_cast<std::size_t>(s)] + QStringLiteral(" #"));
+  slot.label->setWordWrap(false);
   slot.label->adjustSize();
-  slot.label->move(slot.labelRight - slot.label->width(), kSlotLabelTop);
+  // The label may use the row up to the swatch of the slot to its left (or
+  // the panel's margin), less a warning mark's room when it has one.
+  const Slot& left = FSlots[1];
+  int leftEdge =
+      s == 0 && FColorIndex[1] >= 0 ? left.swatch->x() + left.swatch->width() + kMarkGap : kBorderLeft;
+  if (!slot.warning.isEmpty()) leftEdge += WarningMark::kSize + kMarkGap;
+  const int room = slot.labelRight - leftEdge;
+  if (slot.label->width() <= room) {
+    slot.label->move(slot.labelRight - slot.label->width(), kSlotLabelTop);
+  } else {
+    // A longer name (a translation) takes two lines beside its edit rather
+    // than running into its neighbour.
+    slot.label->setWordWrap(true);
+    slot.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int height = slot.label->heightForWidth(room);
+    slot.label->setGeometry(leftEdge, slot.edit->y() + (slot.edit->height() - height) / 2, room, height);
+  }
   PlaceMark(s);
   DescribeSlot(s);
 }
@@ -255,8 +275,7 @@ void TColorPanel::SetSlotWarning(int slot, const QString& text) {
     held.mark->setObjectName(QLatin1String(s == 0 ? "slot1Warning" : "slot2Warning"));
   }
   held.mark->SetText(text);
-  PlaceMark(s);
-  DescribeSlot(s);
+  PlaceLabel(s);
 }
 
 void TColorPanel::SetSlotSubject(int slot, const QString& subject, const QString& description) {
