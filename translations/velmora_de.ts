@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
-        <translation>Sie versuchen, ein Design der Version %1 zu laden<byte value="xd"/>Velmora unterstützt nur Designs der Versionen 4.6 und 4.7. </translation>
+        <translation>Sie versuchen, ein Design der Version %1 zu öffnen<byte value="xd"/>Velmora unterstützt nur Designs der Versionen 4.6 und 4.7. </translation>
     </message>
     <message>
         <source>Error in theme file %1</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Vorschau speichern...</translation>
+        <translation>Vorschau speichern ...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -972,7 +972,7 @@
     <message>
         <source>Preview &amp;All Screens...</source>
         <extracomment>menu: View</extracomment>
-        <translation>&amp;Vorschau aller Bildschirme...</translation>
+        <translation>&amp;Vorschau aller Bildschirme ...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
@@ -1155,7 +1155,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Vorschau speichern...</translation>
+        <translation>Vorschau speichern ...</translation>
     </message>
     <message>
         <source>Show Images</source>

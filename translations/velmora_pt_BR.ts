@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Salvar visualização...</translation>
+        <translation>Salvar visualização ...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -972,7 +972,7 @@
     <message>
         <source>Preview &amp;All Screens...</source>
         <extracomment>menu: View</extracomment>
-        <translation>&amp;Visualizar todas as telas...</translation>
+        <translation>&amp;Visualizar todas as telas ...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
@@ -1155,7 +1155,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Salvar visualização...</translation>
+        <translation>Salvar visualização ...</translation>
     </message>
     <message>
         <source>Show Images</source>

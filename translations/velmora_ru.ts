@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
-        <translation>Вы пытаетесь загрузить тему версии %1<byte value="xd"/>Velmora поддерживает только темы версий 4.6 и 4.7. </translation>
+        <translation>Вы пытаетесь открыть тему версии %1<byte value="xd"/>Velmora поддерживает только темы версий 4.6 и 4.7. </translation>
     </message>
     <message>
         <source>Error in theme file %1</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Сохранить предпросмотр...</translation>
+        <translation>Сохранить предпросмотр ...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -972,7 +972,7 @@
     <message>
         <source>Preview &amp;All Screens...</source>
         <extracomment>menu: View</extracomment>
-        <translation>&amp;Предпросмотр всех экранов...</translation>
+        <translation>&amp;Предпросмотр всех экранов ...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Сохранить предпросмотр...</translation>
+        <translation>Сохранить предпросмотр ...</translation>
     </message>
     <message>
         <source>Show Images</source>

@@ -129,8 +129,8 @@ void CheckOne(const QWidget* w, QStringList& faults) {
                          .arg(Rise(w) + fm.descent());
   }
 
-  // Runs into a sibling or out of its parent.
-  const QRect drawn = TextRect(w);
+  // Runs into a sibling or out of its parent, the accents included.
+  const QRect drawn = TextRect(w).adjusted(0, fm.ascent() - Rise(w), 0, 0);
   const QWidget* parent = w->parentWidget();
   if (parent && !parent->rect().contains(drawn))
     faults << name + QStringLiteral(": drawn at %1,%2 %3x%4, outside its parent (%5x%6)")
