@@ -1,5 +1,6 @@
 #include "widgets/color_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,9 +29,9 @@ constexpr int kWarningHeight = 13;
 constexpr int kBottomBorderHeight = 2;
 constexpr int kBorderLeft = 8;
 constexpr int kBorderWidth = 353;  // one pixel past the panel, as laid out
-constexpr int kBorderHeight = 8;
-constexpr int kBottomBorderTop = 50;
-constexpr int kBottomBorderTopWarned = 63;
+constexpr int kBorderHeight = 2;   // the line's two rows: the control covers nothing else
+constexpr int kBottomBorderTop = 56;
+constexpr int kBottomBorderTopWarned = 69;
 constexpr int kSlotLabelTop = 29;
 constexpr int kMarkGap = 3;  // between a warning mark and its slot's label
 
@@ -134,6 +135,7 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), FDi
   FWarningLabel = MakeLabel(this, "warningLabel", 8, 52);
   FWarningLabel->setPalette(grey);
   FWarningLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  FWarningLabel->setWordWrap(true);
   FWarningLabel->resize(kWidth - 8, FWarningLabel->fontMetrics().height());
   FWarningLabel->hide();
 
@@ -170,7 +172,7 @@ void TColorPanel::SetContainerRunningY(QWidget* container, int y) {
 
 void TColorPanel::ApplyStacking() {
   int height = kBaseHeight;
-  if (!FWarningLabel->text().isEmpty()) height += kWarningHeight;
+  if (!FWarningLabel->text().isEmpty()) height += kWarningHeight + WarningExtra();
   if (FBottomBorder) height += kBottomBorderHeight;
   resize(kWidth, height);
   SetContainerRunningY(parentWidget(), y() + height);
@@ -186,15 +188,17 @@ void TColorPanel::SetCaption(const QString& caption) {
 
 void TColorPanel::SetWarningText(const QString& text) {
   FWarningText = text;
-  // A translation longer than the panel is cut with an ellipsis and shown
-  // whole as the tool tip.
-  const QString shown = FWarningLabel->fontMetrics().elidedText(text, Qt::ElideRight, FWarningLabel->width());
-  FWarningLabel->setText(shown);
-  FWarningLabel->setToolTip(shown == text ? QString() : text);
+  // A translation longer than the panel wraps, and the panel grows by the
+  // lines it adds.
+  FWarningLabel->setText(text);
+  FWarningLabel->resize(kWidth - 8, FWarningLabel->heightForWidth(kWidth - 8));
   FWarningLabel->setVisible(!text.isEmpty());
-  FBottomBorderLine->move(kBorderLeft, text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned);
+  FBottomBorderLine->move(kBorderLeft,
+                          text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned + WarningExtra());
   ApplyStacking();
 }
+
+int TColorPanel::WarningExtra() const { return std::max(0, FWarningLabel->height() - kWarningHeight); }
 
 void TColorPanel::SetSlotColor(int s, TColor color) {
   const auto i = static_cast<std::size_t>(s);

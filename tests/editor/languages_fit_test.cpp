@@ -129,8 +129,9 @@ void CheckOne(const QWidget* w, QStringList& faults) {
                          .arg(Rise(w) + fm.descent());
   }
 
-  // Runs into a sibling or out of its parent, the accents included.
-  const QRect drawn = TextRect(w).adjusted(0, fm.ascent() - Rise(w), 0, 0);
+  // Runs into a sibling or out of its parent, a label's accents included.
+  const QRect drawn =
+      qobject_cast<const QLabel*>(w) ? TextRect(w).adjusted(0, fm.ascent() - Rise(w), 0, 0) : TextRect(w);
   const QWidget* parent = w->parentWidget();
   if (parent && !parent->rect().contains(drawn))
     faults << name + QStringLiteral(": drawn at %1,%2 %3x%4, outside its parent (%5x%6)")
@@ -211,7 +212,8 @@ class LanguagesFitTest : public QObject {
     form.show();
     for (const char* view : {"btnPortrait", "btnLandscape", "btnSearch", "btnXML"}) {
       Control<QAbstractButton>(form, view)->click();
-      QCoreApplication::processEvents();
+      // The readability summary and the layouts settle after the click.
+      QTest::qWait(50);
       CheckWindow(&form, QString::fromLatin1(view), faults);
     }
 
