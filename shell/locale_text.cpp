@@ -1,5 +1,6 @@
 #include "shell/locale_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace velmora {
@@ -15,8 +16,16 @@ QString DecimalText(const std::string& number) {
 }
 
 QString DataSizeText(std::int64_t bytes) {
-  // Powers of 1024 with the names people know (KB, MB), as the file managers
-  // of the older systems these themes come from show them.
+  if (bytes >= 0 && bytes < 1024) {
+    // Qt's own word for bytes takes no plural forms ("900 байты").
+    const int n = static_cast<int>(bytes);
+    //: The same translation as for "%n bytes": this one is used when the number is 1.
+    if (n == 1) return QCoreApplication::translate("DataSize", "%n byte", nullptr, n);
+    //: The same translation as for "%n byte": this one is used when the number is not 1.
+    return QCoreApplication::translate("DataSize", "%n bytes", nullptr, n);
+  }
+  // Powers of 1024 with the units people know (kB, MB) in the language's
+  // own spelling, as the file managers of the older systems show them.
   return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 

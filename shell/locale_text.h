@@ -12,8 +12,8 @@ namespace velmora {
 // same digits ("3,1"); text that is no such number comes back as it is.
 QString DecimalText(const std::string& number);
 
-// A size in bytes, bytes below 1 KB and one decimal above, in the units every
-// window uses ("225,6 KB", "1,2 MB").
+// A size: bytes below 1 kB, one decimal above, in the units every window
+// uses ("900 bytes", "225,6 kB", "1,2 MB").
 QString DataSizeText(std::int64_t bytes);
 
 }  // namespace velmora

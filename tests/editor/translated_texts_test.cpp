@@ -122,6 +122,9 @@ class TranslatedTextsTest : public QObject {
     QCOMPARE(DecimalText("not a number"), QStringLiteral("not a number"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY2(DataSizeText(231014).startsWith(QStringLiteral("225.6 ")), qPrintable(DataSizeText(231014)));
+    // Below a kilobyte the word takes its plural forms.
+    QCOMPARE(DataSizeText(1), QStringLiteral("1 byte"));
+    QCOMPARE(DataSizeText(1023), QStringLiteral("1023 bytes"));
     QLocale::setDefault(QLocale::c());
   }
 
