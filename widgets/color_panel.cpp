@@ -34,6 +34,9 @@ constexpr int kBottomBorderTop = 56;
 constexpr int kBottomBorderTopWarned = 69;
 constexpr int kSlotLabelTop = 29;
 constexpr int kMarkGap = 3;  // between a warning mark and its slot's label
+// The warning line is centred on the panel and may use all of it but 2
+// pixels at each side, so an English line of 353 pixels is not wrapped.
+constexpr int kWarningLeft = 2;
 
 // A lowered separator line drawn along the top or bottom edge of its box.
 class BevelLine : public QWidget {
@@ -132,11 +135,11 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), FDi
   }
   setTabOrder(FSlots[1].edit, FSlots[0].edit);
 
-  FWarningLabel = MakeLabel(this, "warningLabel", 8, 52);
+  FWarningLabel = MakeLabel(this, "warningLabel", kWarningLeft, 52);
   FWarningLabel->setPalette(grey);
   FWarningLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   FWarningLabel->setWordWrap(true);
-  FWarningLabel->resize(kWidth - 8, FWarningLabel->fontMetrics().height());
+  FWarningLabel->resize(kWidth - 2 * kWarningLeft, FWarningLabel->fontMetrics().height());
   FWarningLabel->hide();
 
   MakeRoomForAccents(this);
@@ -191,7 +194,7 @@ void TColorPanel::SetWarningText(const QString& text) {
   // A translation longer than the panel wraps, and the panel grows by the
   // lines it adds.
   FWarningLabel->setText(text);
-  FWarningLabel->resize(kWidth - 8, FWarningLabel->heightForWidth(kWidth - 8));
+  FWarningLabel->resize(kWidth - 2 * kWarningLeft, FWarningLabel->heightForWidth(kWidth - 2 * kWarningLeft));
   FWarningLabel->setVisible(!text.isEmpty());
   FBottomBorderLine->move(kBorderLeft,
                           text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned + WarningExtra());

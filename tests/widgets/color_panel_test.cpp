@@ -152,8 +152,8 @@ class ColorPanelTest : public QObject {
     QCOMPARE(Child<QWidget>(panel, "bottomBorder")->isHidden(), !bottom);
     auto* label = Child<QLabel>(panel, "warningLabel");
     QCOMPARE(label->isHidden(), warning.isEmpty());
-    QCOMPARE(label->geometry().topLeft(), QPoint(8, 52));
-    QCOMPARE(label->width(), 352);
+    QCOMPARE(label->geometry().topLeft(), QPoint(2, 52));
+    QCOMPARE(label->width(), 356);
 
     // The next panel sits right below; a later height change moves nobody.
     TColorPanel* next = MakePanel(0, -1);
