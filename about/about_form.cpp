@@ -1,5 +1,7 @@
 #include "about/about_form.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
@@ -9,6 +11,7 @@
 #include <QPixmap>
 
 #include "shell/decoration.h"
+#include "shell/fit_to_text.h"
 #include "velmora_version.h"
 
 namespace velmora {
@@ -28,7 +31,7 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("AboutForm"));
-  setWindowTitle(QStringLiteral("   About Velmora"));
+  setWindowTitle(QStringLiteral("   ") + tr("About Velmora"));
   setFixedSize(427, 101);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(kWindowColor));
@@ -56,6 +59,12 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
                      TahomaFont(11), {85, 44});
   blbFor = MakeLabel(this, "blbFor", tr("Support SonyEricsson Phones, Themes Version 4.6 and 4.7"),
                      TahomaFont(11, true), {85, 60});
+  // A language whose lines run longer than the designed box widens it, the
+  // rule with it, rather than cutting the lines.
+  const int widest = std::max({Label1->width(), Label2->width(), blbFor->width()});
+  const int width = std::max(427, 85 + widest + 22);
+  setFixedSize(width, 101);
+  Bevel1->resize(width - 106, 1);
 
   // Clicks on the picture and the labels are the box's own clicks.
   for (QWidget* child :
@@ -64,6 +73,7 @@ TAboutForm::TAboutForm(QWidget* mainWindow)
     child->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   FormCreate();
+  MakeRoomForAccents(this);
 }
 
 void TAboutForm::FormCreate() {

@@ -30,6 +30,9 @@ struct MessageText {
   const char* context;  // the translation context of source
   const char* source;
   std::vector<std::string> parts;
+  // Bit i set: part i is a reason the core marked (context kReasonsContext),
+  // which a window translates too; every other part stays as it is.
+  unsigned reasonParts = 0;
 
   std::string English() const { return FillPlaceholders(source, parts); }
   // The source in translate's language, the parts filled in as they are.
@@ -42,6 +45,9 @@ struct MessageText {
 
 // The context of the core's messages.
 inline constexpr char kMessagesContext[] = "Messages";
+// The context of the reasons that fill a message's part ("the file is cut
+// short"); a window translates such a part where it finds it.
+inline constexpr char kReasonsContext[] = "Reasons";
 
 // Also a base of an exception whose text a window can show translated: the
 // exception's what() is the English, Form() the source and parts; none for

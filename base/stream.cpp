@@ -22,6 +22,14 @@ StreamError OpenError(const std::string& path, const std::string& reason) {
   return StreamError(MessageText{
       kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2"), {path, reason}});
 }
+// A file that changed under the reader; the reason is marked so a window
+// can translate it as well.
+SourceChangedError ReadError(const std::string& path, const char* reason) {
+  return SourceChangedError(MessageText{kMessagesContext,
+                                 VELMORA_TRANSLATE_NOOP("Messages", "Cannot read file \"%1\". %2"),
+                                 {path, reason},
+                                 2u});
+}
 StreamError CreateError(const std::string& path, const std::string& reason) {
   return StreamError(MessageText{
       kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Cannot create file \"%1\". %2"), {path, reason}});
@@ -279,7 +287,7 @@ void TSourceFile::ReadWhole() {
 }
 
 void TSourceFile::ThrowShort() const {
-  throw SourceChangedError("Cannot read file \"" + Path() + "\". It is shorter than when it was opened");
+  throw ReadError(Path(), VELMORA_TRANSLATE_NOOP("Reasons", "It is shorter than when it was opened"));
 }
 
 void TSourceFile::CheckUnchanged() const {
@@ -288,8 +296,8 @@ void TSourceFile::CheckUnchanged() const {
   if (!now.Known()) throw StreamError("Cannot read file \"" + Path() + "\". " + SystemReason());
   if (now.size < size_) ThrowShort();
   if (now != identity_)
-    throw SourceChangedError("Cannot read file \"" + Path() +
-                             "\". It was changed by another program after it was opened");
+    throw ReadError(
+        Path(), VELMORA_TRANSLATE_NOOP("Reasons", "It was changed by another program after it was opened"));
 }
 
 void TSourceFile::ReadAt(std::int64_t offset, void* buffer, std::size_t count) const {

@@ -92,6 +92,10 @@ QStringList AvailableLanguages(const QStringList& folders) {
   return found;
 }
 
+QLocale LanguageLocale(const QString& language) {
+  return language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language);
+}
+
 bool InstallTranslations(QCoreApplication& app, const QString& language, const QStringList& folders) {
   auto* own = new QTranslator(&app);
   bool loaded = false;

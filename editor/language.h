@@ -4,7 +4,9 @@
 // LANGUAGE counts only when the locale is not C). English needs no
 // translation; any other language needs its velmora_XX.qm, looked for beside
 // the build (an uninstalled program) and in the installed share folder.
-// Only texts change with it: numbers, files and XML are written as before.
+// Texts change with it, and the numbers and sizes the windows show take its
+// decimal mark; files and XML are written as before.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +36,10 @@ std::optional<QString> MatchLanguage(const QStringList& wanted, const QStringLis
 
 // "en" and the suffix of every velmora_XX.qm in folders, for a message.
 QStringList AvailableLanguages(const QStringList& folders);
+
+// The locale of a MatchLanguage result, for the numbers the windows show:
+// English ("") is the United States' English, whatever the system's locale.
+QLocale LanguageLocale(const QString& language);
 
 // Installs the translators of language (a MatchLanguage result) into app:
 // Velmora's own and Qt's (qtbase_XX.qm, for the standard dialogs). Returns

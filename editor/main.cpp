@@ -66,11 +66,16 @@ void ChooseLanguage(QApplication& app, QStringList& arguments) {
     std::fprintf(stderr,
                  "velmora: there is no translation for the language '%s' (there are: %s); using English\n",
                  qPrintable(*asked), qPrintable(AvailableLanguages(folders).join(QStringLiteral(", "))));
+    QLocale::setDefault(LanguageLocale(QString()));
     return;
   }
-  if (language && !language->isEmpty() && !InstallTranslations(app, *language, folders))
+  if (language && !language->isEmpty() && !InstallTranslations(app, *language, folders)) {
     std::fprintf(stderr, "velmora: the translation '%s' could not be read; using English\n",
                  qPrintable(*language));
+    QLocale::setDefault(LanguageLocale(QString()));
+    return;
+  }
+  QLocale::setDefault(LanguageLocale(language.value_or(QString())));
 }
 
 }  // namespace

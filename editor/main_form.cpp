@@ -35,6 +35,7 @@
 #include "editor/xml_lines_page.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
+#include "shell/fit_to_text.h"
 #include "shell/recovery_store.h"
 #include "shell/screen_view.h"
 #include "shell/settings_store.h"
@@ -130,6 +131,7 @@ TMainForm::TMainForm(Dialogs& dialogs, const SettingsStore& store, QWidget* pare
   CreateParts();
   CreateMenus();
   ConnectParts();
+  MakeRoomForAccents(this);
   FormCreate();
   FDocuments->RouteUndoKeys(this);
   OrderFocus();
@@ -585,16 +587,16 @@ void TMainForm::NameControls() {
 
   const std::pair<ScreenId, std::pair<QString, QString>> screens[] = {
       {ScreenId::Portrait,
-       {tr("Portrait screen"),
+       {ScreenArea::ScreenName(ScreenId::Portrait),
         tr("The media player's gallery list as the phone shows it upright with these colours: history "
            "bar, media line, list texts and the selected item, over the background colour or picture")}},
       {ScreenId::Landscape,
-       {tr("Landscape screen"),
+       {ScreenArea::ScreenName(ScreenId::Landscape),
         tr("The media player playing a track as the phone shows it sideways with these colours: track "
            "texts, progress bar, play modes and the navigation wheel, over the background colour or "
            "picture")}},
       {ScreenId::Search,
-       {tr("Search screen"),
+       {ScreenArea::ScreenName(ScreenId::Search),
         tr("The media player's track list while the user types a search, with these colours: the "
            "selected track and the multiletter search box, over the background colour or picture")}}};
   for (const auto& [id, texts] : screens) {

@@ -56,8 +56,9 @@ void HeldMessagesQt::Run(const std::function<void()>& operation, bool reasons) {
   }
   for (const HeldMessage& m : held) {
     QString text = m.form ? TranslatedMessage(*m.form) : QString::fromStdString(m.text);
+    // A reason the core marked is shown in the user's language.
     if (const QString reason = reasons ? ReasonOf(m) : QString(); !reason.isEmpty())
-      text += QLatin1Char('\r') + reason;
+      text += QLatin1Char('\r') + QCoreApplication::translate(kReasonsContext, reason.toUtf8().constData());
     dialogs_.ShowMessage(m.kind, text);
   }
   if (error) std::rethrow_exception(error);

@@ -8,6 +8,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "editor/session_changes.h"
+#include "shell/fit_to_text.h"
+#include "shell/locale_text.h"
+#include "theme/element_catalogue.h"
+
 namespace velmora {
 
 namespace {
@@ -22,6 +27,21 @@ QLabel* AddField(QFormLayout* form, const char* name, const QString& caption, co
 }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// An element that names an entry as its picture, as the windows call it; an
+// element the editor has no words for keeps its name from the description.
+QString UserName(const std::string& element) {
+  switch (ImageIndex(element)) {
+    case 0:
+      return TPropertiesForm::tr("Portrait background picture");
+    case 1:
+      return TPropertiesForm::tr("Landscape background picture");
+    default:
+      break;
+  }
+  if (const int colour = ElementIndex(element); colour >= 0) return ElementDisplayName(colour);
+  return Text(ElementWords(element));
+}
 
 }  // namespace
 
@@ -47,9 +67,9 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
   for (const ThemeEntryProperties& e : p.entries) {
     QStringList users;
     if (e.description) users << tr("theme description");
-    for (const std::string& element : e.usedBy) users << Text(ElementWords(element));
-    auto* row = new QTreeWidgetItem(
-        lvEntries, {Text(e.name), Text(HumanSizeText(e.size)), users.join(QStringLiteral(", "))});
+    for (const std::string& element : e.usedBy) users << UserName(element);
+    auto* row = new QTreeWidgetItem(lvEntries,
+                                    {Text(e.name), DataSizeText(e.size), users.join(QStringLiteral(", "))});
     row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     row->setToolTip(2, users.join(QLatin1Char('\n')));
   }
@@ -58,12 +78,13 @@ TPropertiesForm::TPropertiesForm(const ThemeProperties& p, QWidget* parent) : QD
 
   auto* total = new QFormLayout;
   layout->addLayout(total);
-  lbTotalSize = AddField(total, "lbTotalSize", tr("Total size:"),
-                         p.fileSize < 0 ? notSaved : Text(HumanSizeText(p.fileSize)));
+  lbTotalSize =
+      AddField(total, "lbTotalSize", tr("Total size:"), p.fileSize < 0 ? notSaved : DataSizeText(p.fileSize));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  MakeRoomForAccents(this);
   resize(600, 360);
 }
 

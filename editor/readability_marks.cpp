@@ -4,15 +4,32 @@
 
 #include "editor/message_sink_qt.h"
 #include "render/color_scheme.h"
+#include "shell/locale_text.h"
 #include "theme/element_catalogue.h"
+#include "theme/element_names.h"
 #include "widgets/color_panel.h"
 
 namespace velmora {
 
+namespace {
+
+// The ratios in the language's own decimal form: parts `first` onwards.
+QString WithLocalNumbers(MessageText text, std::size_t first) {
+  for (std::size_t i = first; i < text.parts.size(); ++i)
+    text.parts[i] = DecimalText(text.parts[i]).toStdString();
+  return TranslatedMessage(text);
+}
+
+std::string Translate(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+}  // namespace
+
 QString ReadabilityTip(int element, const std::vector<ElementReadability>& results) {
   QStringList lines;
   for (const ElementReadability& r : HardToRead(results))
-    if (r.element == element) lines << TranslatedMessage(HardToReadMessage(r));
+    if (r.element == element) lines << WithLocalNumbers(HardToReadMessage(r), 0);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -37,9 +54,11 @@ QString ReadabilitySummaryText(const std::vector<ElementReadability>& results) {
 
 QString UnmetSchemeText(const std::vector<ElementReadability>& unmet) {
   // Each element by the name its panel gives it, in the user's language.
-  return QString::fromStdString(SchemeShortfallText(unmet, [](const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
-  }));
+  QString text = TranslatedMessage(SchemeShortfallHeading());
+  for (const ElementReadability& r : unmet)
+    text += QLatin1Char('\r') +
+            WithLocalNumbers(ShortfallMessage(r, ReadableElementName(r.element, Translate)), 1);
+  return text;
 }
 
 }  // namespace velmora

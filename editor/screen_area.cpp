@@ -162,6 +162,18 @@ void ScreenArea::CreateZoomMenu(QWidget* window) {
             }));
 }
 
+QString ScreenArea::ScreenName(ScreenId screen) {
+  switch (screen) {
+    case ScreenId::Portrait:
+      return tr("Portrait screen");
+    case ScreenId::Landscape:
+      return tr("Landscape screen");
+    case ScreenId::Search:
+      break;
+  }
+  return tr("Search screen");
+}
+
 TScreenView* ScreenArea::ScreenControl(ScreenId screen) const {
   switch (screen) {
     case ScreenId::Portrait:
@@ -202,6 +214,7 @@ void ScreenArea::ShowScreen(const ScreenId* screen) {
   for (TScreenView* view : {pPreview, lPreview, sPreview})
     if (view != chosen) view->hide();
   Shadow->SetPicture(FramePicture(chosen->Stack().Layout().frame));
+  Shadow->SetCaption(ScreenName(*screen));
   Shadow->show();
   chosen->show();
   // The right-click menu offers only the shown screen's commands.

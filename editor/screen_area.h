@@ -35,6 +35,9 @@ class ScreenArea : public QObject {
   ~ScreenArea() override;
 
   TScreenView* ScreenControl(ScreenId screen) const;
+  // The screen's name in the user's language: under its frame and for
+  // screen readers.
+  static QString ScreenName(ScreenId screen);
   TFrameView* Frame() const { return Shadow; }
   QAction* ShowImagesAction() const { return mvShowImg; }
   QMenu* ZoomMenu() const { return mvZoom; }

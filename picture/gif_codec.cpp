@@ -38,8 +38,8 @@ struct GifClose {
 };
 
 [[noreturn]] void Fail(const std::string& what) {
-  throw ImageError(
-      MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid GIF picture: %1"), {what}});
+  throw ImageError(MessageText{
+      kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid GIF picture: %1"), {what}, 1u});
 }
 
 // giflib's own texts speak of its internals; a user is told what is wrong
@@ -76,7 +76,7 @@ void OpenFirstFrame(Source& source, FirstFrame& frame) {
   for (;;) {
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     if (DGifGetRecordType(gif, &record) == GIF_ERROR) Fail(gif->Error);
-    if (record == TERMINATE_RECORD_TYPE) Fail("the file holds no picture");
+    if (record == TERMINATE_RECORD_TYPE) Fail(VELMORA_TRANSLATE_NOOP("Reasons", "the file holds no picture"));
     if (record == EXTENSION_RECORD_TYPE) {
       int code = 0;
       GifByteType* block = nullptr;

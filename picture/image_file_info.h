@@ -41,9 +41,13 @@ struct ImageError : std::runtime_error, TranslatableError {
 };
 
 // What a user is told in place of a codec library's own wording.
-inline constexpr const char* kPictureCutShort = "the file is cut short";
-inline constexpr const char* kPictureDamaged = "the picture data is damaged";
-inline constexpr const char* kPictureNoMemory = "not enough memory for the picture";
+// Reasons are marked for translation: a window translates them where they
+// fill a message (context "Reasons").
+inline constexpr const char* kPictureCutShort = VELMORA_TRANSLATE_NOOP("Reasons", "the file is cut short");
+inline constexpr const char* kPictureDamaged =
+    VELMORA_TRANSLATE_NOOP("Reasons", "the picture data is damaged");
+inline constexpr const char* kPictureNoMemory =
+    VELMORA_TRANSLATE_NOOP("Reasons", "not enough memory for the picture");
 
 // Pictures declaring more pixels than this are refused before any pixel
 // memory is allocated (64 megapixels, 256 MB as ARGB).

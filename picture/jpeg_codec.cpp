@@ -59,13 +59,13 @@ void DescribeError(j_common_ptr cinfo, char* text) {
                       static_cast<unsigned>(d->image_width), static_cast<unsigned>(d->image_height));
         return;
       }
-      said = "the picture is too large";
+      said = VELMORA_TRANSLATE_NOOP("Reasons", "the picture is too large");
       break;
     case JERR_BAD_PRECISION:
     case JERR_CONVERSION_NOTIMPL:
     case JERR_NOTIMPL:
     case JERR_NOT_COMPILED:
-      said = "this kind of JPEG picture is not supported";
+      said = VELMORA_TRANSLATE_NOOP("Reasons", "this kind of JPEG picture is not supported");
       break;
     default:
       break;
@@ -333,7 +333,8 @@ void DecodeJPEGRows(const std::uint8_t* file, std::size_t size, int minWidth, in
     if (owner.sinkFailed) throw std::bad_alloc();
     throw ImageError(MessageText{kMessagesContext,
                                  VELMORA_TRANSLATE_NOOP("Messages", "Invalid JPEG picture: %1"),
-                                 {job->errors.text}});
+                                 {job->errors.text},
+                                 1u});
   }
 }
 
@@ -364,7 +365,8 @@ void LoadJPEGFromStream(Bitmap32& bitmap, TStream& stream, bool& hasTransparency
   if (!RunDecode(job.get()))
     throw ImageError(MessageText{kMessagesContext,
                                  VELMORA_TRANSLATE_NOOP("Messages", "Invalid JPEG picture: %1"),
-                                 {job->errors.text}});
+                                 {job->errors.text},
+                                 1u});
 
   const int width = static_cast<int>(job->width);
   const int height = static_cast<int>(job->height);
@@ -394,7 +396,8 @@ void SaveJPEGToStream(const Bitmap32& bitmap, TStream& stream) {
   if (!ok)
     throw ImageError(MessageText{kMessagesContext,
                                  VELMORA_TRANSLATE_NOOP("Messages", "Cannot write JPEG picture: %1"),
-                                 {job->errors.text}});
+                                 {job->errors.text},
+                                 1u});
   stream.WriteBuffer(out.get(), job->outSize);
 }
 

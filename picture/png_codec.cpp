@@ -30,8 +30,8 @@ struct SpngFree {
 };
 
 [[noreturn]] void Fail(const std::string& what) {
-  throw ImageError(
-      MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid PNG picture: %1"), {what}});
+  throw ImageError(MessageText{
+      kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid PNG picture: %1"), {what}, 1u});
 }
 
 // libspng's own texts speak of its internals; a user is told what is wrong
@@ -70,7 +70,7 @@ struct PngFacts {
 
 PngFacts ReadPngFacts(const std::uint8_t* file, std::size_t size) {
   if (size < sizeof kSignature || std::memcmp(file, kSignature, sizeof kSignature) != 0)
-    Fail("the PNG signature is incomplete");
+    Fail(VELMORA_TRANSLATE_NOOP("Reasons", "the PNG signature is incomplete"));
   std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(0));
   if (!ctx) throw std::bad_alloc();
   Check(spng_set_chunk_limits(ctx.get(), kMaxChunkBytes, 4 * kMaxChunkBytes));
@@ -90,7 +90,7 @@ PngFacts ReadPngFacts(const std::uint8_t* file, std::size_t size) {
                             : ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ? 4
                                                                                  : 1;
   if (pixels * channels * ihdr.bit_depth / 8 > kDeflateMaxRatio * size + 4096)
-    Fail("the file is too short for the picture it declares");
+    Fail(VELMORA_TRANSLATE_NOOP("Reasons", "the file is too short for the picture it declares"));
 
   const int plteRet = spng_get_plte(ctx.get(), &f.plte);
   if (plteRet != 0 && plteRet != SPNG_ECHUNKAVAIL) Check(plteRet);

@@ -25,8 +25,8 @@ namespace velmora {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
-  throw ImageError(
-      MessageText{kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid PNG picture: %1"), {what}});
+  throw ImageError(MessageText{
+      kMessagesContext, VELMORA_TRANSLATE_NOOP("Messages", "Invalid PNG picture: %1"), {what}, 1u});
 }
 
 std::uint32_t GetU32(const std::uint8_t* p) {
@@ -39,10 +39,12 @@ class ChunkWalker {
   ChunkWalker(const std::uint8_t* file, std::size_t size) : next_(file + 8), end_(file + size) {}
 
   void Next() {
-    if (end_ - next_ < 12) Fail("the file is cut short");
+    if (end_ - next_ < 12) Fail(VELMORA_TRANSLATE_NOOP("Reasons", "the file is cut short"));
     length_ = GetU32(next_);
-    if (length_ > 0x7FFFFFFFu) Fail("a chunk is longer than the format allows");
-    if (length_ > static_cast<std::size_t>(end_ - next_) - 12) Fail("the file is cut short");
+    if (length_ > 0x7FFFFFFFu)
+      Fail(VELMORA_TRANSLATE_NOOP("Reasons", "a chunk is longer than the format allows"));
+    if (length_ > static_cast<std::size_t>(end_ - next_) - 12)
+      Fail(VELMORA_TRANSLATE_NOOP("Reasons", "the file is cut short"));
     chunk_ = next_;
     next_ += 12 + std::size_t{length_};
   }
@@ -51,7 +53,8 @@ class ChunkWalker {
   std::uint32_t Length() const { return length_; }
   void CheckCrc() const {
     const uLong crc = crc32(crc32(0L, nullptr, 0), chunk_ + 4, length_ + 4);
-    if (crc != GetU32(chunk_ + 8 + length_)) Fail("invalid chunk checksum");
+    if (crc != GetU32(chunk_ + 8 + length_))
+      Fail(VELMORA_TRANSLATE_NOOP("Reasons", "invalid chunk checksum"));
   }
 
  private:
@@ -80,7 +83,7 @@ class IdatStream {
       if (z_.avail_in == 0) NextChunk();
       const int ret = inflate(&z_, Z_NO_FLUSH);
       if (ret == Z_STREAM_END) {
-        if (z_.avail_out > 0) Fail("the image data ends too early");
+        if (z_.avail_out > 0) Fail(VELMORA_TRANSLATE_NOOP("Reasons", "the image data ends too early"));
       } else if (ret != Z_OK && ret != Z_BUF_ERROR) {
         Fail(kPictureDamaged);
       }
@@ -92,7 +95,7 @@ class IdatStream {
     // The walker starts on the first IDAT; later ones must follow it directly.
     if (started_) {
       chunks_.Next();
-      if (!chunks_.Is("IDAT")) Fail("the image data ends too early");
+      if (!chunks_.Is("IDAT")) Fail(VELMORA_TRANSLATE_NOOP("Reasons", "the image data ends too early"));
     }
     started_ = true;
     chunks_.CheckCrc();
@@ -192,7 +195,7 @@ void UnfilterPixels(std::uint8_t filter, const std::uint8_t* s, const std::uint8
         }
       break;
     default:
-      Fail("invalid scanline filter");
+      Fail(VELMORA_TRANSLATE_NOOP("Reasons", "invalid scanline filter"));
   }
 }
 
@@ -327,7 +330,7 @@ void ConvertRow(const PngPixelFormat& f, const std::uint8_t* s, std::uint32_t n,
       }
       break;
     default:
-      Fail("unsupported colour type");
+      Fail(VELMORA_TRANSLATE_NOOP("Reasons", "unsupported colour type"));
   }
 }
 
@@ -348,10 +351,11 @@ void CheckRest(ChunkWalker& chunks) {
   }
   for (;;) {
     if (chunks.Is("IEND")) {
-      if (chunks.Length() != 0) Fail("invalid chunk length");
+      if (chunks.Length() != 0) Fail(VELMORA_TRANSLATE_NOOP("Reasons", "invalid chunk length"));
       return;
     }
-    if (chunks.Is("IDAT") || chunks.Is("IHDR")) Fail("invalid chunk position");
+    if (chunks.Is("IDAT") || chunks.Is("IHDR"))
+      Fail(VELMORA_TRANSLATE_NOOP("Reasons", "invalid chunk position"));
     chunks.Next();
     chunks.CheckCrc();
   }
@@ -364,7 +368,7 @@ void Decode(const std::uint8_t* file, std::size_t size, const PngPixelFormat& f,
   ChunkWalker chunks(file, size);
   do {
     chunks.Next();
-    if (chunks.Is("IEND")) Fail("there is no image data");
+    if (chunks.Is("IEND")) Fail(VELMORA_TRANSLATE_NOOP("Reasons", "there is no image data"));
   } while (!chunks.Is("IDAT"));
 
   const unsigned channels = f.colorType == 2 ? 3 : f.colorType == 4 ? 2 : f.colorType == 6 ? 4 : 1;

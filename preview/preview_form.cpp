@@ -18,6 +18,8 @@
 #include "preview/preview_view.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
+#include "shell/fit_to_text.h"
+#include "shell/locale_text.h"
 #include "shell/settings_store.h"
 #include "velmora_version.h"
 #include "widgets/masked_edit.h"
@@ -67,6 +69,7 @@ TPreviewForm::TPreviewForm(PreviewHost& host, const SettingsStore& store, QWidge
   setFont(TahomaFont(11));
 
   CreateControls();
+  MakeRoomForAccents(this);
   CreatePopupMenu();
   ConnectOptions();
   NameControls();
@@ -195,7 +198,16 @@ void TPreviewForm::DrawBitmap() {
     throw;
   }
   PreviewImg->SetImage(FPicture.Decoded());
-  SizePanel->setText(QString::fromStdString(FPicture.SizeLine()));
+  // The core's line in the language's numbers and units; none for a format
+  // it does not know.
+  const bool known = !FPicture.SizeLine().empty();
+  SizePanel->setText(known ? tr("%1, %2x%3, %4")
+                                 .arg(options.FormatIndex == kPreviewFormatPng ? QStringLiteral("PNG")
+                                                                               : QStringLiteral("JPG"))
+                                 .arg(FPicture.Decoded().Width())
+                                 .arg(FPicture.Decoded().Height())
+                                 .arg(DataSizeText(FPicture.Encoded().Size()))
+                           : QString());
 }
 
 void TPreviewForm::DrawIfDue() {

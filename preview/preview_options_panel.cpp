@@ -1,5 +1,7 @@
 // The options column of the preview window: format, JPEG quality, PNG
 // transparency and background colour, with the input rules of each control.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -80,11 +82,14 @@ class OptionEdit final : public MaskedEdit {
 
 void TPreviewForm::CreateOptionsColumn(QWidget* column) {
   lbFormat = AddLabel(column, "lbFormat", tr("Image Format:"), 0, 20);
-  lbFormat->move(116 - lbFormat->width(), 20);
+  // Ends where the combo box starts; a longer label starts at the groups'
+  // edge and moves the combo box right instead of running off the column.
+  const int formatLeft = std::max(kGroupLeft, 116 - lbFormat->width());
+  lbFormat->move(formatLeft, 20);
   ftCombo = new QComboBox(column);
   ftCombo->setObjectName(QStringLiteral("ftCombo"));
   ftCombo->setEditable(false);
-  ftCombo->setGeometry(117, 16, 60, 21);
+  ftCombo->setGeometry(formatLeft + lbFormat->width() + 1, 16, 60, 21);
   ftCombo->addItems({QStringLiteral("PNG"), QStringLiteral("JPEG")});
   ftCombo->setCurrentIndex(kPreviewFormatPng);
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,6 +58,30 @@ void GrowToFit(const QList<QWidget*>& row) {
       shift += grow;
     }
     control->setGeometry(at);
+  }
+}
+
+int AccentRise(const QFont& font) {
+  const QFontMetrics metrics(font);
+  return std::max(0, -metrics.tightBoundingRect(QStringLiteral("\u00C4\u00CD\u00C9\u00D6\u00C5")).top() -
+                         metrics.ascent());
+}
+
+void MakeRoomForAccents(QWidget* root) {
+  QList<QLabel*> labels = root->findChildren<QLabel*>();
+  if (auto* label = qobject_cast<QLabel*>(root)) labels.prepend(label);
+  for (QLabel* label : labels) {
+    // A picture keeps its place.
+    if (!label->pixmap().isNull() || label->movie()) continue;
+    const QMargins margins = label->contentsMargins();
+    const int rise = AccentRise(label->font());
+    if (margins.top() >= rise) continue;
+    label->setContentsMargins(margins.left(), rise, margins.right(), margins.bottom());
+    // A label sized to its old text grows with it; one sized by a layout
+    // follows its new size hint by itself.
+    if (!label->parentWidget() || !label->parentWidget()->layout() ||
+        label->parentWidget()->layout()->indexOf(label) < 0)
+      label->resize(label->width(), label->height() + rise - margins.top());
   }
 }
 

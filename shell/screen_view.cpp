@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -142,6 +143,28 @@ void TFrameView::paintEvent(QPaintEvent*) {
   const QPoint at(static_cast<int>((width() - size.width()) / 2),
                   static_cast<int>((height() - size.height()) / 2));
   painter.drawPixmap(at, FShown);
+  if (FCaption.isEmpty()) return;
+  // As the frame pictures drew their captions: bold 10-pixel type in the
+  // band 17 pixels above the bottom edge, 24 pixels in from the sides, with a
+  // soft shadow.
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(10 * FZoom);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const int w = static_cast<int>(size.width()), h = static_cast<int>(size.height());
+  const QRect band(at.x() + 24 * FZoom, at.y() + h - 17 * FZoom, w - 48 * FZoom, 12 * FZoom);
+  const int flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
+  painter.setPen(QColor(40, 60, 110, 160));
+  painter.drawText(band.translated(FZoom, FZoom), flags, FCaption);
+  painter.setPen(Qt::white);
+  painter.drawText(band, flags, FCaption);
+}
+
+void TFrameView::SetCaption(const QString& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  update();
 }
 
 }  // namespace velmora

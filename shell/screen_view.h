@@ -69,6 +69,10 @@ class TFrameView : public QWidget {
   const Bitmap32& Picture() const { return FPicture; }
   // Shown zoom factor; the owner sizes the control.
   void SetZoom(int zoom);
+  // The screen's name, drawn at the right of the frame's bottom rim in the
+  // user's language (the picture carries no words but the program's name).
+  void SetCaption(const QString& caption);
+  const QString& Caption() const { return FCaption; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -77,6 +81,7 @@ class TFrameView : public QWidget {
   void MakeShown();
 
   Bitmap32 FPicture;
+  QString FCaption;
   int FZoom = 1;
   QPixmap FShown;  // the picture with the see-through pixels keyed out, zoomed
 };

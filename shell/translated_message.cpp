@@ -14,7 +14,11 @@ QString TranslatedMessage(const MessageText& text) {
         source[i + 1] <= QLatin1Char('9')) {
       const auto n = static_cast<std::size_t>(source[i + 1].unicode() - '1');
       if (n < text.parts.size()) {
-        out += QString::fromStdString(text.parts[n]);
+        // A reason the core marked ("the file is cut short") in the user's
+        // language; any other part (a name, a number) as it is.
+        const std::string& part = text.parts[n];
+        out += text.reasonParts & (1u << n) ? QCoreApplication::translate(kReasonsContext, part.c_str())
+                                            : QString::fromStdString(part);
         ++i;
         continue;
       }

@@ -135,7 +135,7 @@ void TTarArchive::NoteCutHeader(std::int64_t pos) {
 }
 
 std::string TarNoEntryReason(TStream& stream) {
-  if (stream.Size() == 0) return "the file is empty";
+  if (stream.Size() == 0) return VELMORA_TRANSLATE_NOOP("Reasons", "the file is empty");
   if (stream.Size() < kTarBlockSize) {
     // No checksum to go by: only a header's magic tells a cut archive from
     // a short file of another kind.
@@ -147,7 +147,7 @@ std::string TarNoEntryReason(TStream& stream) {
       tar.ReadNextHeader(rec);
       if (!tar.CutHeaderName().empty()) return "the file ends inside " + tar.CutHeaderName();
     }
-    return "not a tar archive";
+    return VELMORA_TRANSLATE_NOOP("Reasons", "not a tar archive");
   }
   Block first;
   stream.SetPosition(0);
@@ -156,8 +156,8 @@ std::string TarNoEntryReason(TStream& stream) {
   TTarDirRec rec;
   if (!tar.ReadNextHeader(rec)) {
     for (std::uint8_t byte : first)
-      if (byte != 0) return "not a tar archive";
-    return "the archive holds no files";
+      if (byte != 0) return VELMORA_TRANSLATE_NOOP("Reasons", "not a tar archive");
+    return VELMORA_TRANSLATE_NOOP("Reasons", "the archive holds no files");
   }
   // A header that says it is one but does not add up is a damaged archive;
   // a block without that is some other kind of file.

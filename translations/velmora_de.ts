@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message numerus="yes">
+        <source>%n byte</source>
+        <extracomment>The same translation as for &quot;%n bytes&quot;: this one is used when the number is 1.</extracomment>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>The same translation as for &quot;%n byte&quot;: this one is used when the number is not 1.</extracomment>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Media background</source>
@@ -167,7 +186,7 @@
     </message>
     <message>
         <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
-        <translation>Sie versuchen, ein Design der Version %1 zu laden<byte value="xd"/>Velmora unterstützt nur Designs der Versionen 4.6 und 4.7. </translation>
+        <translation>Sie versuchen, ein Design der Version %1 zu öffnen<byte value="xd"/>Velmora unterstützt nur Designs der Versionen 4.6 und 4.7. </translation>
     </message>
     <message>
         <source>Error in theme file %1</source>
@@ -272,6 +291,10 @@
     <message>
         <source>The theme description %1 is inside a folder of the theme file.<byte value="xd"/>A phone looks for it at the top of the theme file.</source>
         <translation>Die Designbeschreibung %1 liegt in einem Ordner der Designdatei.<byte value="xd"/>Ein Telefon sucht sie auf der obersten Ebene der Designdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
 </context>
 <context>
@@ -406,6 +429,93 @@
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>It is shorter than when it was opened</source>
+        <translation>Sie ist kürzer als beim Öffnen.</translation>
+    </message>
+    <message>
+        <source>It was changed by another program after it was opened</source>
+        <translation>Sie wurde nach dem Öffnen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>Die Datei enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>Die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the picture data is damaged</source>
+        <translation>Die Bilddaten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>Nicht genug Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>Das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>this kind of JPEG picture is not supported</source>
+        <translation>Diese Art von JPEG-Bild wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the PNG signature is incomplete</source>
+        <translation>Die PNG-Signatur ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the file is too short for the picture it declares</source>
+        <translation>Die Datei ist zu kurz für das angegebene Bild</translation>
+    </message>
+    <message>
+        <source>a chunk is longer than the format allows</source>
+        <translation>Ein Block ist länger, als das Format erlaubt</translation>
+    </message>
+    <message>
+        <source>invalid chunk checksum</source>
+        <translation>Ungültige Block-Prüfsumme</translation>
+    </message>
+    <message>
+        <source>the image data ends too early</source>
+        <translation>Die Bilddaten enden zu früh</translation>
+    </message>
+    <message>
+        <source>invalid scanline filter</source>
+        <translation>Ungültiger Zeilenfilter</translation>
+    </message>
+    <message>
+        <source>unsupported colour type</source>
+        <translation>Nicht unterstützter Farbtyp</translation>
+    </message>
+    <message>
+        <source>invalid chunk length</source>
+        <translation>Ungültige Blocklänge</translation>
+    </message>
+    <message>
+        <source>invalid chunk position</source>
+        <translation>Ungültige Blockposition</translation>
+    </message>
+    <message>
+        <source>there is no image data</source>
+        <translation>Es gibt keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not a tar archive</source>
+        <translation>Kein TAR-Archiv</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>Das Archiv enthält keine Dateien</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>The settings in %1 could not be read: Velmora uses its defaults.</source>
@@ -523,7 +633,7 @@
     <name>velmora::BackgroundPage</name>
     <message>
         <source>All supported graphics files|*.png;*.jpg;*.jpeg;*.gif|PNG files (*.png)|*.png|JPEG files (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF files (*.gif)|*.gif</source>
-        <translation>Alle unterstützten Grafikdateien|*.png;*.jpg;*.jpeg;*.gif|PNG-Dateien (*.png)|*.png|JPEG-Dateien (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF-Dateien (*.gif)|*.gif</translation>
+        <translation>Alle unterstützten Bilddateien|*.png;*.jpg;*.jpeg;*.gif|PNG-Dateien (*.png)|*.png|JPEG-Dateien (*.jpg, *.jpeg)|*.jpg;*.jpeg|GIF-Dateien (*.gif)|*.gif</translation>
     </message>
     <message>
         <source>MediaPlayer Portrait View (240x320)</source>
@@ -831,7 +941,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Vorschau speichern...</translation>
+        <translation>Vorschau speichern ...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -861,6 +971,18 @@
         <source>Search Preview</source>
         <translation>Such-Vorschau</translation>
     </message>
+    <message>
+        <source>Portrait screen</source>
+        <translation>Hochformat-Bildschirm</translation>
+    </message>
+    <message>
+        <source>Landscape screen</source>
+        <translation>Querformat-Bildschirm</translation>
+    </message>
+    <message>
+        <source>Search screen</source>
+        <translation>Suchbildschirm</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TAboutForm</name>
@@ -871,6 +993,10 @@
     <message>
         <source>Support SonyEricsson Phones, Themes Version 4.6 and 4.7</source>
         <translation>Unterstützt SonyEricsson-Telefone, Designs der Versionen 4.6 und 4.7</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Über Velmora</translation>
     </message>
 </context>
 <context>
@@ -988,7 +1114,7 @@
     <message>
         <source>Preview &amp;All Screens...</source>
         <extracomment>menu: View</extracomment>
-        <translation>&amp;Vorschau aller Bildschirme...</translation>
+        <translation>&amp;Vorschau aller Bildschirme ...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
@@ -1087,24 +1213,12 @@
         <translation>XML-Zeilen</translation>
     </message>
     <message>
-        <source>Portrait screen</source>
-        <translation>Hochformat-Bildschirm</translation>
-    </message>
-    <message>
         <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
         <translation>Die Galerieliste des Media Players, wie das Telefon sie im Hochformat zeigt, mit diesen Farben: Verlaufsleiste, Medienzeile, Listentexte und ausgewähltes Element, über der Hintergrundfarbe oder dem Hintergrundbild</translation>
     </message>
     <message>
-        <source>Landscape screen</source>
-        <translation>Querformat-Bildschirm</translation>
-    </message>
-    <message>
         <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
         <translation>Der Media Player bei der Wiedergabe eines Titels, wie das Telefon ihn im Querformat zeigt, mit diesen Farben: Titeltexte, Fortschrittsbalken, Wiedergabemodi und Navigationsrad, über der Hintergrundfarbe oder dem Hintergrundbild</translation>
-    </message>
-    <message>
-        <source>Search screen</source>
-        <translation>Suchbildschirm</translation>
     </message>
     <message>
         <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
@@ -1216,7 +1330,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Vorschau speichern...</translation>
+        <translation>Vorschau speichern ...</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1298,6 +1412,10 @@
         <source>Show Images (%1)</source>
         <translation>Bilder anzeigen (%1)</translation>
     </message>
+    <message>
+        <source>%1, %2x%3, %4</source>
+        <translation>%1, %2x%3, %4</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPropertiesForm</name>
@@ -1355,7 +1473,15 @@
     </message>
     <message>
         <source>Files in the theme</source>
-        <translation>Dateien im Thema</translation>
+        <translation>Dateien im Design</translation>
+    </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation>Hochformat-Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation>Querformat-Hintergrundbild</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message numerus="yes">
+        <source>%n byte</source>
+        <extracomment>The same translation as for &quot;%n bytes&quot;: this one is used when the number is 1.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>The same translation as for &quot;%n byte&quot;: this one is used when the number is not 1.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Media background</source>
@@ -273,6 +292,10 @@
         <source>The theme description %1 is inside a folder of the theme file.<byte value="xd"/>A phone looks for it at the top of the theme file.</source>
         <translation>La descripción del tema %1 está dentro de una carpeta del archivo de tema.<byte value="xd"/>Un teléfono la busca en el nivel superior del archivo de tema.</translation>
     </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo &quot;%1&quot;. %2</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>
@@ -403,6 +426,93 @@
     <message>
         <source>%1, on the search screen: contrast %2, needs %3</source>
         <translation>%1, en la pantalla de búsqueda: contraste %2, se necesita %3</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>It is shorter than when it was opened</source>
+        <translation>Es más corto que cuando se abrió.</translation>
+    </message>
+    <message>
+        <source>It was changed by another program after it was opened</source>
+        <translation>Otro programa lo modificó después de abrirlo.</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>el archivo no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está truncado</translation>
+    </message>
+    <message>
+        <source>the picture data is damaged</source>
+        <translation>los datos de la imagen están dañados</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>no hay memoria suficiente para la imagen</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>la imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>this kind of JPEG picture is not supported</source>
+        <translation>este tipo de imagen JPEG no es compatible</translation>
+    </message>
+    <message>
+        <source>the PNG signature is incomplete</source>
+        <translation>la firma PNG está incompleta</translation>
+    </message>
+    <message>
+        <source>the file is too short for the picture it declares</source>
+        <translation>el archivo es demasiado corto para la imagen que declara</translation>
+    </message>
+    <message>
+        <source>a chunk is longer than the format allows</source>
+        <translation>un bloque es más largo de lo que permite el formato</translation>
+    </message>
+    <message>
+        <source>invalid chunk checksum</source>
+        <translation>suma de control de bloque no válida</translation>
+    </message>
+    <message>
+        <source>the image data ends too early</source>
+        <translation>los datos de la imagen terminan antes de tiempo</translation>
+    </message>
+    <message>
+        <source>invalid scanline filter</source>
+        <translation>filtro de línea no válido</translation>
+    </message>
+    <message>
+        <source>unsupported colour type</source>
+        <translation>tipo de color no compatible</translation>
+    </message>
+    <message>
+        <source>invalid chunk length</source>
+        <translation>longitud de bloque no válida</translation>
+    </message>
+    <message>
+        <source>invalid chunk position</source>
+        <translation>posición de bloque no válida</translation>
+    </message>
+    <message>
+        <source>there is no image data</source>
+        <translation>no hay datos de imagen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not a tar archive</source>
+        <translation>no es un archivo TAR</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>el archivo TAR no contiene ningún archivo</translation>
     </message>
 </context>
 <context>
@@ -831,7 +941,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Guardar vista previa...</translation>
+        <translation>Guardar vista previa ...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -861,6 +971,18 @@
         <source>Search Preview</source>
         <translation>Vista previa de búsqueda</translation>
     </message>
+    <message>
+        <source>Portrait screen</source>
+        <translation>Pantalla vertical</translation>
+    </message>
+    <message>
+        <source>Landscape screen</source>
+        <translation>Pantalla horizontal</translation>
+    </message>
+    <message>
+        <source>Search screen</source>
+        <translation>Pantalla de búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TAboutForm</name>
@@ -871,6 +993,10 @@
     <message>
         <source>Support SonyEricsson Phones, Themes Version 4.6 and 4.7</source>
         <translation>Compatible con teléfonos SonyEricsson, temas de las versiones 4.6 y 4.7</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Acerca de Velmora</translation>
     </message>
 </context>
 <context>
@@ -988,7 +1114,7 @@
     <message>
         <source>Preview &amp;All Screens...</source>
         <extracomment>menu: View</extracomment>
-        <translation>Vista previa de &amp;todas las pantallas...</translation>
+        <translation>Vista previa de &amp;todas las pantallas ...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
@@ -1087,24 +1213,12 @@
         <translation>Líneas XML</translation>
     </message>
     <message>
-        <source>Portrait screen</source>
-        <translation>Pantalla vertical</translation>
-    </message>
-    <message>
         <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
         <translation>La lista de galerías del reproductor multimedia tal como la muestra el teléfono en vertical, con estos colores: barra de historial, línea multimedia, textos de la lista y elemento seleccionado, sobre el color o la imagen de fondo</translation>
     </message>
     <message>
-        <source>Landscape screen</source>
-        <translation>Pantalla horizontal</translation>
-    </message>
-    <message>
         <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
         <translation>El reproductor multimedia reproduciendo una pista tal como lo muestra el teléfono en horizontal, con estos colores: textos de la pista, barra de progreso, modos de reproducción y rueda de navegación, sobre el color o la imagen de fondo</translation>
-    </message>
-    <message>
-        <source>Search screen</source>
-        <translation>Pantalla de búsqueda</translation>
     </message>
     <message>
         <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
@@ -1216,7 +1330,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Guardar vista previa...</translation>
+        <translation>Guardar vista previa ...</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1298,6 +1412,10 @@
         <source>Show Images (%1)</source>
         <translation>Mostrar imágenes (%1)</translation>
     </message>
+    <message>
+        <source>%1, %2x%3, %4</source>
+        <translation>%1, %2x%3, %4</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPropertiesForm</name>
@@ -1356,6 +1474,14 @@
     <message>
         <source>Files in the theme</source>
         <translation>Archivos del tema</translation>
+    </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation>Imagen de fondo vertical</translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation>Imagen de fondo horizontal</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message numerus="yes">
+        <source>%n byte</source>
+        <extracomment>The same translation as for &quot;%n bytes&quot;: this one is used when the number is 1.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>The same translation as for &quot;%n byte&quot;: this one is used when the number is not 1.</extracomment>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Media background</source>
@@ -167,7 +186,7 @@
     </message>
     <message>
         <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
-        <translation>Você está tentando carregar um tema da versão %1<byte value="xd"/>O Velmora suporta apenas temas das versões 4.6 e 4.7. </translation>
+        <translation>Você está tentando abrir um tema da versão %1<byte value="xd"/>O Velmora suporta apenas temas das versões 4.6 e 4.7. </translation>
     </message>
     <message>
         <source>Error in theme file %1</source>
@@ -273,6 +292,10 @@
         <source>The theme description %1 is inside a folder of the theme file.<byte value="xd"/>A phone looks for it at the top of the theme file.</source>
         <translation>A descrição do tema %1 está dentro de uma pasta do arquivo de tema.<byte value="xd"/>Um telefone a procura no nível superior do arquivo de tema.</translation>
     </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
 </context>
 <context>
     <name>PanelTable</name>
@@ -282,7 +305,7 @@
     </message>
     <message>
         <source>Media player background</source>
-        <translation>Fundo do player de mídia</translation>
+        <translation>Fundo do reprodutor de mídia</translation>
     </message>
     <message>
         <source>Color</source>
@@ -310,7 +333,7 @@
     </message>
     <message>
         <source>Media player text color</source>
-        <translation>Cor do texto do player de mídia</translation>
+        <translation>Cor do texto do reprodutor de mídia</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -342,11 +365,11 @@
     </message>
     <message>
         <source>Player modes (equalizer, shuffle, loop)</source>
-        <translation>Modos do player (equalizador, aleatório, repetição)</translation>
+        <translation>Modos do reprodutor (equalizador, aleatório, repetição)</translation>
     </message>
     <message>
         <source>Player state icons</source>
-        <translation>Ícones de estado do player</translation>
+        <translation>Ícones de estado do reprodutor</translation>
     </message>
     <message>
         <source>Selected track</source>
@@ -403,6 +426,93 @@
     <message>
         <source>%1, on the search screen: contrast %2, needs %3</source>
         <translation>%1, na tela de pesquisa: contraste %2, precisa de %3</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>It is shorter than when it was opened</source>
+        <translation>Ele está menor do que quando foi aberto.</translation>
+    </message>
+    <message>
+        <source>It was changed by another program after it was opened</source>
+        <translation>Ele foi alterado por outro programa depois de aberto.</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>o arquivo não contém nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está truncado</translation>
+    </message>
+    <message>
+        <source>the picture data is damaged</source>
+        <translation>os dados da imagem estão danificados</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>memória insuficiente para a imagem</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>a imagem é grande demais</translation>
+    </message>
+    <message>
+        <source>this kind of JPEG picture is not supported</source>
+        <translation>este tipo de imagem JPEG não é suportado</translation>
+    </message>
+    <message>
+        <source>the PNG signature is incomplete</source>
+        <translation>a assinatura PNG está incompleta</translation>
+    </message>
+    <message>
+        <source>the file is too short for the picture it declares</source>
+        <translation>o arquivo é curto demais para a imagem que declara</translation>
+    </message>
+    <message>
+        <source>a chunk is longer than the format allows</source>
+        <translation>um bloco é maior do que o formato permite</translation>
+    </message>
+    <message>
+        <source>invalid chunk checksum</source>
+        <translation>soma de verificação de bloco inválida</translation>
+    </message>
+    <message>
+        <source>the image data ends too early</source>
+        <translation>os dados da imagem terminam cedo demais</translation>
+    </message>
+    <message>
+        <source>invalid scanline filter</source>
+        <translation>filtro de linha inválido</translation>
+    </message>
+    <message>
+        <source>unsupported colour type</source>
+        <translation>tipo de cor não suportado</translation>
+    </message>
+    <message>
+        <source>invalid chunk length</source>
+        <translation>comprimento de bloco inválido</translation>
+    </message>
+    <message>
+        <source>invalid chunk position</source>
+        <translation>posição de bloco inválida</translation>
+    </message>
+    <message>
+        <source>there is no image data</source>
+        <translation>não há dados de imagem</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>not a tar archive</source>
+        <translation>não é um arquivo TAR</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>o arquivo TAR não contém nenhum arquivo</translation>
     </message>
 </context>
 <context>
@@ -527,11 +637,11 @@
     </message>
     <message>
         <source>MediaPlayer Portrait View (240x320)</source>
-        <translation>Tela retrato do player de mídia (240x320)</translation>
+        <translation>Tela retrato do reprodutor de mídia (240x320)</translation>
     </message>
     <message>
         <source>MediaPlayer Landscape View (320x240)</source>
-        <translation>Tela paisagem do player de mídia (320x240)</translation>
+        <translation>Tela paisagem do reprodutor de mídia (320x240)</translation>
     </message>
     <message>
         <source>File: (No image)</source>
@@ -620,7 +730,7 @@
     <message>
         <source>&amp;Load Theme ...</source>
         <extracomment>menu: File</extracomment>
-        <translation>&amp;Carregar tema ...</translation>
+        <translation>&amp;Abrir tema ...</translation>
     </message>
     <message>
         <source>&amp;Save Theme</source>
@@ -674,7 +784,7 @@
     </message>
     <message>
         <source>load another theme</source>
-        <translation>carregar outro tema</translation>
+        <translation>abrir outro tema</translation>
     </message>
     <message>
         <source>untitled.thm</source>
@@ -831,7 +941,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Salvar visualização...</translation>
+        <translation>Salvar visualização ...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -861,16 +971,32 @@
         <source>Search Preview</source>
         <translation>Visualização de pesquisa</translation>
     </message>
+    <message>
+        <source>Portrait screen</source>
+        <translation>Tela retrato</translation>
+    </message>
+    <message>
+        <source>Landscape screen</source>
+        <translation>Tela paisagem</translation>
+    </message>
+    <message>
+        <source>Search screen</source>
+        <translation>Tela de pesquisa</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TAboutForm</name>
     <message>
         <source>Colours and backgrounds of the phone&apos;s media player.</source>
-        <translation>Cores e imagens de fundo do player de mídia do telefone.</translation>
+        <translation>Cores e imagens de fundo do reprodutor de mídia do telefone.</translation>
     </message>
     <message>
         <source>Support SonyEricsson Phones, Themes Version 4.6 and 4.7</source>
         <translation>Suporta telefones SonyEricsson, temas das versões 4.6 e 4.7</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Sobre o Velmora</translation>
     </message>
 </context>
 <context>
@@ -988,7 +1114,7 @@
     <message>
         <source>Preview &amp;All Screens...</source>
         <extracomment>menu: View</extracomment>
-        <translation>&amp;Visualizar todas as telas...</translation>
+        <translation>&amp;Visualizar todas as telas ...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
@@ -1087,28 +1213,16 @@
         <translation>Linhas XML</translation>
     </message>
     <message>
-        <source>Portrait screen</source>
-        <translation>Tela retrato</translation>
-    </message>
-    <message>
         <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
-        <translation>A lista de galerias do player de mídia como o telefone a mostra na vertical, com estas cores: barra de histórico, linha de mídia, textos da lista e o item selecionado, sobre a cor ou imagem de fundo</translation>
-    </message>
-    <message>
-        <source>Landscape screen</source>
-        <translation>Tela paisagem</translation>
+        <translation>A lista de galerias do reprodutor de mídia como o telefone a mostra na vertical, com estas cores: barra de histórico, linha de mídia, textos da lista e o item selecionado, sobre a cor ou imagem de fundo</translation>
     </message>
     <message>
         <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
-        <translation>O player de mídia tocando uma faixa como o telefone o mostra na horizontal, com estas cores: textos da faixa, barra de progresso, modos de reprodução e a roda de navegação, sobre a cor ou imagem de fundo</translation>
-    </message>
-    <message>
-        <source>Search screen</source>
-        <translation>Tela de pesquisa</translation>
+        <translation>O reprodutor de mídia tocando uma faixa como o telefone o mostra na horizontal, com estas cores: textos da faixa, barra de progresso, modos de reprodução e a roda de navegação, sobre a cor ou imagem de fundo</translation>
     </message>
     <message>
         <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
-        <translation>A lista de faixas do player de mídia enquanto o usuário digita uma pesquisa, com estas cores: a faixa selecionada e a caixa de pesquisa por várias letras, sobre a cor ou imagem de fundo</translation>
+        <translation>A lista de faixas do reprodutor de mídia enquanto o usuário digita uma pesquisa, com estas cores: a faixa selecionada e a caixa de pesquisa por várias letras, sobre a cor ou imagem de fundo</translation>
     </message>
     <message>
         <source>%1: colours the portrait screen</source>
@@ -1216,7 +1330,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Salvar visualização...</translation>
+        <translation>Salvar visualização ...</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1298,6 +1412,10 @@
         <source>Show Images (%1)</source>
         <translation>Mostrar imagens (%1)</translation>
     </message>
+    <message>
+        <source>%1, %2x%3, %4</source>
+        <translation>%1, %2x%3, %4</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPropertiesForm</name>
@@ -1357,6 +1475,14 @@
         <source>Files in the theme</source>
         <translation>Arquivos do tema</translation>
     </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation>Imagem de fundo retrato</translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation>Imagem de fundo paisagem</translation>
+    </message>
 </context>
 <context>
     <name>velmora::XmlLinesPage</name>
@@ -1402,7 +1528,7 @@
     </message>
     <message>
         <source>One line for each media player colour, as it stands in the theme</source>
-        <translation>Uma linha para cada cor do player de mídia, tal como está no tema</translation>
+        <translation>Uma linha para cada cor do reprodutor de mídia, tal como está no tema</translation>
     </message>
     <message>
         <source>Saves the XML lines as a text file</source>

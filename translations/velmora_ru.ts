@@ -52,6 +52,27 @@
     </message>
 </context>
 <context>
+    <name>DataSize</name>
+    <message numerus="yes">
+        <source>%n byte</source>
+        <extracomment>The same translation as for &quot;%n bytes&quot;: this one is used when the number is 1.</extracomment>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <extracomment>The same translation as for &quot;%n byte&quot;: this one is used when the number is not 1.</extracomment>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Media background</source>
@@ -167,7 +188,7 @@
     </message>
     <message>
         <source>You&apos;re trying to load the theme version %1<byte value="xd"/>The Velmora supports themes ver 4.6 and ver 4.7 only. </source>
-        <translation>Вы пытаетесь загрузить тему версии %1<byte value="xd"/>Velmora поддерживает только темы версий 4.6 и 4.7. </translation>
+        <translation>Вы пытаетесь открыть тему версии %1<byte value="xd"/>Velmora поддерживает только темы версий 4.6 и 4.7. </translation>
     </message>
     <message>
         <source>Error in theme file %1</source>
@@ -272,6 +293,10 @@
     <message>
         <source>The theme description %1 is inside a folder of the theme file.<byte value="xd"/>A phone looks for it at the top of the theme file.</source>
         <translation>Описание темы %1 находится в папке внутри файла темы.<byte value="xd"/>Телефон ищет его на верхнем уровне файла темы.</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся прочитать файл «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -403,6 +428,93 @@
     <message>
         <source>%1, on the search screen: contrast %2, needs %3</source>
         <translation>%1, на экране поиска: контраст %2, требуется %3</translation>
+    </message>
+</context>
+<context>
+    <name>Reasons</name>
+    <message>
+        <source>It is shorter than when it was opened</source>
+        <translation>Он короче, чем при открытии.</translation>
+    </message>
+    <message>
+        <source>It was changed by another program after it was opened</source>
+        <translation>После открытия его изменила другая программа.</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>файл не содержит изображения</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
+    </message>
+    <message>
+        <source>the picture data is damaged</source>
+        <translation>данные изображения повреждены</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>недостаточно памяти для изображения</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>изображение слишком велико</translation>
+    </message>
+    <message>
+        <source>this kind of JPEG picture is not supported</source>
+        <translation>этот вид изображений JPEG не поддерживается</translation>
+    </message>
+    <message>
+        <source>the PNG signature is incomplete</source>
+        <translation>сигнатура PNG неполна</translation>
+    </message>
+    <message>
+        <source>the file is too short for the picture it declares</source>
+        <translation>файл слишком короткий для заявленного изображения</translation>
+    </message>
+    <message>
+        <source>a chunk is longer than the format allows</source>
+        <translation>блок длиннее, чем допускает формат</translation>
+    </message>
+    <message>
+        <source>invalid chunk checksum</source>
+        <translation>неверная контрольная сумма блока</translation>
+    </message>
+    <message>
+        <source>the image data ends too early</source>
+        <translation>данные изображения обрываются раньше времени</translation>
+    </message>
+    <message>
+        <source>invalid scanline filter</source>
+        <translation>неверный фильтр строки</translation>
+    </message>
+    <message>
+        <source>unsupported colour type</source>
+        <translation>неподдерживаемый тип цвета</translation>
+    </message>
+    <message>
+        <source>invalid chunk length</source>
+        <translation>неверная длина блока</translation>
+    </message>
+    <message>
+        <source>invalid chunk position</source>
+        <translation>неверное положение блока</translation>
+    </message>
+    <message>
+        <source>there is no image data</source>
+        <translation>нет данных изображения</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>not a tar archive</source>
+        <translation>это не архив TAR</translation>
+    </message>
+    <message>
+        <source>the archive holds no files</source>
+        <translation>архив не содержит файлов</translation>
     </message>
 </context>
 <context>
@@ -831,7 +943,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Сохранить предпросмотр...</translation>
+        <translation>Сохранить предпросмотр ...</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -861,6 +973,18 @@
         <source>Search Preview</source>
         <translation>Экран поиска</translation>
     </message>
+    <message>
+        <source>Portrait screen</source>
+        <translation>Вертикальный экран</translation>
+    </message>
+    <message>
+        <source>Landscape screen</source>
+        <translation>Горизонтальный экран</translation>
+    </message>
+    <message>
+        <source>Search screen</source>
+        <translation>Экран поиска</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TAboutForm</name>
@@ -871,6 +995,10 @@
     <message>
         <source>Support SonyEricsson Phones, Themes Version 4.6 and 4.7</source>
         <translation>Поддержка телефонов SonyEricsson, темы версий 4.6 и 4.7</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>О программе Velmora</translation>
     </message>
 </context>
 <context>
@@ -988,7 +1116,7 @@
     <message>
         <source>Preview &amp;All Screens...</source>
         <extracomment>menu: View</extracomment>
-        <translation>&amp;Предпросмотр всех экранов...</translation>
+        <translation>&amp;Предпросмотр всех экранов ...</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
@@ -1087,24 +1215,12 @@
         <translation>Строки XML</translation>
     </message>
     <message>
-        <source>Portrait screen</source>
-        <translation>Вертикальный экран</translation>
-    </message>
-    <message>
         <source>The media player&apos;s gallery list as the phone shows it upright with these colours: history bar, media line, list texts and the selected item, over the background colour or picture</source>
         <translation>Список галерей медиаплеера так, как его показывает телефон в вертикальном положении, с этими цветами: панель истории, линия галерей, тексты списка и выбранный элемент — поверх цвета или изображения фона</translation>
     </message>
     <message>
-        <source>Landscape screen</source>
-        <translation>Горизонтальный экран</translation>
-    </message>
-    <message>
         <source>The media player playing a track as the phone shows it sideways with these colours: track texts, progress bar, play modes and the navigation wheel, over the background colour or picture</source>
         <translation>Медиаплеер во время воспроизведения трека так, как его показывает телефон в горизонтальном положении, с этими цветами: тексты трека, индикатор прогресса, режимы плеера и колесо навигации — поверх цвета или изображения фона</translation>
-    </message>
-    <message>
-        <source>Search screen</source>
-        <translation>Экран поиска</translation>
     </message>
     <message>
         <source>The media player&apos;s track list while the user types a search, with these colours: the selected track and the multiletter search box, over the background colour or picture</source>
@@ -1218,7 +1334,7 @@
     </message>
     <message>
         <source>Save Preview...</source>
-        <translation>Сохранить предпросмотр...</translation>
+        <translation>Сохранить предпросмотр ...</translation>
     </message>
     <message>
         <source>Show Images</source>
@@ -1300,6 +1416,10 @@
         <source>Show Images (%1)</source>
         <translation>Показывать изображения (%1)</translation>
     </message>
+    <message>
+        <source>%1, %2x%3, %4</source>
+        <translation>%1, %2x%3, %4</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TPropertiesForm</name>
@@ -1358,6 +1478,14 @@
     <message>
         <source>Files in the theme</source>
         <translation>Файлы темы</translation>
+    </message>
+    <message>
+        <source>Portrait background picture</source>
+        <translation>Фоновое изображение вертикального экрана</translation>
+    </message>
+    <message>
+        <source>Landscape background picture</source>
+        <translation>Фоновое изображение горизонтального экрана</translation>
     </message>
 </context>
 <context>

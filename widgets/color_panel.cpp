@@ -1,5 +1,6 @@
 #include "widgets/color_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include <QVariant>
 
 #include "shell/dialogs.h"
+#include "shell/fit_to_text.h"
 #include "widgets/color_swatch.h"
 #include "widgets/color_text_edit.h"
 #include "widgets/masked_edit.h"
@@ -27,11 +29,14 @@ constexpr int kWarningHeight = 13;
 constexpr int kBottomBorderHeight = 2;
 constexpr int kBorderLeft = 8;
 constexpr int kBorderWidth = 353;  // one pixel past the panel, as laid out
-constexpr int kBorderHeight = 8;
-constexpr int kBottomBorderTop = 50;
-constexpr int kBottomBorderTopWarned = 63;
+constexpr int kBorderHeight = 2;   // the line's two rows: the control covers nothing else
+constexpr int kBottomBorderTop = 56;
+constexpr int kBottomBorderTopWarned = 69;
 constexpr int kSlotLabelTop = 29;
 constexpr int kMarkGap = 3;  // between a warning mark and its slot's label
+// The warning line is centred on the panel and may use all of it but 2
+// pixels at each side, so an English line of 353 pixels is not wrapped.
+constexpr int kWarningLeft = 2;
 
 // A lowered separator line drawn along the top or bottom edge of its box.
 class BevelLine : public QWidget {
@@ -130,12 +135,14 @@ TColorPanel::TColorPanel(QWidget* owner, Dialogs& dialogs) : QWidget(owner), FDi
   }
   setTabOrder(FSlots[1].edit, FSlots[0].edit);
 
-  FWarningLabel = MakeLabel(this, "warningLabel", 8, 52);
+  FWarningLabel = MakeLabel(this, "warningLabel", kWarningLeft, 52);
   FWarningLabel->setPalette(grey);
   FWarningLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  FWarningLabel->resize(kWidth - 8, FWarningLabel->fontMetrics().height());
+  FWarningLabel->setWordWrap(true);
+  FWarningLabel->resize(kWidth - 2 * kWarningLeft, FWarningLabel->fontMetrics().height());
   FWarningLabel->hide();
 
+  MakeRoomForAccents(this);
   const int top = owner ? ContainerRunningY(owner) : 0;
   setGeometry(0, top, kWidth, kBaseHeight);
   ApplyStacking();
@@ -168,7 +175,7 @@ void TColorPanel::SetContainerRunningY(QWidget* container, int y) {
 
 void TColorPanel::ApplyStacking() {
   int height = kBaseHeight;
-  if (!FWarningLabel->text().isEmpty()) height += kWarningHeight;
+  if (!FWarningLabel->text().isEmpty()) height += kWarningHeight + WarningExtra();
   if (FBottomBorder) height += kBottomBorderHeight;
   resize(kWidth, height);
   SetContainerRunningY(parentWidget(), y() + height);
@@ -184,15 +191,17 @@ void TColorPanel::SetCaption(const QString& caption) {
 
 void TColorPanel::SetWarningText(const QString& text) {
   FWarningText = text;
-  // A translation longer than the panel is cut with an ellipsis and shown
-  // whole as the tool tip.
-  const QString shown = FWarningLabel->fontMetrics().elidedText(text, Qt::ElideRight, FWarningLabel->width());
-  FWarningLabel->setText(shown);
-  FWarningLabel->setToolTip(shown == text ? QString() : text);
+  // A translation longer than the panel wraps, and the panel grows by the
+  // lines it adds.
+  FWarningLabel->setText(text);
+  FWarningLabel->resize(kWidth - 2 * kWarningLeft, FWarningLabel->heightForWidth(kWidth - 2 * kWarningLeft));
   FWarningLabel->setVisible(!text.isEmpty());
-  FBottomBorderLine->move(kBorderLeft, text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned);
+  FBottomBorderLine->move(kBorderLeft,
+                          text.isEmpty() ? kBottomBorderTop : kBottomBorderTopWarned + WarningExtra());
   ApplyStacking();
 }
+
+int TColorPanel::WarningExtra() const { return std::max(0, FWarningLabel->height() - kWarningHeight); }
 
 void TColorPanel::SetSlotColor(int s, TColor color) {
   const auto i = static_cast<std::size_t>(s);
@@ -214,6 +223,7 @@ void TColorPanel::SetSlotIndex(int s, int index) {
   FSlots[i].edit->setVisible(shown);
   FSlots[i].swatch->setVisible(shown);
   PlaceMark(s);
+  if (s == 1) PlaceLabel(0);  // the right slot's label may use the room a hidden left slot leaves
   if (!shown) return;
   SetSlotColor(s, ExternalColor(index));
 }
@@ -228,8 +238,25 @@ void TColorPanel::SetSlotName(int s, const QString& name) {
 void TColorPanel::PlaceLabel(int s) {
   Slot& slot = FSlots[static_cast<std::size_t>(s)];
   slot.label->setText(FColorsName[static_cast<std::size_t>(s)] + QStringLiteral(" #"));
+  slot.label->setWordWrap(false);
   slot.label->adjustSize();
-  slot.label->move(slot.labelRight - slot.label->width(), kSlotLabelTop);
+  // The label may use the row up to the swatch of the slot to its left (or
+  // the panel's margin), less a warning mark's room when it has one.
+  const Slot& left = FSlots[1];
+  int leftEdge =
+      s == 0 && FColorIndex[1] >= 0 ? left.swatch->x() + left.swatch->width() + kMarkGap : kBorderLeft;
+  if (!slot.warning.isEmpty()) leftEdge += WarningMark::kSize + kMarkGap;
+  const int room = slot.labelRight - leftEdge;
+  if (slot.label->width() <= room) {
+    slot.label->move(slot.labelRight - slot.label->width(), kSlotLabelTop);
+  } else {
+    // A longer name (a translation) takes two lines beside its edit rather
+    // than running into its neighbour.
+    slot.label->setWordWrap(true);
+    slot.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int height = slot.label->heightForWidth(room);
+    slot.label->setGeometry(leftEdge, slot.edit->y() + (slot.edit->height() - height) / 2, room, height);
+  }
   PlaceMark(s);
   DescribeSlot(s);
 }
@@ -255,8 +282,7 @@ void TColorPanel::SetSlotWarning(int slot, const QString& text) {
     held.mark->setObjectName(QLatin1String(s == 0 ? "slot1Warning" : "slot2Warning"));
   }
   held.mark->SetText(text);
-  PlaceMark(s);
-  DescribeSlot(s);
+  PlaceLabel(s);
 }
 
 void TColorPanel::SetSlotSubject(int slot, const QString& subject, const QString& description) {

@@ -168,6 +168,8 @@ class TColorPanel : public QWidget {
   void SetSlotIndex(int s, int index);
   void SetSlotName(int s, const QString& name);
   void PlaceLabel(int s);
+  // What a warning of more than one line adds to the panel's height.
+  int WarningExtra() const;
   void PlaceMark(int s);
   // The accessible name and description of the slot's edit and swatch.
   void DescribeSlot(int s);

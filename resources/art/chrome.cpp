@@ -23,9 +23,11 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
   return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()));
 }
 
-// A screen window ringed by a 2-pixel line and an 18-pixel glow; captions in
-// the bottom glow. `inside` fills the window.
-QImage Frame(int w, int h, QRgb inside, const QString& right) {
+// A screen window ringed by a 2-pixel line and an 18-pixel glow; the
+// program's name at the left of the bottom glow (the editor writes the
+// screen's name at the right, in the user's language). `inside` fills the
+// window.
+QImage Frame(int w, int h, QRgb inside) {
   QImage img(w, h, QImage::Format_ARGB32);
   const int r0 = 18, r1x = w - 19, r1y = h - 19;  // outer edge of the ring
   for (int y = 0; y < h; ++y)
@@ -53,10 +55,8 @@ QImage Frame(int w, int h, QRgb inside, const QString& right) {
   const QRect band(24, h - 17, w - 48, 12);
   p.setPen(QColor(40, 60, 110, 160));
   p.drawText(band.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velmora"));
-  p.drawText(band.translated(1, 1), Qt::AlignRight | Qt::AlignVCenter, right);
   p.setPen(Qt::white);
   p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velmora"));
-  p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, right);
   return img;
 }
 
@@ -116,10 +116,8 @@ void Icon(QPainter& p, double size) {
 }  // namespace
 
 void DrawFrames(Pictures& out) {
-  out.AddImage("scrshd01", Frame(280, 360, qRgba(0, 0, 0, 0), QStringLiteral("Portrait View")),
-               Picture::Rgba);
-  out.AddImage("scrshd02", Frame(360, 280, qRgb(255, 255, 255), QStringLiteral("Landscape View")),
-               Picture::Rgb);
+  out.AddImage("scrshd01", Frame(280, 360, qRgba(0, 0, 0, 0)), Picture::Rgba);
+  out.AddImage("scrshd02", Frame(360, 280, qRgb(255, 255, 255)), Picture::Rgb);
 }
 
 void DrawToolBar(Pictures& out) {

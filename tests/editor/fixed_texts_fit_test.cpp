@@ -52,7 +52,7 @@ class FixedTextsFitTest : public QObject {
       const auto* caption = panel->findChild<QLabel*>(QStringLiteral("captionLabel"));
       Add("caption " + panel->Caption(), 8 + Advance(caption, panel->Caption()), TColorPanel::kWidth);
       if (!panel->WarningText().isEmpty())
-        Add("warning " + panel->WarningText(), Advance(panel, panel->WarningText()), TColorPanel::kWidth - 8);
+        Add("warning " + panel->WarningText(), Advance(panel, panel->WarningText()), TColorPanel::kWidth - 4);
       // Slot names end 2 pixels before their edit: slot 2's must not run off
       // the panel, slot 1's not into slot 2's swatch (158 + 25).
       const auto* name2 = panel->findChild<QLabel*>(QStringLiteral("slot2Label"));

@@ -10,6 +10,7 @@
 
 #include "editor/color_tips.h"
 #include "editor/properties_form.h"
+#include "shell/locale_text.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
 #include "widgets/color_panel.h"
@@ -62,15 +63,15 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     QCOMPARE(fields.mid(0, 3),
              (QStringList{QStringLiteral("Blue night.thm"), QStringLiteral("4.7"), QStringLiteral("C902")}));
     // The file on disk, not the sum of the entries.
-    QCOMPARE(fields[3], QString::fromStdString(HumanSizeText(QFileInfo(path).size())));
+    QCOMPARE(fields[3], DataSizeText(QFileInfo(path).size()));
     QCOMPARE(fields[4], QFileInfo(path).path());
     QCOMPARE(fields[5], path);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0][0], QStringLiteral("Theme.xml"));
     QCOMPARE(rows[0][2], QStringLiteral("theme description"));
     QCOMPARE(rows[1][0], QStringLiteral("back.png"));
-    QCOMPARE(rows[1][2], QStringLiteral("Portrait background image"));
-    QCOMPARE(rows[2], (QStringList{QStringLiteral("readme.txt"), QStringLiteral("1.5 KiB"), QString()}));
+    QCOMPARE(rows[1][2], QStringLiteral("Portrait background picture"));
+    QCOMPARE(rows[2], (QStringList{QStringLiteral("readme.txt"), DataSizeText(1536), QString()}));
     QVERIFY(!form.Session().Modified());
     QCOMPARE(f_->Texts(), QStringList());
   }

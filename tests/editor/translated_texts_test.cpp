@@ -10,9 +10,12 @@
 #include "editor/readability_marks.h"
 #include "editor/session_changes.h"
 #include "editor/tool_bar.h"
+#include "picture/png_codec.h"
+#include "render/color_scheme.h"
 #include "render/element_screens.h"
 #include "render/readability.h"
 #include "shell/command_guard.h"
+#include "shell/locale_text.h"
 #include "tests/editor/main_form_harness.h"
 #include "theme/element_catalogue.h"
 
@@ -102,6 +105,53 @@ class TranslatedTextsTest : public QObject {
       QVERIFY2(text.endsWith(QLatin1Char(']')), qPrintable(text));
     }
     QCoreApplication::removeTranslator(&translator);
+  }
+
+  // Ratios and sizes take the language's decimal mark; the core keeps its
+  // own for the command line.
+  void numbersTakeTheLanguagesDecimalMark() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto german = [](const std::string& english) {
+      return QString::fromStdString(english).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    QCOMPARE(ReadabilityTip(3, kResults),
+             german(HardToReadText(kResults[0]) + "\n" + HardToReadText(kResults[1])));
+    const std::vector<ElementReadability> unmet(kResults.begin(), kResults.begin() + 3);
+    QCOMPARE(UnmetSchemeText(unmet), german(SchemeShortfallText(unmet)));
+    QVERIFY2(DataSizeText(231014).startsWith(QStringLiteral("225,6 ")), qPrintable(DataSizeText(231014)));
+    QCOMPARE(DecimalText("not a number"), QStringLiteral("not a number"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(DataSizeText(231014).startsWith(QStringLiteral("225.6 ")), qPrintable(DataSizeText(231014)));
+    // Below a kilobyte the word takes its plural forms.
+    QCOMPARE(DataSizeText(1), QStringLiteral("1 byte"));
+    QCOMPARE(DataSizeText(1023), QStringLiteral("1023 bytes"));
+    QLocale::setDefault(QLocale::c());
+  }
+
+  // A reason the core gives inside a message is translated with it.
+  void reasonsInMessagesAreTranslated() {
+    BracketTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    Bitmap32 picture(4, 4);
+    TMemoryStream png;
+    SavePNGToStream(picture, png, false);
+    TMemoryStream cut;
+    cut.Write(png.Bytes().data(), png.Bytes().size() / 2);
+    cut.SetPosition(0);
+    QString text;
+    try {
+      Bitmap32 decoded;
+      bool transparent = false;
+      LoadPNGFromStream(decoded, cut, transparent);
+    } catch (...) {
+      text = CommandErrorText(std::current_exception());
+    }
+    QCoreApplication::removeTranslator(&translator);
+    // The reason in brackets of its own: translated, not passed on as given.
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\[Invalid PNG picture: \\[[a-z ]+\\]\\]$"))
+                 .match(text)
+                 .hasMatch(),
+             qPrintable(text));
   }
 
   // Buttons in a row keep their English places, and grow where a

@@ -1,6 +1,7 @@
 // The preview window itself: the size line, what the view shows over which
 // backdrop, centring and scrolling, the show-images switch in step with the
 // main window, the right-click menu, opening and the stored placement.
+#include <cmath>
 #include <memory>
 
 #include <QAction>
@@ -81,16 +82,28 @@ class PreviewWindowTest : public QObject, private PreviewParts {
     QVERIFY(MakeCheckerboard(QSize()).isNull());
   }
 
-  void sizeLineNamesFormatSizeAndKilobytes() {
-    const QRegularExpression line(QStringLiteral("^(PNG|JPG), 510x590, \\d+\\.\\d kb$"));
-    for (int format : {kPreviewFormatPng, kPreviewFormatJpeg}) {
-      SelectFormat(*form, format);
-      const QString text = form->SizeText();
-      QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
-      QVERIFY(text.startsWith(format == kPreviewFormatPng ? QStringLiteral("PNG") : QStringLiteral("JPG")));
-      QVERIFY(text.endsWith(QString::fromStdString(FileSizeText(form->Picture().Encoded().Size())) + " kb"));
+  void sizeLineNamesFormatSizeInTheLanguagesNumbers() {
+    // The size in KB with the language's decimal mark, whatever the format.
+    const std::pair<const char*, const char*> languages[] = {
+        {"en_US", "\\."}, {"de_DE", ","}, {"ru_RU", ","}};
+    for (const auto& [name, mark] : languages) {
+      const QLocale locale{QLatin1String(name)};
+      QLocale::setDefault(locale);
+      const QRegularExpression line(
+          QStringLiteral("^(PNG|JPG), 510x590, (\\d+%1\\d) \\S+$").arg(QLatin1String(mark)));
+      // Each language ends on PNG, so the next one's JPEG is a change that redraws.
+      for (int format : {kPreviewFormatJpeg, kPreviewFormatPng}) {
+        SelectFormat(*form, format);
+        const QString text = form->SizeText();
+        const QRegularExpressionMatch match = line.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        QCOMPARE(match.captured(1),
+                 format == kPreviewFormatPng ? QStringLiteral("PNG") : QStringLiteral("JPG"));
+        const double kb = static_cast<double>(form->Picture().Encoded().Size()) / 1024;
+        QVERIFY2(std::abs(locale.toDouble(match.captured(2)) - kb) <= 0.05, qPrintable(text));
+      }
     }
-    QCOMPARE(QString::fromStdString(FileSizeText(2047)), QStringLiteral("2.0"));
+    QLocale::setDefault(QLocale::c());
   }
 
   void viewShowsTheDecodedPictureOverTheRightBackdrop() {

@@ -102,7 +102,7 @@ class ColorPanelTest : public QObject {
       const char* name;
       QRect rect;
     };
-    const Expect fixed[] = {{"topBorder", {8, 0, 353, 8}},    {"bottomBorder", {8, 50, 353, 8}},
+    const Expect fixed[] = {{"topBorder", {8, 0, 353, 2}},    {"bottomBorder", {8, 56, 353, 2}},
                             {"slot2Edit", {102, 25, 50, 21}}, {"slot2Swatch", {158, 23, 25, 25}},
                             {"slot1Edit", {276, 25, 50, 21}}, {"slot1Swatch", {332, 23, 25, 25}}};
     for (const Expect& e : fixed) QCOMPARE(Child<QWidget>(panel, e.name)->geometry(), e.rect);
@@ -133,10 +133,10 @@ class ColorPanelTest : public QObject {
     QTest::addColumn<bool>("bottom");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("bottomTop");
-    QTest::newRow("plain") << "" << false << 56 << 50;
-    QTest::newRow("bottom border") << "" << true << 58 << 50;
-    QTest::newRow("warning") << "Mind this" << false << 69 << 63;
-    QTest::newRow("warning and bottom border") << "Mind this" << true << 71 << 63;
+    QTest::newRow("plain") << "" << false << 56 << 56;
+    QTest::newRow("bottom border") << "" << true << 58 << 56;
+    QTest::newRow("warning") << "Mind this" << false << 69 << 69;
+    QTest::newRow("warning and bottom border") << "Mind this" << true << 71 << 69;
   }
   void heightsAndStacking() {
     QFETCH(QString, warning);
@@ -148,12 +148,12 @@ class ColorPanelTest : public QObject {
     panel->SetBottomBorder(bottom);
     QCOMPARE(panel->geometry(), QRect(0, 397, 360, height));
     QCOMPARE(TColorPanel::ContainerRunningY(box), 397 + height);
-    QCOMPARE(Child<QWidget>(panel, "bottomBorder")->geometry(), QRect(8, bottomTop, 353, 8));
+    QCOMPARE(Child<QWidget>(panel, "bottomBorder")->geometry(), QRect(8, bottomTop, 353, 2));
     QCOMPARE(Child<QWidget>(panel, "bottomBorder")->isHidden(), !bottom);
     auto* label = Child<QLabel>(panel, "warningLabel");
     QCOMPARE(label->isHidden(), warning.isEmpty());
-    QCOMPARE(label->geometry().topLeft(), QPoint(8, 52));
-    QCOMPARE(label->width(), 352);
+    QCOMPARE(label->geometry().topLeft(), QPoint(2, 52));
+    QCOMPARE(label->width(), 356);
 
     // The next panel sits right below; a later height change moves nobody.
     TColorPanel* next = MakePanel(0, -1);
@@ -161,6 +161,22 @@ class ColorPanelTest : public QObject {
     panel->SetWarningText(warning.isEmpty() ? QStringLiteral("Now warned") : QString());
     QCOMPARE(next->y(), 397 + height);
     QCOMPARE(TColorPanel::ContainerRunningY(box), panel->y() + panel->height());
+  }
+
+  // A warning longer than the panel (a translation) is shown whole on more
+  // lines, and the panel and the border under it move down by as much.
+  void aLongWarningWrapsAndThePanelGrows() {
+    TColorPanel::SetContainerRunningY(box, 0);
+    const QString warning = QStringLiteral("Mind this word ").repeated(12).trimmed();
+    TColorPanel* panel = MakePanel(4, 3, warning);
+    panel->SetBottomBorder(true);
+    auto* label = Child<QLabel>(panel, "warningLabel");
+    QCOMPARE(label->text(), warning);
+    const int extra = label->height() - 13;
+    QVERIFY2(extra >= label->fontMetrics().height(), qPrintable(QString::number(label->height())));
+    QCOMPARE(panel->height(), 71 + extra);
+    QCOMPARE(Child<QWidget>(panel, "bottomBorder")->y(), 69 + extra);
+    QCOMPARE(TColorPanel::ContainerRunningY(box), panel->height());
   }
 
   void rowsStackWithGap() {
