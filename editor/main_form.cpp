@@ -32,6 +32,7 @@
 #include "editor/theme_session.h"
 #include "editor/tool_bar.h"
 #include "editor/xml_lines_page.h"
+#include "shell/announcer.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
 #include "shell/recovery_store.h"
@@ -217,6 +218,9 @@ void TMainForm::CreateParts() {
   FXmlLines = new XmlLinesPage(*FSession, FDialogs, tsXML, this);
   FDocuments = new DocumentActions(*FSession, FDialogs, FMessages, FStore, this);
   FReadability = new ReadabilityView(*FSession, *FScreens, *FColors, FDialogs, this);
+  auto* colorNews = new Announcer(statusBar());
+  colorNews->setObjectName(QStringLiteral("colorAnnouncer"));
+  FColors->SetAnnouncer(colorNews);
 }
 
 void TMainForm::CreateMenus() {

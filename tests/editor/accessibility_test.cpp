@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "editor/editor_preview_host.h"
@@ -81,6 +83,32 @@ QString AccessibleDescription(QObject* object) {
   return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
 }
 
+// What reached the platform's accessibility bridge: each event's sender, its
+// role and its name at the time.
+struct SentEvent {
+  QString object;
+  QAccessible::Event type;
+  QAccessible::Role role;
+  QString name;
+};
+std::vector<SentEvent> sentEvents;
+
+void RecordEvent(QAccessibleEvent* event) {
+  QAccessibleInterface* node = event->accessibleInterface();
+  if (!node || !event->object()) return;
+  sentEvents.push_back(
+      {event->object()->objectName(), event->type(), node->role(), node->text(QAccessible::Name)});
+}
+
+// The names the notifications said, from `object`, in order.
+QStringList Spoken(const QString& object) {
+  QStringList said;
+  for (const SentEvent& e : sentEvents)
+    if (e.object == object && e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+      said << e.name;
+  return said;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject, private FreshEditor {
@@ -125,9 +153,11 @@ class AccessibilityTest : public QObject, private FreshEditor {
     QCOMPARE(
         Name(bubbles->SlotEdit(1)),
         QStringLiteral("Flying bubbles: Color, not shown in the previews, ") + bubbles->SlotEdit(1)->Text());
-    QCOMPARE(AccessibleDescription(text->SlotEdit(2)),
-             QStringLiteral("Media_text: colours the portrait, landscape and search screens\n"
-                            "F4 or Alt+Down opens the colour dialog"));
+    QCOMPARE(
+        AccessibleDescription(text->SlotEdit(2)),
+        QStringLiteral("Media player text color: Text: colours the portrait, landscape and search screens\n"
+                       "XML element: Media_text\n"
+                       "F4 or Alt+Down opens the colour dialog"));
     QVERIFY(Name(text->SlotSwatch(2)).contains(QStringLiteral("Media player text color: Text")));
 
     // The name follows the colour once it is entered, and says so.
@@ -201,6 +231,43 @@ class AccessibilityTest : public QObject, private FreshEditor {
     QCOMPARE(announced->text(QAccessible::Name), warning);
     // Whoever reaches the edit hears the warning as well.
     QVERIFY(AccessibleDescription(panel->SlotEdit(2)).endsWith(warning));
+  }
+
+  // A screen reader speaks a shown notification wherever the focus is: a
+  // colour committed anywhere and a readability warning that comes or goes
+  // are said so, each once.
+  void changesAreSpokenAsNotifications() {
+    TMainForm& form = Open();
+    TColorPanel* panel = form.Colors().Panels()[kTextPanel];
+    QVERIFY(QTest::qWaitFor([&] { return !Control<QLabel>(form, "lbReadability")->text().isEmpty(); }));
+    const TColor shadow = panel->Color1();
+    sentEvents.clear();
+    QAccessible::installUpdateHandler(RecordEvent);
+    const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+
+    panel->SetColor1(0xFFFFFF);  // white text on a white shadow
+    QTRY_COMPARE(Spoken(QStringLiteral("colorAnnouncer")),
+                 QStringList{QStringLiteral("Media player text color: Shadow is now FFFFFF")});
+    QTRY_COMPARE(Spoken(QStringLiteral("readabilityAnnouncer")).size(), 1);
+    const QString warned = Spoken(QStringLiteral("readabilityAnnouncer")).front();
+    QVERIFY2(warned.contains(QStringLiteral("Media player text color: Text: ") + panel->SlotWarning(2)),
+             qPrintable(warned));
+
+    sentEvents.clear();
+    panel->SetColor1(shadow);
+    QTRY_COMPARE(Spoken(QStringLiteral("colorAnnouncer")).size(), 1);
+    QTRY_COMPARE(Spoken(QStringLiteral("readabilityAnnouncer")).size(), 1);
+    QVERIFY(Spoken(QStringLiteral("readabilityAnnouncer"))
+                .front()
+                .startsWith(QStringLiteral("Media player text color: Text: ")));
+
+    // A change that leaves every warning as it was says nothing of them.
+    sentEvents.clear();
+    form.Colors().Panels()[12]->SetColor1(0x123456);
+    QTRY_COMPARE(Spoken(QStringLiteral("colorAnnouncer")),
+                 QStringList{QStringLiteral("Flying bubbles is now 123456")});
+    QTest::qWait(50);
+    QCOMPARE(Spoken(QStringLiteral("readabilityAnnouncer")), QStringList());
   }
 };
 

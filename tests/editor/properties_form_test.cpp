@@ -12,6 +12,7 @@
 #include "editor/properties_form.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
+#include "theme/element_names.h"
 #include "widgets/color_panel.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
@@ -84,7 +85,10 @@ class PropertiesFormTest : public QObject, private FreshEditor {
         if (element < 0) continue;
         ++shown;
         const QString tip = panel->SlotSwatch(slot)->toolTip();
-        QVERIFY2(tip.startsWith(QString::fromStdString(ElementName(element)) + QLatin1Char(':')),
+        // Led by the name a person reads; the XML name follows for theme makers.
+        QVERIFY2(tip.startsWith(QString::fromStdString(ReadableElementName(element)) + QLatin1Char(':')),
+                 qPrintable(tip));
+        QVERIFY2(tip.endsWith("\nXML element: " + QString::fromStdString(ElementName(element))),
                  qPrintable(tip));
         // The edit's tip names the keys that open the colour dialog too.
         QCOMPARE(panel->SlotEdit(slot)->toolTip(),
@@ -95,11 +99,14 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     QCOMPARE(shown, kColorElementCount);
     // The shadow of the portrait page's text colours the search screen too.
     QCOMPARE(form.Colors().Panels()[3]->SlotSwatch(1)->toolTip(),
-             QStringLiteral("Media_text_background: colours the portrait and search screens"));
-    QCOMPARE(form.Colors().Panels()[3]->SlotSwatch(2)->toolTip(),
-             QStringLiteral("Media_text: colours the portrait, landscape and search screens"));
+             QStringLiteral("Media player text color: Shadow: colours the portrait and search screens\n"
+                            "XML element: Media_text_background"));
+    QCOMPARE(
+        form.Colors().Panels()[3]->SlotSwatch(2)->toolTip(),
+        QStringLiteral("Media player text color: Text: colours the portrait, landscape and search screens\n"
+                       "XML element: Media_text"));
     QCOMPARE(form.Colors().Panels()[12]->SlotSwatch(1)->toolTip(),
-             QStringLiteral("Media_particle: not shown in the previews"));
+             QStringLiteral("Flying bubbles: not shown in the previews\nXML element: Media_particle"));
   }
 };
 

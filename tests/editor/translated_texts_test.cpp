@@ -15,6 +15,7 @@
 #include "shell/command_guard.h"
 #include "tests/editor/main_form_harness.h"
 #include "theme/element_catalogue.h"
+#include "theme/element_names.h"
 
 using namespace velmora;
 
@@ -59,8 +60,11 @@ class TranslatedTextsTest : public QObject {
       const QString name = QString::fromStdString(ElementName(e));
       const bool shown = !ScreensOfElement(e).empty();
       const QString screens = QString::fromStdString(ElementScreensText(e));
+      // The readable name first; the XML name after it, for theme makers.
       QCOMPARE(ColorTip(e),
-               name + (shown ? ": colours the " + screens : QStringLiteral(": not shown in the previews")));
+               QString::fromStdString(ReadableElementName(e)) +
+                   (shown ? ": colours the " + screens : QStringLiteral(": not shown in the previews")) +
+                   "\nXML element: " + name);
       QCOMPARE(
           ColorSubject(QStringLiteral("Cap"), QStringLiteral("Text"), e),
           shown ? "Cap: Text, on the " + screens : QStringLiteral("Cap: Text, not shown in the previews"));
@@ -80,8 +84,10 @@ class TranslatedTextsTest : public QObject {
     BracketTranslator translator;
     QCoreApplication::installTranslator(&translator);
     // One whole sentence per set of screens, not glued from pieces.
-    QCOMPARE(ColorTip(ElementIndex("Media_text_background")),
-             QStringLiteral("[Media_text_background: colours the portrait and search screens]"));
+    QCOMPARE(
+        ColorTip(ElementIndex("Media_text_background")),
+        QStringLiteral("[[[Media player text color]: [Shadow]]: colours the portrait and search screens]\n"
+                       "[XML element: Media_text_background]"));
     QCOMPARE(ColorSubject(QStringLiteral("Cap"), QStringLiteral("Text"), ElementIndex("Media_particle")),
              QStringLiteral("[Cap: Text, not shown in the previews]"));
     QCOMPARE(ElementDisplayName(0), QStringLiteral("[Media background]"));
