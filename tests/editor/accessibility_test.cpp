@@ -10,12 +10,12 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include "editor/editor_preview_host.h"
 #include "preview/preview_form.h"
 #include "preview/preview_view.h"
+#include "shell/announcer.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/masked_edit_input.h"
 #include "theme/element_catalogue.h"
@@ -81,32 +81,6 @@ QString Name(QObject* object) {
 }
 QString AccessibleDescription(QObject* object) {
   return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
-}
-
-// What reached the platform's accessibility bridge: each event's sender, its
-// role and its name at the time.
-struct SentEvent {
-  QString object;
-  QAccessible::Event type;
-  QAccessible::Role role;
-  QString name;
-};
-std::vector<SentEvent> sentEvents;
-
-void RecordEvent(QAccessibleEvent* event) {
-  QAccessibleInterface* node = event->accessibleInterface();
-  if (!node || !event->object()) return;
-  sentEvents.push_back(
-      {event->object()->objectName(), event->type(), node->role(), node->text(QAccessible::Name)});
-}
-
-// The names the notifications said, from `object`, in order.
-QStringList Spoken(const QString& object) {
-  QStringList said;
-  for (const SentEvent& e : sentEvents)
-    if (e.object == object && e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
-      said << e.name;
-  return said;
 }
 
 }  // namespace
@@ -234,40 +208,50 @@ class AccessibilityTest : public QObject, private FreshEditor {
   }
 
   // A screen reader speaks a shown notification wherever the focus is: a
-  // colour committed anywhere and a readability warning that comes or goes
-  // are said so, each once.
+  // colour committed anywhere and a readability warning that changes are
+  // said so, each once (the words for each kind of change: in
+  // readability_marks_test).
   void changesAreSpokenAsNotifications() {
     TMainForm& form = Open();
     TColorPanel* panel = form.Colors().Panels()[kTextPanel];
     QVERIFY(QTest::qWaitFor([&] { return !Control<QLabel>(form, "lbReadability")->text().isEmpty(); }));
-    const TColor shadow = panel->Color1();
-    sentEvents.clear();
-    QAccessible::installUpdateHandler(RecordEvent);
-    const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+    QStringList colours, warnings;
+    for (auto [name, said] :
+         {std::pair{"colorAnnouncer", &colours}, std::pair{"readabilityAnnouncer", &warnings}}) {
+      auto* announcer = Control<Announcer>(form, name);
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(announcer);
+      QCOMPARE(node->role(), QAccessible::Notification);
+      QVERIFY(announcer->isVisibleTo(&form));
+      connect(announcer, &Announcer::announced, this, [said = said, node](const QString& text) {
+        // What the screen reader reads when told the notification shows.
+        QCOMPARE(node->text(QAccessible::Name), text);
+        *said << text;
+      });
+    }
+    // The new theme's white text is hard to read on the search screen.
+    QVERIFY(!panel->SlotWarning(2).isEmpty());
+    const TColor text = panel->Color2();
 
-    panel->SetColor1(0xFFFFFF);  // white text on a white shadow
-    QTRY_COMPARE(Spoken(QStringLiteral("colorAnnouncer")),
-                 QStringList{QStringLiteral("Media player text color: Shadow is now FFFFFF")});
-    QTRY_COMPARE(Spoken(QStringLiteral("readabilityAnnouncer")).size(), 1);
-    const QString warned = Spoken(QStringLiteral("readabilityAnnouncer")).front();
-    QVERIFY2(warned.contains(QStringLiteral("Media player text color: Text: ") + panel->SlotWarning(2)),
-             qPrintable(warned));
+    panel->SetColor2(0x000000);  // black on the dark grounds: worse, and on more screens
+    QTRY_COMPARE(colours, QStringList{QStringLiteral("Media player text color: Text is now 000000")});
+    QTRY_COMPARE(warnings,
+                 QStringList{QStringLiteral("Media player text color: Text: ") + panel->SlotWarning(2)});
+    QVERIFY(panel->SlotWarning(2).startsWith(QStringLiteral("Hard to read on the portrait screen")));
 
-    sentEvents.clear();
-    panel->SetColor1(shadow);
-    QTRY_COMPARE(Spoken(QStringLiteral("colorAnnouncer")).size(), 1);
-    QTRY_COMPARE(Spoken(QStringLiteral("readabilityAnnouncer")).size(), 1);
-    QVERIFY(Spoken(QStringLiteral("readabilityAnnouncer"))
-                .front()
-                .startsWith(QStringLiteral("Media player text color: Text: ")));
+    colours.clear();
+    warnings.clear();
+    panel->SetColor2(text);
+    QTRY_COMPARE(colours, QStringList{QStringLiteral("Media player text color: Text is now FFFFFF")});
+    QTRY_COMPARE(warnings,
+                 QStringList{QStringLiteral("Media player text color: Text: ") + panel->SlotWarning(2)});
 
     // A change that leaves every warning as it was says nothing of them.
-    sentEvents.clear();
-    form.Colors().Panels()[12]->SetColor1(0x123456);
-    QTRY_COMPARE(Spoken(QStringLiteral("colorAnnouncer")),
-                 QStringList{QStringLiteral("Flying bubbles is now 123456")});
+    colours.clear();
+    warnings.clear();
+    form.Colors().Panels()[12]->SetColor1(0x123456);  // a TColor: shown as RRGGBB 563412
+    QTRY_COMPARE(colours, QStringList{QStringLiteral("Flying bubbles is now 563412")});
     QTest::qWait(50);
-    QCOMPARE(Spoken(QStringLiteral("readabilityAnnouncer")), QStringList());
+    QCOMPARE(warnings, QStringList());
   }
 };
 

@@ -297,7 +297,7 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
          {{3, a}, {20, c}},
          "Player modes (equalizer, shuffle, loop): " + c + "\nNavigation wheel: readable again"},
     };
-    for (const auto& c : cases) QCOMPARE(ReadabilityChangeText(c.before, c.after), c.said);
+    for (const auto& row : cases) QCOMPARE(ReadabilityChangeText(row.before, row.after), row.said);
   }
 };
 
