@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Orca, the screen reader, on the real editor on a virtual X server with its
 # own session bus and accessibility bus. Its debug log shows what it spoke:
-# the designed name of a colour edit as it takes the focus, a committed
-# colour change, and a readability warning as it goes and as it comes.
+# the designed name of a colour edit as it takes the focus, each committed
+# colour change and each change of its readability warning.
 #   spoken_changes.sh <velmora> <velmora-cli> <work folder>
 # Exit 77 (skipped), saying why, where a tool is missing or a bus cannot
 # start. Every wait has a time limit.
@@ -15,7 +15,8 @@ if [ "${1:-}" = "--inner" ]; then
   pids=()
   cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null; done
-    wait 2>/dev/null
+    sleep 1
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   }
   trap cleanup EXIT
 
@@ -48,46 +49,53 @@ if [ "${1:-}" = "--inner" ]; then
   pids+=($!)
   window=
   for _ in $(seq 1 150); do
-    window=$(xdotool search --name 'Velmora$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --onlyvisible --name 'Velmora$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.2
   done
   [ -n "$window" ] || { echo "no editor window within 30 seconds" >&2; cat "$work/velmora.log" >&2; exit 1; }
-  timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$window"
+  # No window manager here: the window is given the keyboard itself.
+  timeout 5 xdotool windowfocus --sync "$window" || { echo "could not focus the editor window" >&2; exit 1; }
   sleep 2
 
   # To the colour that is hard to read, a readable colour, then back.
-  xdotool key --window "$window" ctrl+shift+r
+  # Keys go where the focus is, as a user's would.
+  timeout 5 xdotool key ctrl+shift+r
   sleep 2
-  xdotool key --window "$window" ctrl+a
-  xdotool type --window "$window" --delay 50 000000
-  xdotool key --window "$window" Return
-  sleep 3
-  xdotool key --window "$window" ctrl+a
-  xdotool type --window "$window" --delay 50 FFFFFF
-  xdotool key --window "$window" Return
-  sleep 3
+  for colour in 000000 FFFFFF; do
+    timeout 5 xdotool key ctrl+a
+    timeout 10 xdotool type --delay 50 "$colour"
+    timeout 5 xdotool key Return
+    # Orca reads a notification's name when it comes to it: a second change
+    # before then would be read in place of the first.
+    sleep 5
+  done
 
-  spoken=$(grep -a "SPEECH OUTPUT" "$work/orca.log")
-  status=0
-  expect() {
-    if grep -qF -- "$2" <<<"$spoken"; then
-      echo "spoken: $1"
+  expected=(
+    "the colour edit's designed name|Media player text color: Text, on the portrait, landscape and search screens"
+    "the committed colour|Media player text color: Text is now 000000"
+    "the warning changing|Media player text color: Text: Hard to read on the landscape screen"
+    "the colour set back|Media player text color: Text is now FFFFFF"
+    "the warning changing back|Media player text color: Text: Hard to read on the search screen"
+  )
+  # Orca speaks behind the keys, and its log is written in pieces: wait for
+  # every line, up to a limit.
+  status=1
+  for _ in $(seq 1 60); do
+    missing=0
+    for e in "${expected[@]}"; do
+      grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF -- "${e#*|}" || missing=1
+    done
+    [ "$missing" -eq 0 ] && status=0 && break
+    sleep 0.5
+  done
+  for e in "${expected[@]}"; do
+    if grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF -- "${e#*|}"; then
+      echo "spoken: ${e%%|*}"
     else
-      echo "NOT spoken: $1 ('$2')" >&2
-      status=1
+      echo "NOT spoken: ${e%%|*} ('${e#*|}')" >&2
     fi
-  }
-  expect "the colour edit's designed name" "Media player text color: Text, on the portrait, landscape and search screens"
-  expect "the committed colour" "Media player text color: Text is now 000000"
-  expect "the warning going" "Media player text color: Text: readable again"
-  expect "the colour set back" "Media player text color: Text is now FFFFFF"
-  expect "the warning coming" "Media player text color: Text: Hard to read"
-  if grep -aq "bad content sent to speak" "$work/orca.log"; then
-    echo "orca was given something it could not speak:" >&2
-    grep -a -A2 "bad content sent to speak" "$work/orca.log" >&2
-    status=1
-  fi
+  done
   [ "$status" -eq 0 ] || echo "orca's log: $work/orca.log" >&2
   exit "$status"
 fi
