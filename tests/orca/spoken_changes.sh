@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Orca, the screen reader, on the real editor on a virtual X server with its
 # own session bus and accessibility bus. Its debug log shows what it spoke:
-# the designed name of a colour edit as it takes the focus, each committed
+# the view buttons as radio buttons, the designed name of a colour edit as it
+# takes the focus, each committed
 # colour change and each change of its readability warning.
 #   spoken_changes.sh <velmora> <velmora-cli> <work folder>
 # Exit 77 (skipped), saying why, where a tool is missing or a bus cannot
@@ -37,7 +38,8 @@ if [ "${1:-}" = "--inner" ]; then
 
   mkdir -p "$work/orca-prefs"
   orca --replace --user-prefs="$work/orca-prefs" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-  pids+=($!)
+  orca_pid=$!
+  pids+=($orca_pid)
   for _ in $(seq 1 100); do
     [ -s "$work/orca.log" ] && break
     sleep 0.2
@@ -72,23 +74,33 @@ if [ "${1:-}" = "--inner" ]; then
   done
 
   expected=(
+    "the view buttons as radio buttons|selected radio button"
     "the colour edit's designed name|Media player text color: Text, on the portrait, landscape and search screens"
     "the committed colour|Media player text color: Text is now 000000"
     "the warning changing|Media player text color: Text: Hard to read on the landscape screen"
     "the colour set back|Media player text color: Text is now FFFFFF"
     "the warning changing back|Media player text color: Text: Hard to read on the search screen"
   )
-  # Orca speaks behind the keys, and its log is written in pieces: wait for
-  # every line, up to a limit.
-  status=1
-  for _ in $(seq 1 60); do
-    missing=0
+  # Orca speaks behind the keys and writes its log in pieces: wait for every
+  # line for a while, then end Orca, which writes the rest, and look again.
+  all_spoken() {
     for e in "${expected[@]}"; do
-      grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF -- "${e#*|}" || missing=1
+      grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF -- "${e#*|}" || return 1
     done
-    [ "$missing" -eq 0 ] && status=0 && break
+  }
+  for _ in $(seq 1 20); do
+    all_spoken && break
     sleep 0.5
   done
+  if ! all_spoken; then
+    kill "$orca_pid" 2>/dev/null
+    for _ in $(seq 1 40); do
+      kill -0 "$orca_pid" 2>/dev/null || break
+      sleep 0.25
+    done
+  fi
+  status=0
+  all_spoken || status=1
   for e in "${expected[@]}"; do
     if grep -a "SPEECH OUTPUT" "$work/orca.log" | grep -qF -- "${e#*|}"; then
       echo "spoken: ${e%%|*}"
