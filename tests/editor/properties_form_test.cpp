@@ -1,5 +1,6 @@
 // "Properties ...": the read-only window about the open theme, and the colour
 // tool tips that say which element each edit sets and where it shows.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -74,6 +75,22 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     QCOMPARE(rows[2], (QStringList{QStringLiteral("readme.txt"), QStringLiteral("1.5 KiB"), QString()}));
     QVERIFY(!form.Session().Modified());
     QCOMPARE(f_->Texts(), QStringList());
+  }
+
+  // Tab reaches every value, which a screen reader reads with its caption.
+  void valuesAreReachedAndReadWithTheirCaptions() {
+    ThemeProperties properties;
+    properties.fileName = "Blue night.thm";
+    TPropertiesForm dialog(properties);
+    for (QLabel* value : {dialog.lbFileName, dialog.lbFolder, dialog.lbPath, dialog.lbVersion, dialog.lbPhone,
+                          dialog.lbTotalSize}) {
+      QVERIFY2(value->focusPolicy() & Qt::TabFocus, qPrintable(value->objectName()));
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(value);
+      const auto labels = node->relations(QAccessible::Label);
+      QVERIFY2(labels.size() == 1 && !labels.front().first->text(QAccessible::Name).isEmpty(),
+               qPrintable(value->objectName()));
+    }
+    QCOMPARE(dialog.lvEntries->accessibleName(), QStringLiteral("Files in the theme"));
   }
 
   void everyColourEditAndSwatchNamesItsElementAndScreens() {
