@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "base/stream.h"
+#include "editor/color_pages.h"
 #include "editor/color_tips.h"
 #include "editor/readability_marks.h"
 #include "editor/session_changes.h"
@@ -70,6 +71,9 @@ class TranslatedTextsTest : public QObject {
           shown ? "Cap: Text, on the " + screens : QStringLiteral("Cap: Text, not shown in the previews"));
       QCOMPARE(ElementDisplayName(e), QString(name).replace(QLatin1Char('_'), QLatin1Char(' ')));
     }
+    // One step that changes several colours is said as a count, not colour by colour.
+    QVERIFY(ColorPages::ChangeText({3}).startsWith(QStringLiteral("Media player text color: Text is now ")));
+    QCOMPARE(ColorPages::ChangeText({3, 4, 18}), QStringLiteral("3 colours changed"));
     for (std::size_t n = 0; n <= kResults.size(); ++n) {
       const std::vector<ElementReadability> some(kResults.begin(), kResults.begin() + n);
       QCOMPARE(ReadabilitySummaryText(some), QString::fromStdString(ReadabilitySummary(some)));
