@@ -1,12 +1,16 @@
 #include "editor/color_pages.h"
 
+#include <algorithm>
+
 #include <QScopedValueRollback>
 
+#include "base/color_value.h"
 #include "editor/color_tips.h"
 #include "editor/panel_color_dialogs.h"
 #include "editor/panel_table.h"
 #include "editor/theme_session.h"
 #include "picture/quantize.h"
+#include "shell/announcer.h"
 #include "shell/command_guard.h"
 #include "theme/element_catalogue.h"
 #include "widgets/color_panel.h"
@@ -48,7 +52,14 @@ ColorPages::ColorPages(ThemeSession& session, Dialogs& dialogs, const SettingsSt
     AddPanel(box, static_cast<int>(i));
   }
   for (TColorPanel* panel : panels_) ApplyColorTips(panel);
-  connect(&session_, &ThemeSession::colorChanged, this, [this](int index) { ShowColor(index); });
+  connect(&session_, &ThemeSession::colorChanged, this, [this](int index) {
+    ShowColor(index);
+    if (!announcer_) return;
+    if (changed_.empty())
+      QMetaObject::invokeMethod(
+          this, [this] { SayChanges(); }, Qt::QueuedConnection);
+    if (std::find(changed_.begin(), changed_.end(), index) == changed_.end()) changed_.push_back(index);
+  });
   connect(&session_, &ThemeSession::documentReplaced, this, [this] { Refresh(); });
 }
 
@@ -80,6 +91,23 @@ void ColorPages::ShowColor(int index) {
     if (panel->Color1Index() == index) panel->SetColor1(GetElementColor(index));
     if (panel->Color2Index() == index) panel->SetColor2(GetElementColor(index));
   }
+}
+
+QString ColorPages::ChangeText(const std::vector<int>& changed) {
+  if (changed.size() == 1) {
+    const int index = changed.front();
+    //: Said to a screen reader: a colour's name (%1) and its new value (%2, hexadecimal RRGGBB).
+    return tr("%1 is now %2")
+        .arg(ReadableColorName(index), QString::fromStdString(ColorToColorText(GetElementColor(index))));
+  }
+  //: Said to a screen reader when one step (a scheme, an undo) changed several colours; %n is at least 2.
+  return tr("%n colours changed", nullptr, static_cast<int>(changed.size()));
+}
+
+void ColorPages::SayChanges() {
+  const std::vector<int> changed = std::move(changed_);
+  changed_.clear();
+  if (!changed.empty() && announcer_) announcer_->Announce(ChangeText(changed));
 }
 
 void ColorPages::Refresh() {

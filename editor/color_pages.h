@@ -10,11 +10,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
 namespace velmora {
 
+class Announcer;
 class Dialogs;
 class SettingsStore;
 class TColorPanel;
@@ -38,10 +40,17 @@ class ColorPages : public QObject {
   std::vector<std::uint32_t> PictureColors() const;
   // The dialogs the panels open their colour dialog through.
   Dialogs& PanelColorDlg() { return *colorDlg_; }
+  // Where each change of a colour is said to a screen reader: the edit that
+  // was left, the colour dialog, undo and the scheme all change colours away
+  // from the focus.
+  void SetAnnouncer(Announcer* announcer) { announcer_ = announcer; }
+  // "Media player text color: Text is now 12ABEF", or "3 colours changed".
+  static QString ChangeText(const std::vector<int>& changed);
 
  private:
   void AddPanel(QWidget* box, int row);
   void ShowColor(int index);
+  void SayChanges();
 
   ThemeSession& session_;
   Dialogs& dialogs_;
@@ -50,6 +59,9 @@ class ColorPages : public QObject {
   // True while the panels take the stored colours: their colour-change
   // events are then ignored.
   bool updating_ = false;
+  Announcer* announcer_ = nullptr;
+  // The colours changed in this pass of the event loop, said together.
+  std::vector<int> changed_;
 };
 
 }  // namespace velmora

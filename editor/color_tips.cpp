@@ -4,6 +4,7 @@
 
 #include "render/element_screens.h"
 #include "theme/element_catalogue.h"
+#include "theme/element_names.h"
 #include "widgets/color_panel.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
@@ -58,9 +59,20 @@ constexpr const char* kSubjects[8] = {
 
 }  // namespace
 
+QString ReadableColorName(int element) {
+  return QString::fromStdString(ReadableElementName(element, [](const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+  }));
+}
+
 QString ColorTip(int element) {
-  const QString name = QString::fromStdString(ElementName(element));
-  return QCoreApplication::translate("velmora::TMainForm", kTips[ScreenSet(element)]).arg(name);
+  const QString tip = QCoreApplication::translate("velmora::TMainForm", kTips[ScreenSet(element)])
+                          .arg(ReadableColorName(element));
+  // Theme makers who read the XML lines still find the element by its tag.
+  return tip + QLatin1Char('\n') +
+         //: Second line of a colour's tool tip: the element's tag in the theme's XML description.
+         QCoreApplication::translate("ColorTips", "XML element: %1")
+             .arg(QString::fromStdString(ElementName(element)));
 }
 
 QString ColorSubject(const QString& caption, const QString& label, int element) {

@@ -9,8 +9,12 @@ namespace velmora {
 
 class TColorPanel;
 
-// "Media_text_background: colours the portrait and search screens", or
-// "Media_particle: not shown in the previews".
+// An element's readable name in the user's language: "Media player text
+// color: Shadow".
+QString ReadableColorName(int element);
+
+// "Media player text color: Shadow: colours the portrait and search screens"
+// and, on a second line, "XML element: Media_text_background".
 QString ColorTip(int element);
 
 // What a slot sets, for its accessible name: "Media player text color:

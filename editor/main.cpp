@@ -18,6 +18,7 @@
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
 #include "shell/dialogs_qt.h"
+#include "shell/focus_style.h"
 #include "shell/settings_store.h"
 #include "velmora_version.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
   using namespace velmora;
   if (AnswerInfoOption(argc, argv)) return 0;
   QApplication app(argc, argv);
+  QApplication::setStyle(new FocusFrameStyle);
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   // Lets Wayland desktops match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));

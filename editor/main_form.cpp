@@ -33,6 +33,7 @@
 #include "editor/theme_session.h"
 #include "editor/tool_bar.h"
 #include "editor/xml_lines_page.h"
+#include "shell/announcer.h"
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
 #include "shell/fit_to_text.h"
@@ -225,6 +226,9 @@ void TMainForm::CreateParts() {
   FAllElements = new AllElementsPage(*FSession, FDialogs, FMessages, FColors->PanelColorDlg(), tsElements);
   FDocuments = new DocumentActions(*FSession, FDialogs, FMessages, FStore, this);
   FReadability = new ReadabilityView(*FSession, *FScreens, *FColors, FDialogs, this);
+  auto* colorNews = new Announcer(statusBar());
+  colorNews->setObjectName(QStringLiteral("colorAnnouncer"));
+  FColors->SetAnnouncer(colorNews);
 }
 
 void TMainForm::CreateMenus() {

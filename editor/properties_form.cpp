@@ -21,8 +21,12 @@ QLabel* AddField(QFormLayout* form, const char* name, const QString& caption, co
   auto* label = new QLabel(value);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  form->addRow(caption, label);
+  // Tab reaches each value, so a screen reader reads it with its caption.
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::StrongFocus);
+  auto* captionLabel = new QLabel(caption);
+  captionLabel->setBuddy(label);
+  form->addRow(captionLabel, label);
   return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "editor/color_tips.h"
 #include "editor/message_sink_qt.h"
 #include "render/color_scheme.h"
 #include "shell/locale_text.h"
@@ -38,6 +39,30 @@ void MarkHardToRead(const QList<TColorPanel*>& panels, const std::vector<Element
     panel->SetSlotWarning(1, ReadabilityTip(panel->Color1Index(), results));
     panel->SetSlotWarning(2, ReadabilityTip(panel->Color2Index(), results));
   }
+}
+
+std::map<int, QString> ReadabilityWarnings(const std::vector<ElementReadability>& results) {
+  std::map<int, QString> warnings;
+  for (const ElementReadability& r : HardToRead(results))
+    if (!warnings.count(r.element)) warnings[r.element] = ReadabilityTip(r.element, results);
+  return warnings;
+}
+
+QString ReadabilityChangeText(const std::map<int, QString>& before, const std::map<int, QString>& after) {
+  QStringList lines;
+  for (const auto& [element, warning] : after) {
+    const auto was = before.find(element);
+    if (was != before.end() && was->second == warning) continue;
+    //: Said to a screen reader: a colour's name (%1) and what is hard to read about it (%2).
+    lines << QCoreApplication::translate("velmora::ReadabilityView", "%1: %2")
+                 .arg(ReadableColorName(element), warning);
+  }
+  for (const auto& [element, warning] : before)
+    if (!after.count(element))
+      //: Said to a screen reader: the colour named by %1 no longer has a readability warning.
+      lines << QCoreApplication::translate("velmora::ReadabilityView", "%1: readable again")
+                   .arg(ReadableColorName(element));
+  return lines.join(QLatin1Char('\n'));
 }
 
 QString ReadabilitySummaryText(const std::vector<ElementReadability>& results) {

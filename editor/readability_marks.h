@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <QList>
+#include <map>
+
 #include <QString>
 
 #include "render/readability.h"
@@ -21,6 +23,14 @@ void MarkHardToRead(const QList<TColorPanel*>& panels, const std::vector<Element
 
 // The status bar's summary, "All text readable", "1 colour hard to read",
 // "2 colours hard to read", in the user's language.
+// Each element's warning (ReadabilityTip), those without one left out.
+std::map<int, QString> ReadabilityWarnings(const std::vector<ElementReadability>& results);
+
+// What a screen reader is told when the warnings go from `before` to
+// `after`: each element whose warning came or changed with its warning,
+// each whose warning went as readable again; empty when nothing changed.
+QString ReadabilityChangeText(const std::map<int, QString>& before, const std::map<int, QString>& after);
+
 QString ReadabilitySummaryText(const std::vector<ElementReadability>& results);
 
 // The lines of the message Scheme From Background gives when some element

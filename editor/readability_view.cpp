@@ -18,6 +18,7 @@
 #include "editor/theme_session.h"
 #include "render/color_scheme.h"
 #include "render/readability.h"
+#include "shell/announcer.h"
 #include "shell/command_guard.h"
 #include "theme/element_catalogue.h"
 #include "widgets/color_panel.h"
@@ -62,6 +63,8 @@ ReadabilityView::ReadabilityView(ThemeSession& session, ScreenArea& screens, Col
   lbReadability->setAccessibleDescription(tr("How readable the texts of the three screens are"));
   window->statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   window->statusBar()->addPermanentWidget(lbReadability);
+  announcer_ = new Announcer(window->statusBar());
+  announcer_->setObjectName(QStringLiteral("readabilityAnnouncer"));
   // The check draws the two screens start-up leaves for later: it is held
   // (as due) until the window has shown itself once.
   due_ = true;
@@ -130,6 +133,10 @@ void ReadabilityView::Update() {
   // drawn now too.
   const std::vector<ElementReadability> results = MeasureReadability(screens_.DrawnStacks());
   MarkHardToRead(colors_.Panels(), results);
+  std::map<int, QString> warnings = ReadabilityWarnings(results);
+  // The first check finds what was always there: the summary says it.
+  if (warnings_) announcer_->Announce(ReadabilityChangeText(*warnings_, warnings));
+  warnings_ = std::move(warnings);
   lbReadability->setText(ReadabilitySummaryText(results));
   UpdateSchemeCommand();
 }

@@ -4,7 +4,11 @@
 // and a summary in the status bar (lbReadability), both following every
 // redraw; and Colours > Scheme From Background, which sets all 21 colours
 // from the background pictures as one step.
+#include <map>
+#include <optional>
+
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QLabel;
@@ -14,6 +18,7 @@ class QWidget;
 
 namespace velmora {
 
+class Announcer;
 class ColorPages;
 class Dialogs;
 class ScreenArea;
@@ -27,6 +32,8 @@ class ReadabilityView : public QObject {
                   QMainWindow* window);
 
   QLabel* Summary() const { return lbReadability; }
+  // Says each warning that comes, changes or goes to a screen reader.
+  Announcer* ReadAloud() const { return announcer_; }
   QMenu* ColoursMenu() const { return mColours; }
   // Every redraw asks for a check; it runs once the redraws in hand are done
   // (the first one once the window has been painted).
@@ -56,6 +63,10 @@ class ReadabilityView : public QObject {
   Dialogs& dialogs_;
   // A check is on its way (or held until the first paint).
   bool due_ = false;
+  // The warnings of the last check, for telling a screen reader what
+  // changed; none before the first check.
+  std::optional<std::map<int, QString>> warnings_;
+  Announcer* announcer_ = nullptr;
   QLabel* lbReadability = nullptr;
   QMenu* mColours = nullptr;
   QAction* mcSchemeFromBackground = nullptr;

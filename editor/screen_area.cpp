@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -120,9 +121,28 @@ void ScreenArea::CreateMenus(QWidget* window) {
     connect(SaveAction(id), &QAction::triggered, this, Guarded(dialogs_, [this, id] { SaveScreen(id); }));
     connect(CopyAction(id), &QAction::triggered, this, Guarded(dialogs_, [this, id] { CopyScreen(id); }));
   }
-  for (TScreenView* view : {pPreview, lPreview, sPreview})
+  for (TScreenView* view : {pPreview, lPreview, sPreview}) {
+    view->installEventFilter(this);
     connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view](const QPoint& at) { PopupMenu2->popup(view->mapToGlobal(at)); });
+            [this, view](const QPoint& at) { OpenScreenMenu(view->mapToGlobal(at)); });
+  }
+}
+
+bool ScreenArea::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu)
+    menuFromKeys_ = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+  return QObject::eventFilter(watched, event);
+}
+
+void ScreenArea::OpenScreenMenu(const QPoint& at) {
+  PopupMenu2->popup(at);
+  if (!menuFromKeys_) return;
+  menuFromKeys_ = false;
+  for (QAction* action : PopupMenu2->actions()) {
+    if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+    PopupMenu2->setActiveAction(action);
+    break;
+  }
 }
 
 void ScreenArea::CreateZoomMenu(QWidget* window) {

@@ -13,6 +13,7 @@
 #include "render/screen_stack.h"
 
 class QAction;
+class QPoint;
 class QMenu;
 class QString;
 class QWidget;
@@ -87,8 +88,14 @@ class ScreenArea : public QObject {
   // The zoom changed (the menu, its keys or SetZoom): the window makes room.
   void zoomChanged(int zoom);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void CreateMenus(QWidget* window);
+  // The screens' menu at `at` (global); from the keyboard, with its first
+  // item selected, so a screen reader says where the user is.
+  void OpenScreenMenu(const QPoint& at);
   void CreateZoomMenu(QWidget* window);
   // Sets the screen up if it is not yet, and draws it if a redraw is due.
   void EnsureScreen(ScreenId screen) const;
@@ -100,6 +107,8 @@ class ScreenArea : public QObject {
   mutable TScreenStacks stacks_;
   mutable std::array<bool, kScreenCount> stale_{true, true, true};
   int zoom_ = 1;
+  // The screens' menu was asked for by Shift+F10 or the Menu key.
+  bool menuFromKeys_ = false;
 
   TFrameView* Shadow = nullptr;
   TScreenView* pPreview = nullptr;

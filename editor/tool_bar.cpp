@@ -86,6 +86,13 @@ const QPixmap& ToolBarPixmap(int index) {
 // --- TToolButton -------------------------------------------------------------
 
 TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+  // Before setText: with a screen reader listening, the text's change asks
+  // for the button's interface, which is then kept.
+  static const bool radioRole = [] {
+    QAccessible::installFactory(ViewButtonFactory);
+    return true;
+  }();
+  static_cast<void>(radioRole);
   setText(caption);
   setAttribute(Qt::WA_Hover);  // repaint when the mouse enters or leaves
   // Reached by Tab (Space then switches the view), but a click leaves the
@@ -93,11 +100,6 @@ TToolButton::TToolButton(const QString& caption, QWidget* parent) : QAbstractBut
   setFocusPolicy(Qt::TabFocus);
   setCursor(Qt::ArrowCursor);
   setCheckable(true);
-  static const bool radioRole = [] {
-    QAccessible::installFactory(ViewButtonFactory);
-    return true;
-  }();
-  static_cast<void>(radioRole);
 }
 
 void TToolButton::SetPressed(bool pressed) {

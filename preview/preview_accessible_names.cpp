@@ -30,6 +30,9 @@ void TPreviewForm::NameControls() {
   setTabOrder(TrackBar1, cbTransparent);
   setTabOrder(cbTransparent, clEdit);
   setTabOrder(clEdit, PreviewImg);
+  // The window opens on what it shows; the picture's focus frame is seen at
+  // once, where a button's may wait for the first key.
+  PreviewImg->setFocus(Qt::OtherFocusReason);
 
   lbFormat->setBuddy(ftCombo);
   lbQuality->setBuddy(Edit1);

@@ -33,6 +33,7 @@ void TPreviewForm::SetOptions(const TPreviewOptions& options) {
     FBGColor = options.BGColor;
     clEdit->SetText(QString::fromStdString(ColorToColorText(FBGColor)));
     clPanel->SetColor(FBGColor);
+    DescribeBGColor();
     FPngTransparent = options.Transparent;
     FTransparent = options.Transparent;
 
@@ -55,6 +56,7 @@ void TPreviewForm::SetDefaultOptions() {
     FBGColor = defaults.BGColor;
     clEdit->SetText(QString::fromStdString(ColorToColorText(FBGColor)));
     clPanel->SetColor(FBGColor);
+    DescribeBGColor();
     FPngTransparent = FTransparent = defaults.Transparent;
     TrackBar1->setValue(defaults.Quality);
     Edit1->SetText(QString::number(defaults.Quality));

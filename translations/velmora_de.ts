@@ -39,6 +39,11 @@
         <source>%1 or %2 opens the colour dialog</source>
         <translation>%1 oder %2 öffnet den Farbdialog</translation>
     </message>
+    <message>
+        <source>XML element: %1</source>
+        <extracomment>Second line of a colour&apos;s tool tip: the element&apos;s tag in the theme&apos;s XML description.</extracomment>
+        <translation>XML-Element: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandGuard</name>
@@ -693,6 +698,22 @@
     </message>
 </context>
 <context>
+    <name>velmora::ColorPages</name>
+    <message>
+        <source>%1 is now %2</source>
+        <extracomment>Said to a screen reader: a colour&apos;s name (%1) and its new value (%2, hexadecimal RRGGBB).</extracomment>
+        <translation>%1 ist jetzt %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colours changed</source>
+        <extracomment>Said to a screen reader when one step (a scheme, an undo) changed several colours; %n is at least 2.</extracomment>
+        <translation>
+            <numerusform>%n Farbe geändert</numerusform>
+            <numerusform>%n Farben geändert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::CropDialog</name>
     <message>
         <source>Choose the part of the picture</source>
@@ -931,6 +952,16 @@
     <message>
         <source>Click, or press %1, to go to the first colour that is hard to read</source>
         <translation>Klicken oder %1 drücken, um zur ersten schwer lesbaren Farbe zu gehen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Said to a screen reader: a colour&apos;s name (%1) and what is hard to read about it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: readable again</source>
+        <extracomment>Said to a screen reader: the colour named by %1 no longer has a readability warning.</extracomment>
+        <translation>%1: wieder lesbar</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include <QAccessible>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "editor/editor_preview_host.h"
 #include "preview/preview_form.h"
 #include "preview/preview_view.h"
+#include "shell/announcer.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/masked_edit_input.h"
 #include "theme/element_catalogue.h"
@@ -126,9 +128,11 @@ class AccessibilityTest : public QObject, private FreshEditor {
     QCOMPARE(
         Name(bubbles->SlotEdit(1)),
         QStringLiteral("Flying bubbles: Color, not shown in the previews, ") + bubbles->SlotEdit(1)->Text());
-    QCOMPARE(AccessibleDescription(text->SlotEdit(2)),
-             QStringLiteral("Media_text: colours the portrait, landscape and search screens\n"
-                            "F4 or Alt+Down opens the colour dialog"));
+    QCOMPARE(
+        AccessibleDescription(text->SlotEdit(2)),
+        QStringLiteral("Media player text color: Text: colours the portrait, landscape and search screens\n"
+                       "XML element: Media_text\n"
+                       "F4 or Alt+Down opens the colour dialog"));
     QVERIFY(Name(text->SlotSwatch(2)).contains(QStringLiteral("Media player text color: Text")));
 
     // The name follows the colour once it is entered, and says so.
@@ -202,6 +206,53 @@ class AccessibilityTest : public QObject, private FreshEditor {
     QCOMPARE(announced->text(QAccessible::Name), warning);
     // Whoever reaches the edit hears the warning as well.
     QVERIFY(AccessibleDescription(panel->SlotEdit(2)).endsWith(warning));
+  }
+
+  // A screen reader speaks a shown notification wherever the focus is: a
+  // colour committed anywhere and a readability warning that changes are
+  // said so, each once (the words for each kind of change: in
+  // readability_marks_test).
+  void changesAreSpokenAsNotifications() {
+    TMainForm& form = Open();
+    TColorPanel* panel = form.Colors().Panels()[kTextPanel];
+    QVERIFY(QTest::qWaitFor([&] { return !Control<QLabel>(form, "lbReadability")->text().isEmpty(); }));
+    QStringList colours, warnings;
+    for (auto [name, said] :
+         {std::pair{"colorAnnouncer", &colours}, std::pair{"readabilityAnnouncer", &warnings}}) {
+      auto* announcer = Control<Announcer>(form, name);
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(announcer);
+      QCOMPARE(node->role(), QAccessible::Notification);
+      QVERIFY(announcer->isVisibleTo(&form));
+      connect(announcer, &Announcer::announced, this, [said = said, node](const QString& text) {
+        // What the screen reader reads when told the notification shows.
+        QCOMPARE(node->text(QAccessible::Name), text);
+        *said << text;
+      });
+    }
+    // The new theme's white text is hard to read on the search screen.
+    QVERIFY(!panel->SlotWarning(2).isEmpty());
+    const TColor text = panel->Color2();
+
+    panel->SetColor2(0x000000);  // black on the dark grounds: worse, and on more screens
+    QTRY_COMPARE(colours, QStringList{QStringLiteral("Media player text color: Text is now 000000")});
+    QTRY_COMPARE(warnings,
+                 QStringList{QStringLiteral("Media player text color: Text: ") + panel->SlotWarning(2)});
+    QVERIFY(panel->SlotWarning(2).startsWith(QStringLiteral("Hard to read on the portrait screen")));
+
+    colours.clear();
+    warnings.clear();
+    panel->SetColor2(text);
+    QTRY_COMPARE(colours, QStringList{QStringLiteral("Media player text color: Text is now FFFFFF")});
+    QTRY_COMPARE(warnings,
+                 QStringList{QStringLiteral("Media player text color: Text: ") + panel->SlotWarning(2)});
+
+    // A change that leaves every warning as it was says nothing of them.
+    colours.clear();
+    warnings.clear();
+    form.Colors().Panels()[12]->SetColor1(0x123456);  // a TColor: shown as RRGGBB 563412
+    QTRY_COMPARE(colours, QStringList{QStringLiteral("Flying bubbles is now 563412")});
+    QTest::qWait(50);
+    QCOMPARE(warnings, QStringList());
   }
 };
 

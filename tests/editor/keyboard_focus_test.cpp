@@ -197,6 +197,12 @@ class KeyboardFocusTest : public QObject, private FreshEditor {
     screen->setFocus(Qt::TabFocusReason);
     QTest::keyClick(screen, Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(menu->isVisible());
+    // Its first item is selected, so a screen reader says it.
+    QAction* first = nullptr;
+    for (QAction* action : menu->actions())
+      if (!first && action->isVisible()) first = action;
+    QVERIFY(first);
+    QCOMPARE(menu->activeAction(), first);
     menu->close();
   }
 };

@@ -1,5 +1,6 @@
 // "Properties ...": the read-only window about the open theme, and the colour
 // tool tips that say which element each edit sets and where it shows.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include "shell/locale_text.h"
 #include "tests/editor/editor_fixture.h"
 #include "theme/element_catalogue.h"
+#include "theme/element_names.h"
 #include "widgets/color_panel.h"
 #include "widgets/color_swatch.h"
 #include "widgets/masked_edit.h"
@@ -76,6 +78,22 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     QCOMPARE(f_->Texts(), QStringList());
   }
 
+  // Tab reaches every value, which a screen reader reads with its caption.
+  void valuesAreReachedAndReadWithTheirCaptions() {
+    ThemeProperties properties;
+    properties.fileName = "Blue night.thm";
+    TPropertiesForm dialog(properties);
+    for (QLabel* value : {dialog.lbFileName, dialog.lbFolder, dialog.lbPath, dialog.lbVersion, dialog.lbPhone,
+                          dialog.lbTotalSize}) {
+      QVERIFY2(value->focusPolicy() & Qt::TabFocus, qPrintable(value->objectName()));
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(value);
+      const auto labels = node->relations(QAccessible::Label);
+      QVERIFY2(labels.size() == 1 && !labels.front().first->text(QAccessible::Name).isEmpty(),
+               qPrintable(value->objectName()));
+    }
+    QCOMPARE(dialog.lvEntries->accessibleName(), QStringLiteral("Files in the theme"));
+  }
+
   void everyColourEditAndSwatchNamesItsElementAndScreens() {
     TMainForm& form = Open();
     int shown = 0;
@@ -85,7 +103,10 @@ class PropertiesFormTest : public QObject, private FreshEditor {
         if (element < 0) continue;
         ++shown;
         const QString tip = panel->SlotSwatch(slot)->toolTip();
-        QVERIFY2(tip.startsWith(QString::fromStdString(ElementName(element)) + QLatin1Char(':')),
+        // Led by the name a person reads; the XML name follows for theme makers.
+        QVERIFY2(tip.startsWith(QString::fromStdString(ReadableElementName(element)) + QLatin1Char(':')),
+                 qPrintable(tip));
+        QVERIFY2(tip.endsWith("\nXML element: " + QString::fromStdString(ElementName(element))),
                  qPrintable(tip));
         // The edit's tip names the keys that open the colour dialog too.
         QCOMPARE(panel->SlotEdit(slot)->toolTip(),
@@ -96,11 +117,14 @@ class PropertiesFormTest : public QObject, private FreshEditor {
     QCOMPARE(shown, kColorElementCount);
     // The shadow of the portrait page's text colours the search screen too.
     QCOMPARE(form.Colors().Panels()[3]->SlotSwatch(1)->toolTip(),
-             QStringLiteral("Media_text_background: colours the portrait and search screens"));
-    QCOMPARE(form.Colors().Panels()[3]->SlotSwatch(2)->toolTip(),
-             QStringLiteral("Media_text: colours the portrait, landscape and search screens"));
+             QStringLiteral("Media player text color: Shadow: colours the portrait and search screens\n"
+                            "XML element: Media_text_background"));
+    QCOMPARE(
+        form.Colors().Panels()[3]->SlotSwatch(2)->toolTip(),
+        QStringLiteral("Media player text color: Text: colours the portrait, landscape and search screens\n"
+                       "XML element: Media_text"));
     QCOMPARE(form.Colors().Panels()[12]->SlotSwatch(1)->toolTip(),
-             QStringLiteral("Media_particle: not shown in the previews"));
+             QStringLiteral("Flying bubbles: not shown in the previews\nXML element: Media_particle"));
   }
 };
 

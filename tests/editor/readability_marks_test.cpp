@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include "editor/readability_marks.h"
 #include "picture/png_codec.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/generated_pictures.h"
@@ -274,6 +275,29 @@ class ReadabilityMarksTest : public QObject, private FreshEditor {
     QCOMPARE(Control<QUndoStack>(form, "UndoStack")->undoText(), QStringLiteral("Scheme From Background"));
     QVERIFY(Warnings()[3].startsWith(QStringLiteral("Hard to read on the landscape screen: contrast ")));
     QVERIFY(Summary().endsWith(QStringLiteral("hard to read")));
+  }
+
+  // What a screen reader hears when the warnings change: each element by its
+  // readable name, a new or changed warning in full, a gone one as readable
+  // again; nothing when nothing changed.
+  void changeTextSaysWhatCameChangedAndWent() {
+    const QString a = QStringLiteral("Hard to read on the search screen: contrast 2.0, needs 4.5");
+    const QString b = QStringLiteral("Hard to read on the search screen: contrast 3.1, needs 4.5");
+    const QString c = QStringLiteral("Hard to read on the landscape screen: contrast 1.5, needs 3.0");
+    const struct {
+      std::map<int, QString> before, after;
+      QString said;
+    } cases[] = {
+        {{}, {}, QString()},
+        {{{3, a}}, {{3, a}}, QString()},
+        {{}, {{3, a}}, "Media player text color: Text: " + a},
+        {{{3, a}}, {{3, b}}, "Media player text color: Text: " + b},
+        {{{3, a}}, {}, QStringLiteral("Media player text color: Text: readable again")},
+        {{{3, a}, {18, c}},
+         {{3, a}, {20, c}},
+         "Player modes (equalizer, shuffle, loop): " + c + "\nNavigation wheel: readable again"},
+    };
+    for (const auto& row : cases) QCOMPARE(ReadabilityChangeText(row.before, row.after), row.said);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "base/stream.h"
+#include "editor/color_pages.h"
 #include "editor/color_tips.h"
 #include "editor/readability_marks.h"
 #include "editor/session_changes.h"
@@ -18,6 +19,7 @@
 #include "shell/locale_text.h"
 #include "tests/editor/main_form_harness.h"
 #include "theme/element_catalogue.h"
+#include "theme/element_names.h"
 
 using namespace velmora;
 
@@ -62,13 +64,19 @@ class TranslatedTextsTest : public QObject {
       const QString name = QString::fromStdString(ElementName(e));
       const bool shown = !ScreensOfElement(e).empty();
       const QString screens = QString::fromStdString(ElementScreensText(e));
+      // The readable name first; the XML name after it, for theme makers.
       QCOMPARE(ColorTip(e),
-               name + (shown ? ": colours the " + screens : QStringLiteral(": not shown in the previews")));
+               QString::fromStdString(ReadableElementName(e)) +
+                   (shown ? ": colours the " + screens : QStringLiteral(": not shown in the previews")) +
+                   "\nXML element: " + name);
       QCOMPARE(
           ColorSubject(QStringLiteral("Cap"), QStringLiteral("Text"), e),
           shown ? "Cap: Text, on the " + screens : QStringLiteral("Cap: Text, not shown in the previews"));
       QCOMPARE(ElementDisplayName(e), QString(name).replace(QLatin1Char('_'), QLatin1Char(' ')));
     }
+    // One step that changes several colours is said as a count, not colour by colour.
+    QVERIFY(ColorPages::ChangeText({3}).startsWith(QStringLiteral("Media player text color: Text is now ")));
+    QCOMPARE(ColorPages::ChangeText({3, 4, 18}), QStringLiteral("3 colours changed"));
     for (std::size_t n = 0; n <= kResults.size(); ++n) {
       const std::vector<ElementReadability> some(kResults.begin(), kResults.begin() + n);
       QCOMPARE(ReadabilitySummaryText(some), QString::fromStdString(ReadabilitySummary(some)));
@@ -83,8 +91,10 @@ class TranslatedTextsTest : public QObject {
     BracketTranslator translator;
     QCoreApplication::installTranslator(&translator);
     // One whole sentence per set of screens, not glued from pieces.
-    QCOMPARE(ColorTip(ElementIndex("Media_text_background")),
-             QStringLiteral("[Media_text_background: colours the portrait and search screens]"));
+    QCOMPARE(
+        ColorTip(ElementIndex("Media_text_background")),
+        QStringLiteral("[[[Media player text color]: [Shadow]]: colours the portrait and search screens]\n"
+                       "[XML element: Media_text_background]"));
     QCOMPARE(ColorSubject(QStringLiteral("Cap"), QStringLiteral("Text"), ElementIndex("Media_particle")),
              QStringLiteral("[Cap: Text, not shown in the previews]"));
     QCOMPARE(ElementDisplayName(0), QStringLiteral("[Media background]"));

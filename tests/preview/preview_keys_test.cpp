@@ -274,6 +274,14 @@ class PreviewKeysTest : public QObject, private PreviewParts {
     QCOMPARE(dialogs().Count(FakeDialogs::Kind::Color), 2);
   }
 
+  // The window opens on its picture, whose focus frame shows at once (a
+  // button's focus may show only after a key).
+  void windowOpensWithTheFocusOnThePicture() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->PreviewImg));
+  }
+
   void pictureShowsTheFocus() {
     form->btnSave->setFocus(Qt::TabFocusReason);
     const QImage without = form->PreviewImg->grab().toImage();

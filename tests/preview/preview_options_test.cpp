@@ -37,6 +37,9 @@ class PreviewOptionsTest : public QObject, private PreviewParts {
     QCOMPARE(window.BGColor(), want.BGColor);
     QCOMPARE(window.clEdit->Text(), QString::fromStdString(ColorToColorText(want.BGColor)));
     QCOMPARE(window.clPanel->Color(), want.BGColor);
+    // A screen reader hears the colour shown, not the one before the load.
+    QCOMPARE(window.clEdit->accessibleName(),
+             "Background colour, " + QString::fromStdString(ColorToColorText(want.BGColor)));
     QCOMPARE(window.GetOptions(), want);
   }
 
