@@ -26,9 +26,9 @@ StreamError OpenError(const std::string& path, const std::string& reason) {
 // can translate it as well.
 SourceChangedError ReadError(const std::string& path, const char* reason) {
   return SourceChangedError(MessageText{kMessagesContext,
-                                 VELMORA_TRANSLATE_NOOP("Messages", "Cannot read file \"%1\". %2"),
-                                 {path, reason},
-                                 2u});
+                                        VELMORA_TRANSLATE_NOOP("Messages", "Cannot read file \"%1\". %2"),
+                                        {path, reason},
+                                        2u});
 }
 StreamError CreateError(const std::string& path, const std::string& reason) {
   return StreamError(MessageText{
