@@ -1,6 +1,7 @@
 #include "editor/all_elements_page.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTreeView>
@@ -25,6 +25,7 @@
 #include "shell/command_guard.h"
 #include "shell/decoration.h"
 #include "shell/fit_to_text.h"
+#include "shell/locale_text.h"
 #include "shell/screen_view.h"
 #include "theme/element_catalogue.h"
 #include "theme/element_pictures.h"
@@ -264,7 +265,7 @@ void AllElementsPage::ShowCurrent() {
   lbElementName->adjustSize();
   lbElementFile->setText(tr("File: %1").arg(QString::fromStdString(p.fileName)));
   lbElementFile->adjustSize();
-  const QString bytes = tr("%1 bytes").arg(QLocale().toString(static_cast<qint64>(p.size)));
+  const QString bytes = DataSizeText(static_cast<std::int64_t>(p.size));
   lbElementSize->setText(p.decodable ? tr("%1x%2 pixels, %3").arg(p.width).arg(p.height).arg(bytes)
                                      : tr("%1, a file Velmora cannot show").arg(bytes));
   lbElementSize->adjustSize();

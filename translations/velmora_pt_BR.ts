@@ -610,10 +610,6 @@
         <translation>Arquivo: %1</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
         <source>%1x%2 pixels, %3</source>
         <translation>%1x%2 pixels, %3</translation>
     </message>

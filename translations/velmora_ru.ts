@@ -612,10 +612,6 @@
         <translation>Файл: %1</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 байт</translation>
-    </message>
-    <message>
         <source>%1x%2 pixels, %3</source>
         <translation>%1x%2 пикселей, %3</translation>
     </message>
