@@ -26,12 +26,12 @@
 #include <vector>
 
 #include "base/color_value.h"
+#include "theme/theme_file_list.h"
 #include "theme/xml_document.h"
 
 namespace velmora {
 
 class TTheme;
-class TThemeFileEntry;
 
 enum class ElementPart : std::uint8_t { Color, Picture };
 
