@@ -29,8 +29,8 @@ constexpr int kStandby = 0;     // a picture of its own
 constexpr int kDesktop = 1;     // a colour
 constexpr int kPopupFirst = 2;  // the same element twice
 constexpr int kPopupSecond = 3;
-constexpr int kTitle = 4;      // a picture shared with kSoftkey
-constexpr int kSoftkey = 5;    // the shared picture and a colour
+constexpr int kTitle = 4;  // a picture shared with the next
+// 5: Softkey_text, beside the shared picture.
 constexpr int kAnimation = 6;  // a file Velmora cannot show
 
 const char kBody[] =
