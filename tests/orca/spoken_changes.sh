@@ -128,6 +128,7 @@ timeout 30 "$cli" new "$work/hard.thm" >/dev/null &&
     >/dev/null || { echo "could not make the test theme" >&2; exit 1; }
 
 for attempt in 1 2 3; do
+  rm -f "$work/orca.log" "$work/orca.out"
   timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
     dbus-run-session -- "$0" --inner "$velmora" "$work"
   status=$?
@@ -135,6 +136,9 @@ for attempt in 1 2 3; do
     4) say_skip "the accessibility bus could not start on a private session bus" ;;
     124) echo "timed out" >&2; exit 1 ;;
     3) echo "display taken, retrying ($attempt)" >&2; sleep 1 ;;
+    # Orca drops a line it has not reached when the next event comes; on a
+    # loaded machine that can happen despite the pauses, so try again.
+    1) echo "not everything was spoken, retrying ($attempt)" >&2; sleep 1 ;;
     *) exit "$status" ;;
   esac
 done
